@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QApplication>
+
+class QMenuBar;
+
+// The application object: one for the whole run. Its handlers answer the menu commands.
+class App : public QApplication {
+  Q_OBJECT
+public:
+  App(int &argc, char **argv);
+  ~App() override;
+
+  // The application object of the run.
+  static App *instance();
+
+  // The start-up road after the application object exists: bind the menu commands and open the
+  // main window (its set-up runs before this returns).
+  void startUp();
+
+  // The short version text, "5.0.0".
+  static QString shortVersion();
+
+  // Menu-command handlers; each answers False so that the default handling goes on.
+  bool Event_Open();
+  bool _Window_Tocsinet_Action();
+  bool _App_Prefs_Action();
+  bool _App_About_Action();
+  bool _App_CheckUpdate_Action();
+  bool _App_Quit_Action();
+  bool _Edit_PresetsItem_Action(int index);
+  bool _Edit_StopwatchesItem_Action(int index);
+  bool _Edit_SetTime_Action();
+  bool _App_Feedback_Action();
+  bool _Options_Beeps_Action();
+  bool _Options_DynamicDockIcon_Action();
+  bool _Options_GrowlNotifications_Action();
+  bool _Options_Loop_Action();
+  bool _Options_Repeat_Action();
+  bool _Edit_Sequences_Action();
+  bool _Options_SoundAlarmItem_Action(int index);
+  bool _Options_TickTock_Action();
+  bool _Options_VisualAlarmItem_Action(int index);
+  bool _Window_FullScreen_Action();
+  bool _Window_Float_Action();
+  bool _Edit_Pause_Action();
+  bool _File_CloseWindow_Action();
+  bool _Help_TocsinetHelp_Action();
+  bool _Options_ShowRemainingTimeBar_Action();
+  bool _Options_AfterAlarmItem_Action(int index);
+};

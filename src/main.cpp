@@ -1,0 +1,23 @@
+#include "app/App.h"
+#include "foundations/Globals.h"
+#include "mainwindow/Tocsinet.h"
+
+int main(int argc, char **argv) {
+  // Debian's GStreamer media backend lacks decoders; the ffmpeg one plays every alarm-sound format.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  // Placing the window, keeping it on top, its opacity and global hot keys need X11.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+  resetGlobals();
+  int status = 0;
+  {
+    App app(argc, argv);
+    app.startUp();
+    status = App::exec();
+    Tocsinet::destroyInstance();
+  }
+  resetGlobals();
+  return status;
+}

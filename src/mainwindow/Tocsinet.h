@@ -1,0 +1,305 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Timer.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QFileInfo;
+
+namespace platform {
+class Sound;
+}
+class vxCarbonApplicationEventsMBS;
+class vxCarbonSystemEventsMBS;
+
+// The main window: the time ruler, the counter, the four circular buttons, the small icons and the
+// bottom strip, plus the complete run state of the counter. One instance for the whole run.
+class Tocsinet : public QMainWindow {
+  Q_OBJECT
+public:
+  // Run states held in Etat.
+  enum : int { Idle = 0, StopwatchRunning = 1, CountdownRunning = 2 };
+  // What the counter shows, held in DisplayMode.
+  enum : int {
+    DisplayModeCounter = 0,
+    DisplayModeNextRinging = 1,
+    DisplayModeChosenLength = 2,
+    DisplayModeTotalElapsed = 3,
+    DisplayModeOvertime = 4,
+    DisplayModePrice = 5
+  };
+  static constexpr int kMaxSeconds = 43200; // 12 hours
+  static constexpr int kRulerLength = 2880; // ruler pixels of 12 hours
+  static constexpr int kWidth = 215;
+  static constexpr int kHeight = 84;
+  static constexpr int kHeightWithoutStrip = 74;
+
+  // The one instance: created, built and opened (its set-up run) on first use.
+  static Tocsinet &instance();
+  // The instance if one exists, else nullptr.
+  static Tocsinet *existing();
+  // Destroys the instance (end of the program, and between tests).
+  static void destroyInstance();
+
+  // Ruler scale: one pixel per second up to 300 s, one per 5 s up to 7200 s (1680 px), one per
+  // 30 s up to 43200 s (2880 px). Positions keep their fractions.
+  static double RulerPosition(double seconds);
+  static double RulerSeconds(double position);
+
+  // ---- Run state
+  int Etat = Idle;
+  bool Chrono = false;
+  int DisplayMode = DisplayModeCounter;
+  bool AdjustDelai = false;
+  bool Init = false;
+  bool FullScreen = false;
+
+  // ---- Lengths and counters, in seconds
+  qint32 mDelai = 0;
+  qint32 Delai = 0;
+  qint32 Reste = 0;
+  qint32 Depassement = 0;
+
+  // ---- Reference instants (clock seconds) and paused time
+  double StartTime = 0;
+  QDateTime StartDate;
+  double StartPause = 0;
+  double TimePause = 0;
+  double RealTimeStart = 0;
+  double RealTime = 0;
+  double DepassementStart = 0;
+
+  // ---- Time ruler
+  double ox = 0; // scroll offset, -2880..0; -ox is the ruler position of the shown time
+  int dx = 0;    // drag anchor
+
+  // ---- Comments, lists and hover state
+  QString CountDownComment;
+  QString StopwatchComment;
+  int LastStopwatchesListIndex = 0;
+  bool MouseInCanvasListName = false;
+
+  // ---- Sounds and the music-player volume
+  int NbSonneries = 0;
+  std::shared_ptr<platform::Sound> SoundAlarmSequence;
+  int iTunesVolume = 0;
+  bool iTunesVolumeReduced = false;
+
+  // ---- Pictures and colours (indexed by Globals.Skin for the colours)
+  std::array<std::array<QImage, 3>, 5> Btn{};
+  std::array<QImage, 2> BtnHP{};
+  std::array<QImage, 2> BtnSL{};
+  std::array<QImage, 6> BtnLeds{};
+  QImage LigneRepere;
+  std::array<QColor, 3> CounterColor{QColor(Qt::black), QColor(Qt::black), QColor(Qt::black)};
+  std::array<QColor, 3> ListNameColor{QColor(Qt::black), QColor(Qt::black), QColor(Qt::black)};
+  std::array<QColor, 3> BackdropColor{QColor(Qt::black), QColor(Qt::black), QColor(Qt::black)};
+  std::array<QColor, 3> IconColor{QColor(Qt::black), QColor(Qt::black), QColor(Qt::black)};
+
+  // ---- Controls
+  platform::Canvas *Regle() const { return regle_; }
+  platform::Timer &TimerBarre() { return *timerBarre_; }
+  platform::Timer &TimerClavier() { return *timerClavier_; }
+  platform::Timer &TimerPause() { return *timerPause_; }
+  platform::Timer &TimerDepassement() { return *timerDepassement_; }
+  platform::Timer &TimerAlarme() { return *timerAlarme_; }
+  platform::Timer &TimerRepetition() { return *timerRepetition_; }
+  platform::Timer &TimerDateTime() { return *timerDateTime_; }
+  platform::Canvas *Start1() const { return start1_; }
+  platform::Canvas *Start2() const { return start2_; }
+  platform::Canvas *Stop() const { return stop_; }
+  platform::Canvas *Pause() const { return pause_; }
+  platform::Canvas *CanvasDelai() const { return canvasDelai_; }
+  platform::Canvas *CanvasHP() const { return canvasHP_; }
+  platform::Canvas *CanvasLeds() const { return canvasLeds_; }
+  platform::Canvas *CanvasSequences() const { return canvasSequences_; }
+  platform::Canvas *CanvasStopwatches() const { return canvasStopwatches_; }
+  // The 215-pixel face that holds the canvases, below the menu bar.
+  QWidget *face() const { return face_; }
+  // Sets the face's height (84 with the bottom strip, 74 without).
+  void setFaceHeight(int height);
+
+  // ---- Control event handlers
+  void Regle_MouseEnter(platform::Canvas &c);
+  void Regle_MouseMove(platform::Canvas &c, int x, int y);
+  void Regle_MouseUp(platform::Canvas &c, int x, int y);
+  void Regle_MouseDrag(platform::Canvas &c, int x, int y);
+  bool Regle_MouseDown(platform::Canvas &c, int x, int y);
+  void TimerBarre_Action(platform::Timer &t);
+  void TimerClavier_Action(platform::Timer &t);
+  void TimerPause_Action(platform::Timer &t);
+  void TimerDepassement_Action(platform::Timer &t);
+  void TimerAlarme_Action(platform::Timer &t);
+  void TimerRepetition_Action(platform::Timer &t);
+  void TimerDateTime_Action(platform::Timer &t);
+  void Start1_MouseExit(platform::Canvas &c);
+  void Start1_MouseMove(platform::Canvas &c, int x, int y);
+  bool Start1_MouseDown(platform::Canvas &c, int x, int y);
+  void Start1_MouseUp(platform::Canvas &c, int x, int y);
+  void Start1_MouseDrag(platform::Canvas &c, int x, int y);
+  void Start1_MouseEnter(platform::Canvas &c);
+  void Start2_MouseExit(platform::Canvas &c);
+  void Start2_MouseMove(platform::Canvas &c, int x, int y);
+  void Start2_MouseUp(platform::Canvas &c, int x, int y);
+  bool Start2_MouseDown(platform::Canvas &c, int x, int y);
+  void Start2_MouseDrag(platform::Canvas &c, int x, int y);
+  void Start2_MouseEnter(platform::Canvas &c);
+  void Stop_MouseExit(platform::Canvas &c);
+  void Stop_MouseMove(platform::Canvas &c, int x, int y);
+  void Stop_MouseUp(platform::Canvas &c, int x, int y);
+  bool Stop_MouseDown(platform::Canvas &c, int x, int y);
+  void Stop_MouseDrag(platform::Canvas &c, int x, int y);
+  void Stop_MouseEnter(platform::Canvas &c);
+  void Pause_MouseExit(platform::Canvas &c);
+  void Pause_MouseMove(platform::Canvas &c, int x, int y);
+  bool Pause_MouseDown(platform::Canvas &c, int x, int y);
+  void Pause_MouseUp(platform::Canvas &c, int x, int y);
+  void Pause_MouseDrag(platform::Canvas &c, int x, int y);
+  void Pause_MouseEnter(platform::Canvas &c);
+  bool CanvasDelai_MouseDown(platform::Canvas &c, int x, int y);
+  void CanvasDelai_MouseUp(platform::Canvas &c, int x, int y);
+  void CanvasDelai_MouseEnter(platform::Canvas &c);
+  void CanvasDelai_MouseExit(platform::Canvas &c);
+  bool CanvasHP_MouseDown(platform::Canvas &c, int x, int y);
+  void CanvasHP_MouseUp(platform::Canvas &c, int x, int y);
+  void CanvasHP_MouseExit(platform::Canvas &c);
+  bool CanvasLeds_MouseDown(platform::Canvas &c, int x, int y);
+  void CanvasLeds_MouseUp(platform::Canvas &c, int x, int y);
+  void CanvasSequences_MouseUp(platform::Canvas &c, int x, int y);
+  bool CanvasSequences_MouseDown(platform::Canvas &c, int x, int y);
+  void CanvasSequences_MouseDrag(platform::Canvas &c, int x, int y);
+  void CanvasSequences_MouseExit(platform::Canvas &c);
+  void CanvasSequences_MouseEnter(platform::Canvas &c);
+  bool CanvasStopwatches_MouseDown(platform::Canvas &c, int x, int y);
+  void CanvasStopwatches_Open(platform::Canvas &c);
+  void CanvasStopwatches_MouseUp(platform::Canvas &c, int x, int y);
+  void CanvasStopwatches_MouseEnter(platform::Canvas &c);
+  void CanvasStopwatches_MouseExit(platform::Canvas &c);
+
+  // ---- Window events
+  bool Event_CancelClose(bool appQuitting);
+  void Event_Close();
+  void Event_Open();
+  void Event_Activate();
+  void Event_Moved();
+  bool Event_KeyDown(const QString &key);
+  void Event_Deactivate();
+  void Event_Paint(QPainter &g);
+  void Event_Minimize();
+  void Event_EnableMenuItems();
+  bool _Edit_Copy_Action();
+
+  // ---- Operations
+  void DrawCounter(const QString &text);
+  void mStart(bool stopwatch);
+  void mPause(bool value);
+  void mStop(const QString &comment);
+  void mSfx();
+  void mAlarme();
+  void mAlarmeSonore(int index);
+  void mAlarmeVisuelle(int index);
+  void LoadUserPresets(const QString &file);
+  void SpeakTime(const QString &prefix, double seconds, const QString &suffix);
+  void SavePrefs();
+  void VerifierMaj(bool showResult);
+  void mKeyDown(const QString &key);
+  int LoadAlarmSounds(const QString &folder);
+  void LoadStopwatchesNames();
+  void mStartCountdown();
+  void DrawIcone();
+  void DrawListName(const QString &text, const QColor &colour);
+  void Repaint();
+  QString FormatCounter(const QString &text);
+  void RegleMouseDrag(int x);
+  void OpenWindowSequences();
+  void LoadStopwatchesLines(const QString &file);
+  void UpdateHelpTags();
+  void VerifyDefaultFolders();
+  void SaveStopwatchesLines(const QString &file);
+  void SaveUserPresets(const QString &file);
+  void InitStatusItem();
+  void DrawJauge();
+  void ToggleFullScreen();
+  void mAfterAlarm(int index);
+  bool RegleMouseDown(platform::Canvas &c, int x, int y);
+  void RegleMouseUp(platform::Canvas &c, int x, int y);
+  void LocateStopwatchesList();
+
+  void ChangeDisplayMode();
+  void InitPresetsList();
+  void LoadPrefs();
+  void Initialisation();
+  void RestoreItunesVolume();
+  void InstallAlarmSounds();
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  bool event(QEvent *event) override;
+
+private:
+  Tocsinet();
+  ~Tocsinet() override;
+  void Layout();
+  void CreateControls();
+  void _CreateControls0();
+  platform::Canvas *makeCanvas(const QString &name, int left, int top, int width, int height, bool focusOnly = false);
+
+  QWidget *face_ = nullptr;
+  platform::Canvas *regle_ = nullptr;
+  platform::Canvas *start1_ = nullptr;
+  platform::Canvas *start2_ = nullptr;
+  platform::Canvas *stop_ = nullptr;
+  platform::Canvas *pause_ = nullptr;
+  platform::Canvas *canvasDelai_ = nullptr;
+  platform::Canvas *canvasHP_ = nullptr;
+  platform::Canvas *canvasLeds_ = nullptr;
+  platform::Canvas *canvasSequences_ = nullptr;
+  platform::Canvas *canvasStopwatches_ = nullptr;
+  std::unique_ptr<platform::Timer> timerBarre_;
+  std::unique_ptr<platform::Timer> timerClavier_;
+  std::unique_ptr<platform::Timer> timerPause_;
+  std::unique_ptr<platform::Timer> timerDepassement_;
+  std::unique_ptr<platform::Timer> timerAlarme_;
+  std::unique_ptr<platform::Timer> timerRepetition_;
+  std::unique_ptr<platform::Timer> timerDateTime_;
+
+protected:
+  // Application and system event listeners, made by the set-up.
+  std::shared_ptr<vxCarbonApplicationEventsMBS> vxCarbonApplicationEvents;
+  std::shared_ptr<vxCarbonSystemEventsMBS> vxCarbonSystemEvents;
+
+public:
+  // ---- Private state of the counter (kept public for the list, engine and drawing code)
+  double CountDownTime = 0;
+  double mox = 0;
+  int CoPause = 0;
+  int CoAlarme = 0;
+  int CoDepassement = 0;
+  QString ListNameTxt;
+  bool MouseInCanvasDelai = false;
+  QStringList SonExt;
+  QStringList SonType;
+
+  // ---- Engine helpers
+
+  // ---- Drawing helpers
+
+  // ---- Input helpers
+
+  // ---- Set-up and window-event helpers
+
+  // ---- Preferences and alarm-sound helpers
+};

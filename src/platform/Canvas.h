@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+// A control the program draws into itself. It owns a backing image of its size; drawing operations
+// paint into Graphics() and then call Refresh() (or Update() to repaint at once); paintEvent only copies
+// the image. A canvas never takes the keyboard focus, so every key reaches its window.
+//
+// Mouse events follow the framework contract the program was written for: MouseDown answers whether
+// the canvas wants the MouseDrag and MouseUp of that press; MouseMove is a move without a held
+// button; MouseEnter and MouseExit frame the pointer's visits.
+class Canvas : public QWidget {
+  Q_OBJECT
+public:
+  explicit Canvas(const QString &name, QWidget *parent = nullptr);
+
+  QImage &Graphics() { return image_; }
+  const QImage &image() const { return image_; }
+  void Refresh() { update(); }
+  void Update() { repaint(); }
+  void setHelpTag(const QString &text) { setToolTip(text); }
+  QString HelpTag() const { return toolTip(); }
+  // Fills the backing image with the given colour (transparent by default).
+  void clear(QColor colour = Qt::transparent);
+
+  std::function<bool(Canvas &, int x, int y)> MouseDown;
+  std::function<void(Canvas &, int x, int y)> MouseUp;
+  std::function<void(Canvas &, int x, int y)> MouseMove;
+  std::function<void(Canvas &, int x, int y)> MouseDrag;
+  std::function<void(Canvas &)> MouseEnter;
+  std::function<void(Canvas &)> MouseExit;
+  // Whether the press being handled was a contextual click (right button or Ctrl-click).
+  bool contextualPress() const { return contextual_; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+
+private:
+  QImage image_;
+  bool tracking_ = false; // MouseDown answered true: drags and the release are delivered
+  bool contextual_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/Termination.h"
+
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+int fds[2] = {-1, -1};
+std::function<void()> handlerFn;
+
+void onSignal(int) {
+  char c = 1;
+  [[maybe_unused]] auto n = ::write(fds[0], &c, 1);
+}
+} // namespace
+
+void onTerminationRequest(std::function<void()> handler) {
+  handlerFn = std::move(handler);
+  if (fds[0] >= 0)
+    return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
+    return;
+  auto *notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read);
+  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    char c;
+    [[maybe_unused]] auto n = ::read(fds[1], &c, 1);
+    if (handlerFn)
+      handlerFn();
+  });
+  struct sigaction sa {};
+  sa.sa_handler = onSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP})
+    sigaction(sig, &sa, nullptr);
+}
+
+} // namespace platform

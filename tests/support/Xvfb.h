@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <QRect>
+
+namespace testing_support {
+
+// Runs a command and returns its standard output (trimmed); empty when it failed.
+QString run(const QString &program, const QStringList &args, int timeoutMs = 10000);
+
+// The real tocsinet executable, started on the rig's X display with private XDG folders.
+class ProgramUnderTest {
+public:
+  ProgramUnderTest();
+  ~ProgramUnderTest();
+
+  QString configHome() const { return dir_.path() + "/config"; }
+  QString dataHome() const { return dir_.path() + "/data"; }
+  QProcessEnvironment &environment() { return env_; }
+
+  bool start(const QStringList &args = {});
+  // The X window id of its main window once it is shown, or 0 after the timeout.
+  qulonglong waitForWindow(int timeoutMs = 15000);
+  QRect windowGeometry(qulonglong window);
+  // Asks the program to quit as a session end would (SIGTERM); answers its exit code, or -1 when it
+  // did not exit in time (then it is killed).
+  int terminate(int timeoutMs = 10000);
+  qint64 pid() const;
+  QString output() const;
+  // Saves a PNG of the whole X screen into the build tree's screenshots folder; answers the path.
+  static QString screenshot(const QString &name);
+
+private:
+  QTemporaryDir dir_;
+  QProcessEnvironment env_;
+  class QProcess *process_ = nullptr;
+};
+
+} // namespace testing_support
