@@ -18,4 +18,17 @@ public:
   virtual QString path() const = 0;
 };
 
+// Makes sound objects. The real backend plays through Qt Multimedia; tests install a recording fake.
+class SoundFactory {
+public:
+  virtual ~SoundFactory() = default;
+  // Opens a sound file; nullptr when it cannot be opened.
+  virtual std::shared_ptr<Sound> open(const QString &path) = 0;
+
+  static SoundFactory &current();
+  static void setCurrent(SoundFactory *factory); // nullptr restores the real one
+};
+
+inline std::shared_ptr<Sound> openSound(const QString &path) { return SoundFactory::current().open(path); }
+
 } // namespace platform
