@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
 
 int main(int argc, char **argv) {
@@ -14,6 +15,8 @@ int main(int argc, char **argv) {
   int status = 0;
   {
     App app(argc, argv);
+    // The interface language follows the user's locale; every window is built after this.
+    Localizations::installTranslations();
     app.startUp();
     status = App::exec();
     Tocsinet::destroyInstance();
