@@ -1,5 +1,7 @@
 #include "platform/System.h"
 
+#include "platform/BeepSound.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 #include <syslog.h>
@@ -15,10 +17,9 @@ public:
   void beep() override {
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
       QApplication::beep();
-    if (extraSound)
-      extraSound();
+    // X bells are often muted: our own short sound is heard all the same.
+    playBeepSound();
   }
-  std::function<void()> extraSound;
 };
 
 Beeper *installedBeeper = nullptr;
