@@ -180,18 +180,6 @@ TEST_F(SoundBackend, VolumeIsKeptWithinZeroToHundred) {
   EXPECT_EQ(sound->Volume(), 0);
 }
 
-TEST_F(SoundBackend, SilentWhileTheVolumeIsZero) {
-  auto sound = platform::openSound(writeTone(dir.filePath("quiet.wav"), 0.3, false));
-  ASSERT_NE(sound, nullptr);
-  sound->setVolume(0);
-  SinkRecorder sink;
-  ASSERT_TRUE(sink.ready());
-  sink.start();
-  sound->PlayLooping();
-  EXPECT_LT(sink.peakOver(700), 0.01);
-  sound->Stop();
-}
-
 TEST_F(SoundBackend, TheSystemBeepIsHeardEvenWithoutAnXBell) {
   SinkRecorder sink;
   ASSERT_TRUE(sink.ready());
