@@ -105,6 +105,10 @@ QString installTranslations() {
   return Language();
 }
 
+// The English texts stand twice in each getter: in the "//%" comment, from which lupdate takes
+// the catalogues' source texts, and in the code. Long lines stay whole, since lupdate reads a
+// "//%" text on one line.
+// clang-format off
 // Menu bar.
 QString MenuFile() {
   //% "File"
@@ -351,36 +355,24 @@ QString Txt_Cancel() {
   return text(QT_TRID_NOOP("Localizations.Txt_Cancel"), "Cancel");
 }
 QString Txt_CountdownIsRunning() {
-  //% "A countdown is running./%If ou quit Tocsinet now, you stop this countdown.\rClick Cancel to continue the
-  //countdown."
-  return text(QT_TRID_NOOP("Localizations.Txt_CountdownIsRunning"),
-              "A countdown is running./%If ou quit Tocsinet now, you stop this countdown.\rClick Cancel to continue "
-              "the countdown.");
+  //% "A countdown is running./%If ou quit Tocsinet now, you stop this countdown.\rClick Cancel to continue the countdown."
+  return text(QT_TRID_NOOP("Localizations.Txt_CountdownIsRunning"), "A countdown is running./%If ou quit Tocsinet now, you stop this countdown.\rClick Cancel to continue the countdown.");
 }
 QString Txt_StopwatchIsRunning() {
-  //% "A stopwatch is running./%If ou quit Tocsinet now, you stop this stopwatch.\rClick Cancel to continue the
-  //countdown."
-  return text(QT_TRID_NOOP("Localizations.Txt_StopwatchIsRunning"),
-              "A stopwatch is running./%If ou quit Tocsinet now, you stop this stopwatch.\rClick Cancel to continue "
-              "the countdown.");
+  //% "A stopwatch is running./%If ou quit Tocsinet now, you stop this stopwatch.\rClick Cancel to continue the countdown."
+  return text(QT_TRID_NOOP("Localizations.Txt_StopwatchIsRunning"), "A stopwatch is running./%If ou quit Tocsinet now, you stop this stopwatch.\rClick Cancel to continue the countdown.");
 }
 QString Txt_Hide() {
   //% "Hide Tocsinet"
   return text(QT_TRID_NOOP("Localizations.Txt_Hide"), "Hide Tocsinet");
 }
 QString Txt_ResumeCountDown() {
-  //% "A countdown was in progress during the last session. /% Do you want to resume the countdown where it left off?
-  //Click Cancel to reset the counter."
-  return text(QT_TRID_NOOP("Localizations.Txt_ResumeCountDown"),
-              "A countdown was in progress during the last session. /% Do you want to resume the countdown where it "
-              "left off? Click Cancel to reset the counter.");
+  //% "A countdown was in progress during the last session. /% Do you want to resume the countdown where it left off? Click Cancel to reset the counter."
+  return text(QT_TRID_NOOP("Localizations.Txt_ResumeCountDown"), "A countdown was in progress during the last session. /% Do you want to resume the countdown where it left off? Click Cancel to reset the counter.");
 }
 QString Txt_ResumeStopwatch() {
-  //% "A stopwatch was in progress during the last session. /% Do you want to resume the stopwatch where it left off?
-  //Click Cancel to reset the counter."
-  return text(QT_TRID_NOOP("Localizations.Txt_ResumeStopwatch"),
-              "A stopwatch was in progress during the last session. /% Do you want to resume the stopwatch where it "
-              "left off? Click Cancel to reset the counter.");
+  //% "A stopwatch was in progress during the last session. /% Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter."
+  return text(QT_TRID_NOOP("Localizations.Txt_ResumeStopwatch"), "A stopwatch was in progress during the last session. /% Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter.");
 }
 QString Txt_Resume() {
   //% "Resume"
@@ -388,19 +380,15 @@ QString Txt_Resume() {
 }
 QString Txt_ChooseNotification() {
   //% "Attention!/%Choose at least one alarm sound or a visual alarm. At the moment, no notification is selected."
-  return text(
-      QT_TRID_NOOP("Localizations.Txt_ChooseNotification"),
-      "Attention!/%Choose at least one alarm sound or a visual alarm. At the moment, no notification is selected.");
+  return text(QT_TRID_NOOP("Localizations.Txt_ChooseNotification"), "Attention!/%Choose at least one alarm sound or a visual alarm. At the moment, no notification is selected.");
 }
 QString Txt_ErrorFile() {
   //% "Error on sound file loading.\rOne or more of the sound files is not in authorized format. "
-  return text(QT_TRID_NOOP("Localizations.Txt_ErrorFile"),
-              "Error on sound file loading.\rOne or more of the sound files is not in authorized format. ");
+  return text(QT_TRID_NOOP("Localizations.Txt_ErrorFile"), "Error on sound file loading.\rOne or more of the sound files is not in authorized format. ");
 }
 QString Txt_InstallSounds() {
   //% "The alarm sounds were installed in %1"
-  return text(QT_TRID_NOOP("Localizations.Txt_InstallSounds"), "The alarm sounds were installed in %1")
-      .arg(soundsFolderForDisplay());
+  return text(QT_TRID_NOOP("Localizations.Txt_InstallSounds"), "The alarm sounds were installed in %1").arg(soundsFolderForDisplay());
 }
 QString Txt_UpdateAvailable() {
   //% "New version of Tocsinet available"
@@ -428,8 +416,7 @@ QString Txt_HelpNotFound() {
 }
 QString Txt_FileExists() {
   //% "An item with this name already exists./%Please, choose another name."
-  return text(QT_TRID_NOOP("Localizations.Txt_FileExists"),
-              "An item with this name already exists./%Please, choose another name.");
+  return text(QT_TRID_NOOP("Localizations.Txt_FileExists"), "An item with this name already exists./%Please, choose another name.");
 }
 QString Txt_CanNotDeleteFirstLine() {
   //% "You can't delete the first line."
@@ -441,8 +428,7 @@ QString Txt_FolderDoesNotExist() {
 }
 QString Txt_LocateStopwatchesList() {
   //% "Stopwatches data folder does not exist. Please, change the stopwatches data folder location."
-  return text(QT_TRID_NOOP("Localizations.Txt_LocateStopwatchesList"),
-              "Stopwatches data folder does not exist. Please, change the stopwatches data folder location.");
+  return text(QT_TRID_NOOP("Localizations.Txt_LocateStopwatchesList"), "Stopwatches data folder does not exist. Please, change the stopwatches data folder location.");
 }
 QString Txt_DefaultLocationRestored() {
   //% "The default location was restored."
@@ -483,16 +469,12 @@ QString Txt_SetTime() {
   return text(QT_TRID_NOOP("Localizations.Txt_SetTime"), "Delay/alarm time:");
 }
 QString Txt_SetTimeExpl() {
-  //% "Press Shift+Enter if ou want to set a specific time (hhmm).\rPress only Enter if you want to set a delay
-  //(hhmmss)."
-  return text(QT_TRID_NOOP("Localizations.Txt_SetTimeExpl"),
-              "Press Shift+Enter if ou want to set a specific time (hhmm).\rPress only Enter if you want to set a "
-              "delay (hhmmss).");
+  //% "Press Shift+Enter if ou want to set a specific time (hhmm).\rPress only Enter if you want to set a delay (hhmmss)."
+  return text(QT_TRID_NOOP("Localizations.Txt_SetTimeExpl"), "Press Shift+Enter if ou want to set a specific time (hhmm).\rPress only Enter if you want to set a delay (hhmmss).");
 }
 QString Txt_ShortCuts() {
   //% "Type the shortcut of your choice Then click Ok.\rThe current shortcut is:"
-  return text(QT_TRID_NOOP("Localizations.Txt_ShortCuts"),
-              "Type the shortcut of your choice Then click Ok.\rThe current shortcut is:");
+  return text(QT_TRID_NOOP("Localizations.Txt_ShortCuts"), "Type the shortcut of your choice Then click Ok.\rThe current shortcut is:");
 }
 QString Txt_NotAssigned() {
   //% "Not assigned"
@@ -625,11 +607,8 @@ QString Txt_HMS() {
   return text(QT_TRID_NOOP("Localizations.Txt_HMS"), " hour, hours, minute, minutes, second, seconds");
 }
 QString Txt_Numbers() {
-  //%
-  //"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60"
-  return text(QT_TRID_NOOP("Localizations.Txt_Numbers"),
-              "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,"
-              "38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60");
+  //% "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60"
+  return text(QT_TRID_NOOP("Localizations.Txt_Numbers"), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60");
 }
 
 // Notifications and alarm displays.
@@ -702,17 +681,8 @@ QString Language() {
   return text(QT_TRID_NOOP("Localizations.Language"), "En");
 }
 QString Txt_Credits() {
-  //% "\rDevelopment and design\rThe Tocsinet developers\rThe Tocsinet designers\r\rAssistance\rThe Tocsinet
-  //contributors\rThe Tocsinet reviewers\r\rEnglish localization\rThe Tocsinet translators\r\rGerman localization\rThe
-  //Tocsinet translators\r\rIcon\rThe Tocsinet artists\r\rThanks to all the testers\rfor their patience and their
-  //reports,\rand to everyone who supports Tocsinet.\r\rWould you like Tocsinet in your language?\rAsk us for a new
-  //localization:\rHelp menu ▸ Tocsinet Feedback\r"
-  return text(QT_TRID_NOOP("Localizations.Txt_Credits"),
-              "\rDevelopment and design\rThe Tocsinet developers\rThe Tocsinet designers\r\rAssistance\rThe Tocsinet "
-              "contributors\rThe Tocsinet reviewers\r\rEnglish localization\rThe Tocsinet translators\r\rGerman "
-              "localization\rThe Tocsinet translators\r\rIcon\rThe Tocsinet artists\r\rThanks to all the testers\rfor "
-              "their patience and their reports,\rand to everyone who supports Tocsinet.\r\rWould you like Tocsinet in "
-              "your language?\rAsk us for a new localization:\rHelp menu ▸ Tocsinet Feedback\r");
+  //% "\rDevelopment and design\rThe Tocsinet developers\rThe Tocsinet designers\r\rAssistance\rThe Tocsinet contributors\rThe Tocsinet reviewers\r\rEnglish localization\rThe Tocsinet translators\r\rGerman localization\rThe Tocsinet translators\r\rIcon\rThe Tocsinet artists\r\rThanks to all the testers\rfor their patience and their reports,\rand to everyone who supports Tocsinet.\r\rWould you like Tocsinet in your language?\rAsk us for a new localization:\rHelp menu ▸ Tocsinet Feedback\r"
+  return text(QT_TRID_NOOP("Localizations.Txt_Credits"), "\rDevelopment and design\rThe Tocsinet developers\rThe Tocsinet designers\r\rAssistance\rThe Tocsinet contributors\rThe Tocsinet reviewers\r\rEnglish localization\rThe Tocsinet translators\r\rGerman localization\rThe Tocsinet translators\r\rIcon\rThe Tocsinet artists\r\rThanks to all the testers\rfor their patience and their reports,\rand to everyone who supports Tocsinet.\r\rWould you like Tocsinet in your language?\rAsk us for a new localization:\rHelp menu ▸ Tocsinet Feedback\r");
 }
 
 // Preferences window: whole window.
@@ -772,8 +742,7 @@ QString Txt_ShowSequencesListIcon() {
 }
 QString Txt_ShowStopwatchesListName() {
   //% "Show information about the current stopwatches list or sequence"
-  return text(QT_TRID_NOOP("Localizations.Txt_ShowStopwatchesListName"),
-              "Show information about the current stopwatches list or sequence");
+  return text(QT_TRID_NOOP("Localizations.Txt_ShowStopwatchesListName"), "Show information about the current stopwatches list or sequence");
 }
 QString Txt_ShowStopwatchesListCost() {
   //% "Also show total time and cost"
@@ -883,8 +852,7 @@ QString Txt_GrowlOnlyShowWhenSoundMuted() {
 }
 QString Txt_GrowlInterval() {
   //% "Desktop notifications interval is the same as the Speech interval."
-  return text(QT_TRID_NOOP("Localizations.Txt_GrowlInterval"),
-              "Desktop notifications interval is the same as the Speech interval.");
+  return text(QT_TRID_NOOP("Localizations.Txt_GrowlInterval"), "Desktop notifications interval is the same as the Speech interval.");
 }
 QString Txt_Test() {
   //% "Test"
@@ -897,16 +865,12 @@ QString Txt_PriceHour() {
   return text(QT_TRID_NOOP("Localizations.Txt_PriceHour"), "Price/hour:");
 }
 QString Txt_SetHourlyRate() {
-  //% "Set yours hourly rates here.\rThe first is the rate by default.\rTo display price as a function of elapsed time,
-  //click the counter in  \rstopwatch mode."
-  return text(QT_TRID_NOOP("Localizations.Txt_SetHourlyRate"),
-              "Set yours hourly rates here.\rThe first is the rate by default.\rTo display price as a function of "
-              "elapsed time, click the counter in  \rstopwatch mode.");
+  //% "Set yours hourly rates here.\rThe first is the rate by default.\rTo display price as a function of elapsed time, click the counter in  \rstopwatch mode."
+  return text(QT_TRID_NOOP("Localizations.Txt_SetHourlyRate"), "Set yours hourly rates here.\rThe first is the rate by default.\rTo display price as a function of elapsed time, click the counter in  \rstopwatch mode.");
 }
 QString Txt_DoNotShowStopwatchesListName() {
   //% "Do not show the stopwatches window when stopwatch is stopped"
-  return text(QT_TRID_NOOP("Localizations.Txt_DoNotShowStopwatchesListName"),
-              "Do not show the stopwatches window when stopwatch is stopped");
+  return text(QT_TRID_NOOP("Localizations.Txt_DoNotShowStopwatchesListName"), "Do not show the stopwatches window when stopwatch is stopped");
 }
 QString Txt_StopwatchesLocation() {
   //% "Save Stopwatches Datas on:"
@@ -968,8 +932,7 @@ QString Txt_SpeakRemainingTimeEvery60min() {
 }
 QString Txt_ReduceSpeackInterval() {
   //% "Reduce the interval when only 15 minutes remain\r"
-  return text(QT_TRID_NOOP("Localizations.Txt_ReduceSpeackInterval"),
-              "Reduce the interval when only 15 minutes remain\r");
+  return text(QT_TRID_NOOP("Localizations.Txt_ReduceSpeackInterval"), "Reduce the interval when only 15 minutes remain\r");
 }
 QString Txt_Translate() {
   //% "Translate"
@@ -1016,11 +979,8 @@ QString Txt_RemoteStartListeningAtLaunch() {
   return text(QT_TRID_NOOP("Localizations.Txt_RemoteStartListeningAtLaunch"), "Start listening at launch");
 }
 QString Txt_RemoteControls() {
-  //% "+/- : Adjust delay by 30 seconds step\rPrev/Next : Adjust delay by 2 minutes step\rPlay : Start
-  //countdown/Pause\rPlay-hold : Stard stopwatch\rMenu : Stop\rMenu-hold : Toggle full screen"
-  return text(QT_TRID_NOOP("Localizations.Txt_RemoteControls"),
-              "+/- : Adjust delay by 30 seconds step\rPrev/Next : Adjust delay by 2 minutes step\rPlay : Start "
-              "countdown/Pause\rPlay-hold : Stard stopwatch\rMenu : Stop\rMenu-hold : Toggle full screen");
+  //% "+/- : Adjust delay by 30 seconds step\rPrev/Next : Adjust delay by 2 minutes step\rPlay : Start countdown/Pause\rPlay-hold : Stard stopwatch\rMenu : Stop\rMenu-hold : Toggle full screen"
+  return text(QT_TRID_NOOP("Localizations.Txt_RemoteControls"), "+/- : Adjust delay by 30 seconds step\rPrev/Next : Adjust delay by 2 minutes step\rPlay : Start countdown/Pause\rPlay-hold : Stard stopwatch\rMenu : Stop\rMenu-hold : Toggle full screen");
 }
 
 // Others tab.
@@ -1088,5 +1048,6 @@ QString Txt_UpdateCheckNow() {
   //% "Check now"
   return text(QT_TRID_NOOP("Localizations.Txt_UpdateCheckNow"), "Check now");
 }
+// clang-format on
 
 } // namespace Localizations

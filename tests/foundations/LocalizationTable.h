@@ -3,9 +3,13 @@
 #include "foundations/Localizations.h"
 
 #include <array>
+#include <ostream>
 #include <QString>
 
-// Every interface text: getter name, getter and English text.
+// Test failures show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+// Every interface text (getter name, getter and English text) and helpers of the texts' tests.
 namespace localization_table {
 
 struct Text {
@@ -297,6 +301,28 @@ inline const std::array kLists = {
 inline const std::array kComposites = {
     &Localizations::Txt_CountdownIsRunning, &Localizations::Txt_StopwatchIsRunning, &Localizations::Txt_ResumeCountDown,
     &Localizations::Txt_ResumeStopwatch,    &Localizations::Txt_ChooseNotification, &Localizations::Txt_FileExists,
+};
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+  ScopedEnv(const char *name, const QByteArray &value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv &) = delete;
+  ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+  const char *name_;
+  bool had_;
+  QByteArray old_;
 };
 
 } // namespace localization_table

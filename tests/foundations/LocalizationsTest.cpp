@@ -14,26 +14,6 @@ namespace {
 // Field n (counted from 1) of a list or composite text, as the callers take it; empty past the end.
 QString field(const QString &text, const QString &separator, int n) { return text.section(separator, n - 1, n - 1); }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-  ScopedEnv(const char *name, const QByteArray &value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-    old_ = qgetenv(name);
-    qputenv(name, value);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      qputenv(name_, old_);
-    else
-      qunsetenv(name_);
-  }
-
-private:
-  const char *name_;
-  bool had_;
-  QByteArray old_;
-};
-
 class EnglishTexts : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(Localizations::loadLanguage(QStringLiteral("En"))); }
