@@ -1,0 +1,70 @@
+#include "foundations/TextNumbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace TextNumbers {
+
+double val(QStringView text, bool *ok) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+    ++i;
+  std::string ascii;
+  if (i < n && (text[i] == u'-' || text[i] == u'+'))
+    ascii += char(text[i++].unicode());
+  auto digits = [&] {
+    qsizetype count = 0;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+      ascii += char(text[i++].unicode());
+      ++count;
+    }
+    return count;
+  };
+  qsizetype mantissa = digits();
+  if (i < n && text[i] == u'.') {
+    ascii += '.';
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) {
+    if (ok)
+      *ok = false;
+    return 0;
+  }
+  // An exponent counts only when digits follow it ("2e" is the number 2 followed by a letter).
+  if (i + 1 < n && (text[i] == u'e' || text[i] == u'E')) {
+    qsizetype j = i + 1;
+    std::string exponent = "e";
+    if (text[j] == u'-' || text[j] == u'+')
+      exponent += char(text[j++].unicode());
+    if (j < n && text[j] >= u'0' && text[j] <= u'9') {
+      i = j;
+      ascii += exponent;
+      digits();
+    }
+  }
+  double value = 0;
+  std::from_chars(ascii.data() + (ascii[0] == '+' ? 1 : 0), ascii.data() + ascii.size(), value);
+  if (ok)
+    *ok = true;
+  return value;
+}
+
+QString formatDouble(double value) {
+  if (!std::isfinite(value))
+    return QStringLiteral("0");
+  if (value == 0)
+    return QStringLiteral("0"); // also for -0.0
+  char buffer[400];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+QString twoDigits(qint64 value) {
+  QString text = QString::number(value < 0 ? -value : value).rightJustified(2, u'0');
+  return value < 0 ? u'-' + text : text;
+}
+
+} // namespace TextNumbers

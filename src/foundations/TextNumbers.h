@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Numbers in the program's text files and typed fields. Files always use the C locale: a "." for
+// the decimal point and no grouping.
+namespace TextNumbers {
+
+// The number at the start of a text, the way the original framework read typed and stored numbers:
+// leading blanks are skipped, then an optional sign, digits, an optional fraction and an optional
+// exponent are read up to the first character that does not fit. A text that does not start with
+// a number gives 0. When ok is given it tells whether any digit was read.
+double val(QStringView text, bool *ok = nullptr);
+
+// A double as the shortest decimal text that reads back to the same number, in the C locale and
+// never with an exponent ("3", "0.1", "-12.5").
+QString formatDouble(double value);
+
+// A whole number written with at least the given digits ("00" patterns): 5 -> "05", 123 -> "123".
+QString twoDigits(qint64 value);
+
+} // namespace TextNumbers

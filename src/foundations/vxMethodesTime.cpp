@@ -1,0 +1,94 @@
+#include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
+#include "platform/System.h"
+
+#include <cmath>
+#include <QLocale>
+#include <QStringList>
+
+using TextNumbers::twoDigits;
+
+namespace vxMethodes {
+
+namespace {
+
+// Hours, minutes and seconds of a number of seconds, fractions dropped.
+struct Hms {
+  qint64 h, m, s;
+};
+
+Hms split(double seconds) {
+  const auto whole = qint64(seconds);
+  return {qint64(std::floor(seconds / 3600)), qint64(std::floor(seconds / 60)) % 60, whole % 60};
+}
+
+// The whole value of a typed field, without its sign; large enough values to be refused by any limit
+// stay large.
+qint64 fieldValue(const QString &field, bool round) {
+  double v = std::abs(TextNumbers::val(field));
+  v = round ? std::round(v) : std::trunc(v);
+  return qint64(std::min(v, 1e15));
+}
+
+} // namespace
+
+QString FormatTotalSeconds(double seconds) {
+  const Hms t = split(seconds);
+  return twoDigits(t.h) + u':' + twoDigits(t.m) + u':' + twoDigits(t.s);
+}
+
+QString FormatReste(double seconds) {
+  const Hms t = split(seconds);
+  return twoDigits(t.h) + twoDigits(t.m) + twoDigits(t.s);
+}
+
+QString FormatTime(const QDateTime &date) { return date.time().toString(QStringLiteral("HH:mm:ss")); }
+
+QString FormatDate(const QDateTime &date) { return FormatDate(date.date()); }
+
+QString FormatDate(const QDate &date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+
+QString CheckTime(bool &ok, const QString &text, int maxH, int maxM, int maxS) {
+  const QStringList fields = text.split(u':');
+  qint64 h = 0, m = 0, s = 0;
+  if (fields.size() == 1) {
+    // Typed digits, right-aligned as hhmmss.
+    const qint64 n = fieldValue(text, true);
+    h = n / 10000;
+    m = n / 100 % 100;
+    s = n % 100;
+  } else {
+    // Every field is read whole: a longer number of hours is refused by the limits, never cut to its
+    // last digits.
+    h = fieldValue(fields[0], false);
+    m = fieldValue(fields[1], false);
+    s = fields.size() > 2 ? fieldValue(fields[2], false) : 0;
+  }
+  const bool refused = h > maxH || m > 59 || s > 59 || (h == maxH && (m > maxM || (m == maxM && s > maxS)));
+  ok = !refused;
+  if (refused)
+    return QString();
+  return twoDigits(h) + u':' + twoDigits(m) + u':' + twoDigits(s);
+}
+
+QString CheckDate(bool &ok, const QString &text) {
+  const QLocale locale = QLocale::system();
+  const QString shortForm = locale.dateFormat(QLocale::ShortFormat);
+  QStringList forms{shortForm, locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")};
+  // A four-digit year typed where the short form has two.
+  if (!shortForm.contains(QLatin1String("yyyy")) && shortForm.contains(QLatin1String("yy")))
+    forms.insert(1, QString(shortForm).replace(QLatin1String("yy"), QLatin1String("yyyy")));
+  const QString typed = text.trimmed();
+  for (const QString &form : forms) {
+    const QDate date = locale.toDate(typed, form);
+    if (date.isValid()) {
+      ok = true;
+      return FormatDate(date);
+    }
+  }
+  ok = false;
+  platform::Beep();
+  return QString();
+}
+
+} // namespace vxMethodes
