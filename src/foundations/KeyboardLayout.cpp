@@ -10,16 +10,18 @@ namespace KeyboardLayout {
 
 int evdevFromMacKeyCode(int macCode) {
   // Index: Mac virtual key code 0..127; value: evdev code at the same place, -1 for none.
+  // clang-format off
   static constexpr short kTable[128] = {
       30,  31,  32,  33,  35,  34,  44,  45,  46,  47,  86,  48,  16,  17,  18,  19,  // 0x00 A S D F H G Z X C V § B Q W E R
       21,  20,  2,   3,   4,   5,   7,   6,   13,  10,  8,   12,  9,   11,  27,  24,  // 0x10 Y T 1 2 3 4 6 5 = 9 7 - 8 0 ] O
-      22,  26,  23,  25,  28,  38,  36,  40,  37,  39,  43,  51,  53,  49,  50,  52,  // 0x20 U [ I P ret L J ' K ; \ , / N M .
-      15,  57,  41,  14,  96,  1,   126, 125, 42,  58,  56,  29,  54,  100, 97,  -1,  // 0x30 tab space ` bksp enter esc rcmd cmd ...
-      187, 83,  -1,  55,  -1,  78,  -1,  69,  115, 114, 113, 98,  96,  -1,  74,  188, // 0x40 F17 kp. - kp* - kp+ - clear vol...
-      189, 117, 82,  79,  80,  81,  75,  76,  77,  71,  190, 72,  73,  124, 89,  121, // 0x50 F19 kp= kp0..kp7 F20 kp8 kp9 yen ro kp,
+      22,  26,  23,  25,  28,  38,  36,  40,  37,  39,  43,  51,  53,  49,  50,  52,  // 0x20 U [ I P return L J ' K ; \ , / N M .
+      15,  57,  41,  14,  96,  1,   126, 125, 42,  58,  56,  29,  54,  100, 97,  -1,  // 0x30 tab space ` backspace enter esc, modifiers
+      187, 83,  -1,  55,  -1,  78,  -1,  69,  115, 114, 113, 98,  96,  -1,  74,  188, // 0x40 F17, keypad, volume keys, F18
+      189, 117, 82,  79,  80,  81,  75,  76,  77,  71,  190, 72,  73,  124, 89,  121, // 0x50 F19, keypad, F20, Japanese keys
       63,  64,  65,  61,  66,  67,  -1,  87,  -1,  183, 186, 184, -1,  68,  127, 88,  // 0x60 F5 F6 F7 F3 F8 F9 - F11 - F13 F16 F14 - F10 menu F12
       -1,  185, 110, 102, 104, 111, 62,  107, 60,  109, 59,  105, 106, 108, 103, -1,  // 0x70 - F15 help home pgup del F4 end F2 pgdn F1 arrows
   };
+  // clang-format on
   return macCode >= 0 && macCode < 128 ? kTable[macCode] : -1;
 }
 
@@ -62,8 +64,8 @@ QString XkbLayout::text(int evdevCode) {
   const xkb_keysym_t sym = xkb_state_key_get_one_sym(d->state, key);
   // Dead keys type nothing by themselves; show the accent they stand for.
   static const QHash<xkb_keysym_t, char16_t> deadKeys{
-      {XKB_KEY_dead_grave, u'`'},      {XKB_KEY_dead_acute, u'\u00B4'}, {XKB_KEY_dead_circumflex, u'^'},
-      {XKB_KEY_dead_tilde, u'~'},      {XKB_KEY_dead_diaeresis, u'\u00A8'}, {XKB_KEY_dead_cedilla, u'\u00B8'},
+      {XKB_KEY_dead_grave, u'`'},         {XKB_KEY_dead_acute, u'\u00B4'},     {XKB_KEY_dead_circumflex, u'^'},
+      {XKB_KEY_dead_tilde, u'~'},         {XKB_KEY_dead_diaeresis, u'\u00A8'}, {XKB_KEY_dead_cedilla, u'\u00B8'},
       {XKB_KEY_dead_abovering, u'\u00B0'}};
   if (auto it = deadKeys.constFind(sym); it != deadKeys.constEnd())
     return QString(QChar(*it));
@@ -85,8 +87,7 @@ QStringList serverNames() {
   if (!c)
     return {};
   static const char kName[] = "_XKB_RULES_NAMES";
-  xcb_intern_atom_reply_t *atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
+  xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
   if (!atom)
     return {};
   const xcb_atom_t property = atom->atom;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <memory>
+#include <QString>
 
 // The stored hot keys use Mac virtual key codes, which name a key by its place on the keyboard. This
 // maps them to the Linux (evdev) key codes of the same places, and tells what a key types in the

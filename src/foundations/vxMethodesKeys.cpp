@@ -11,8 +11,8 @@ QString ModifierKeysText(int mask) {
     int bit;
     const char *text;
   } kModifiers[] = {
-      {shiftKey, "shift + "},      {rightShiftKey, "shift + "}, {controlKey, "meta + "}, {rightControlKey, "meta + "},
-      {optionKey, "alt + "},       {rightOptionKey, "alt + "},  {cmdKey, "ctrl + "},
+      {shiftKey, "shift + "}, {rightShiftKey, "shift + "}, {controlKey, "meta + "}, {rightControlKey, "meta + "},
+      {optionKey, "alt + "},  {rightOptionKey, "alt + "},  {cmdKey, "ctrl + "},
   };
   QString text;
   for (const auto &m : kModifiers) {

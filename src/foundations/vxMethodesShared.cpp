@@ -64,7 +64,8 @@ bool vxProcessExists(const QString &name) {
     QFile cmdline(dir + QStringLiteral("/cmdline"));
     if (cmdline.open(QIODevice::ReadOnly)) {
       const QByteArray argv0 = cmdline.readAll().split('\0').value(0);
-      if (!argv0.isEmpty() && QFileInfo(QString::fromLocal8Bit(argv0)).fileName().compare(name, Qt::CaseInsensitive) == 0)
+      if (!argv0.isEmpty() &&
+          QFileInfo(QString::fromLocal8Bit(argv0)).fileName().compare(name, Qt::CaseInsensitive) == 0)
         return true;
     }
   }

@@ -2,12 +2,12 @@
 #include "platform/Clock.h"
 #include "support/FakeTime.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 using namespace vxMethodes;
 using testing_support::FakeTime;
@@ -130,10 +130,8 @@ TEST(Colours, DarkerThanAndLuminanceWithoutClamping) {
     int change;
     QColor out;
   } cases[] = {
-      {QColor(200, 100, 30), 60, QColor(200, 160, 90)},
-      {QColor(200, 100, 30), -50, QColor(150, 50, 30)},
-      {QColor(0, 255, 128), 0, QColor(0, 255, 128)},
-      {QColor(5, 250, 255), -5, QColor(0, 245, 250)},
+      {QColor(200, 100, 30), 60, QColor(200, 160, 90)}, {QColor(200, 100, 30), -50, QColor(150, 50, 30)},
+      {QColor(0, 255, 128), 0, QColor(0, 255, 128)},    {QColor(5, 250, 255), -5, QColor(0, 245, 250)},
       {QColor(5, 250, 255), 5, QColor(10, 255, 255)},
   };
   for (const auto &c : cases)

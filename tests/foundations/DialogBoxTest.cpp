@@ -1,0 +1,109 @@
+#include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Tocsinet.h"
+#include "platform/WindowGroup.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+
+using testing_support::ScriptedDialogs;
+using vxMethodes::vxDialogBox;
+
+namespace {
+
+class DialogBox : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetGlobals();
+    window = &Tocsinet::instance();
+    Globals.WindowTocsinetFloat = std::make_shared<platform::WindowGroup>(platform::WindowGroup::Floating);
+    Globals.WindowTocsinetNormal = std::make_shared<platform::WindowGroup>(platform::WindowGroup::Normal);
+  }
+  void TearDown() override {
+    Tocsinet::destroyInstance();
+    resetGlobals();
+  }
+  Tocsinet *window = nullptr;
+};
+
+} // namespace
+
+TEST_F(DialogBox, ShowsPlainTextsButtonsAndIcon) {
+  ScriptedDialogs dialogs;
+  vxDialogBox("<b>Quit</b> Tocsinet?", "A countdown is running.\rIt will be lost.", "Quit", "Cancel", "Hide",
+              vxMethodes::IconCaution);
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  const auto &d = dialogs.shown[0];
+  EXPECT_EQ(d.message, "<b>Quit</b> Tocsinet?");
+  EXPECT_EQ(d.messageFormat, Qt::PlainText);
+  EXPECT_EQ(d.explanation, "A countdown is running.\nIt will be lost.");
+  EXPECT_EQ(d.explanationFormat, Qt::PlainText);
+  EXPECT_EQ(d.icon, QMessageBox::Warning);
+  EXPECT_EQ(d.visible, (QStringList{"ActionButton", "AlternateButton", "CancelButton"}));
+  EXPECT_EQ(d.captions["ActionButton"], "Quit");
+  EXPECT_EQ(d.captions["CancelButton"], "Cancel");
+  EXPECT_EQ(d.captions["AlternateButton"], "Hide");
+  EXPECT_EQ(d.defaultButton, "ActionButton");
+  EXPECT_TRUE(d.dialogBoxOpen);
+  EXPECT_TRUE(d.arrowCursor);
+  EXPECT_FALSE(Globals.DialogBoxOpen);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DialogBox, EmptyCaptionsLeaveButtonsOut) {
+  ScriptedDialogs dialogs;
+  vxDialogBox("Message", "", "OK", "", "", vxMethodes::IconCaution);
+  vxDialogBox("Message", "", "", "Cancel", "", vxMethodes::IconCaution);
+  ASSERT_EQ(dialogs.shown.size(), 2);
+  EXPECT_EQ(dialogs.shown[0].visible, QStringList{"ActionButton"});
+  // A hidden action button still carries the localized OK.
+  EXPECT_EQ(dialogs.shown[1].visible, QStringList{"CancelButton"});
+  EXPECT_EQ(dialogs.shown[1].captions["ActionButton"], Localizations::Txt_Ok());
+}
+
+TEST_F(DialogBox, AnswersTheResultWordOfTheClosingButton) {
+  ScriptedDialogs dialogs({"ActionButton", "CancelButton", "AlternateButton", "", "CancelButton"});
+  EXPECT_EQ(vxDialogBox("m", "e", "A", "C", "L", 1), "ActionButton");
+  EXPECT_EQ(vxDialogBox("m", "e", "A", "C", "L", 1), "CancelButton");
+  EXPECT_EQ(vxDialogBox("m", "e", "A", "C", "L", 1), "AlternateButton");
+  EXPECT_EQ(vxDialogBox("m", "e", "A", "C", "L", 1), ""); // closed by other means
+  EXPECT_EQ(vxDialogBox("m", "e", "A", "", "L", 1), "");  // no cancel button to press
+}
+
+TEST_F(DialogBox, MovesTheMainWindowOutOfTheFloatingGroupAndBack) {
+  const struct {
+    bool tocsinetFloat, prefsOpen, floatOnlyIfRunning;
+    int etat;
+    bool floatingDuring, floatingAfter;
+  } cases[] = {
+      {false, false, false, 0, false, false}, {true, false, false, 0, false, true},
+      {true, true, false, 0, false, false},   {true, false, true, 0, false, false},
+      {true, false, true, 1, false, true},    {true, false, true, 2, false, true},
+  };
+  for (const auto &c : cases) {
+    Globals.TocsinetFloat = c.tocsinetFloat;
+    Globals.PrefsOpen = c.prefsOpen;
+    Globals.FloatOnlyIfRunning = c.floatOnlyIfRunning;
+    window->Etat = c.etat;
+    (c.tocsinetFloat ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal)->add(window);
+    ScriptedDialogs dialogs;
+    vxDialogBox("m", "", "OK", "", "", 1);
+    EXPECT_EQ(dialogs.shown.value(0).mainWindowFloating, c.floatingDuring) << &c - cases;
+    EXPECT_EQ(platform::WindowGroup::isFloating(window), c.floatingAfter) << &c - cases;
+  }
+}
+
+TEST_F(DialogBox, WorksBeforeTheWindowGroupsExistAndWithoutMainWindow) {
+  Globals.WindowTocsinetFloat.reset();
+  Globals.WindowTocsinetNormal.reset();
+  Globals.TocsinetFloat = true;
+  ScriptedDialogs dialogs;
+  vxDialogBox("m", "", "OK", "", "", 1);
+  EXPECT_FALSE(dialogs.shown[0].mainWindowFloating);
+  EXPECT_TRUE(platform::WindowGroup::isFloating(window));
+
+  Tocsinet::destroyInstance();
+  EXPECT_EQ(vxDialogBox("m", "", "OK", "", "", 1), "ActionButton");
+}
