@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/Menu.h"
+
 #include "mainwindow/Tocsinet.h"
 #include "platform/Termination.h"
 
@@ -20,6 +22,51 @@ QString App::shortVersion() { return QStringLiteral(TOCSINET_VERSION); }
 void App::startUp() {
   // A session that ends or a terminal's Ctrl+C quits as the Quit command does.
   platform::onTerminationRequest([this] { _App_Quit_Action(); });
+  Menu::instance();
+  _ApplicationAddMenuHandlers();
   Event_Open();
   Tocsinet::instance();
+}
+
+void _ApplicationAddMenuHandlers() {
+  using Command = bool (App::*)();
+  using IndexedCommand = bool (App::*)(int);
+  Menu &menu = Menu::instance();
+  auto bind = [&menu](const char *name, Command command) {
+    menu.bind(QLatin1String(name), [command](int) {
+      App *app = App::instance();
+      return app && (app->*command)();
+    });
+  };
+  auto bindIndexed = [&menu](const char *name, IndexedCommand command) {
+    menu.bind(QLatin1String(name), [command](int index) {
+      App *app = App::instance();
+      return app && (app->*command)(index);
+    });
+  };
+  bind("Window_Tocsinet", &App::_Window_Tocsinet_Action);
+  bind("App_Prefs", &App::_App_Prefs_Action);
+  bind("App_About", &App::_App_About_Action);
+  bind("App_CheckUpdate", &App::_App_CheckUpdate_Action);
+  bind("App_Quit", &App::_App_Quit_Action);
+  bindIndexed("Edit_PresetsItem", &App::_Edit_PresetsItem_Action);
+  bindIndexed("Edit_StopwatchesItem", &App::_Edit_StopwatchesItem_Action);
+  bind("Edit_SetTime", &App::_Edit_SetTime_Action);
+  bind("App_Feedback", &App::_App_Feedback_Action);
+  bind("Options_Beeps", &App::_Options_Beeps_Action);
+  bind("Options_DynamicDockIcon", &App::_Options_DynamicDockIcon_Action);
+  bind("Options_GrowlNotifications", &App::_Options_GrowlNotifications_Action);
+  bind("Options_Loop", &App::_Options_Loop_Action);
+  bind("Options_Repeat", &App::_Options_Repeat_Action);
+  bind("Edit_Sequences", &App::_Edit_Sequences_Action);
+  bindIndexed("Options_SoundAlarmItem", &App::_Options_SoundAlarmItem_Action);
+  bind("Options_TickTock", &App::_Options_TickTock_Action);
+  bindIndexed("Options_VisualAlarmItem", &App::_Options_VisualAlarmItem_Action);
+  bind("Window_FullScreen", &App::_Window_FullScreen_Action);
+  bind("Window_Float", &App::_Window_Float_Action);
+  bind("Edit_Pause", &App::_Edit_Pause_Action);
+  bind("File_CloseWindow", &App::_File_CloseWindow_Action);
+  bind("Help_TocsinetHelp", &App::_Help_TocsinetHelp_Action);
+  bind("Options_ShowRemainingTimeBar", &App::_Options_ShowRemainingTimeBar_Action);
+  bindIndexed("Options_AfterAlarmItem", &App::_Options_AfterAlarmItem_Action);
 }

@@ -14,8 +14,9 @@ public:
   // The application object of the run.
   static App *instance();
 
-  // The start-up road after the application object exists: bind the menu commands and open the
-  // main window (its set-up runs before this returns).
+  // The start-up road after the application object exists: build the shared menu bar, bind the
+  // menu commands, append the Help menu and open the main window (its set-up runs before this
+  // returns).
   void startUp();
 
   // The short version text, "5.0.0".
@@ -49,3 +50,6 @@ public:
   bool _Options_ShowRemainingTimeBar_Action();
   bool _Options_AfterAlarmItem_Action(int index);
 };
+
+// Binds the 25 command names of the menu bar to the application object's handlers.
+void _ApplicationAddMenuHandlers();

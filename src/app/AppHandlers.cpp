@@ -1,20 +1,67 @@
-// The application object's menu-command handlers.
+// The application object's menu-command handlers. Each answers false so that the default handling
+// goes on. Commands whose windows do not exist yet (preferences, about box, set-time dialog,
+// presets and stopwatch-list windows, help, feedback) answer with the system beep.
 #include "app/App.h"
 
+#include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/Folders.h"
+#include "platform/System.h"
+#include "platform/WindowGroup.h"
 
-bool App::Event_Open() { return false; }
-bool App::_Window_Tocsinet_Action() {
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+// Inverts an item's check mark and answers the new state.
+bool toggle(QAction *item) {
+  if (!item)
+    return false;
+  item->setChecked(!item->isChecked());
+  return item->isChecked();
+}
+
+void showMainWindow() {
   Tocsinet &w = Tocsinet::instance();
   w.show();
   w.raise();
   w.activateWindow();
+}
+
+} // namespace
+
+bool App::Event_Open() {
+  // The desktop has no help-book registry to offer the manual: the program's own Help menu is
+  // always there.
+  Menu::instance().appendHelpMenu();
   return false;
 }
-bool App::_App_Prefs_Action() { return false; }
-bool App::_App_About_Action() { return false; }
-bool App::_App_CheckUpdate_Action() { return false; }
+
+bool App::_Window_Tocsinet_Action() {
+  showMainWindow();
+  if (QAction *item = Menu::Window_Tocsinet())
+    item->setChecked(true);
+  return false;
+}
+
+bool App::_App_Prefs_Action() {
+  platform::Beep();
+  return false;
+}
+
+bool App::_App_About_Action() {
+  platform::Beep();
+  return false;
+}
+
+bool App::_App_CheckUpdate_Action() {
+  Tocsinet::instance().VerifierMaj(true);
+  return false;
+}
+
 bool App::_App_Quit_Action() {
   Globals.WantQuit = true;
   if (Tocsinet *w = Tocsinet::existing())
@@ -23,23 +70,128 @@ bool App::_App_Quit_Action() {
     quit();
   return false;
 }
-bool App::_Edit_PresetsItem_Action(int) { return false; }
-bool App::_Edit_StopwatchesItem_Action(int) { return false; }
-bool App::_Edit_SetTime_Action() { return false; }
-bool App::_App_Feedback_Action() { return false; }
-bool App::_Options_Beeps_Action() { return false; }
-bool App::_Options_DynamicDockIcon_Action() { return false; }
-bool App::_Options_GrowlNotifications_Action() { return false; }
-bool App::_Options_Loop_Action() { return false; }
-bool App::_Options_Repeat_Action() { return false; }
-bool App::_Edit_Sequences_Action() { return false; }
-bool App::_Options_SoundAlarmItem_Action(int) { return false; }
-bool App::_Options_TickTock_Action() { return false; }
-bool App::_Options_VisualAlarmItem_Action(int) { return false; }
-bool App::_Window_FullScreen_Action() { return false; }
-bool App::_Window_Float_Action() { return false; }
-bool App::_Edit_Pause_Action() { return false; }
-bool App::_File_CloseWindow_Action() { return false; }
-bool App::_Help_TocsinetHelp_Action() { return false; }
-bool App::_Options_ShowRemainingTimeBar_Action() { return false; }
-bool App::_Options_AfterAlarmItem_Action(int) { return false; }
+
+bool App::_Edit_PresetsItem_Action(int) {
+  platform::Beep();
+  return false;
+}
+
+bool App::_Edit_StopwatchesItem_Action(int) {
+  platform::Beep();
+  return false;
+}
+
+bool App::_Edit_SetTime_Action() {
+  platform::Beep();
+  return false;
+}
+
+bool App::_App_Feedback_Action() {
+  platform::Beep();
+  return false;
+}
+
+bool App::_Options_Beeps_Action() {
+  toggle(Menu::Options_Beeps());
+  return false;
+}
+
+bool App::_Options_DynamicDockIcon_Action() {
+  if (toggle(Menu::Options_DynamicDockIcon()))
+    Tocsinet::instance().DrawIcone();
+  return false;
+}
+
+bool App::_Options_GrowlNotifications_Action() {
+  Globals.GrowlNotifications = toggle(Menu::Options_GrowlNotifications());
+  return false;
+}
+
+bool App::_Options_Loop_Action() {
+  // Loop and Repeat exclude each other; unchecking one leaves the other alone.
+  if (toggle(Menu::Options_Loop()))
+    if (QAction *repeat = Menu::Options_Repeat())
+      repeat->setChecked(false);
+  return false;
+}
+
+bool App::_Options_Repeat_Action() {
+  if (toggle(Menu::Options_Repeat()))
+    if (QAction *loop = Menu::Options_Loop())
+      loop->setChecked(false);
+  return false;
+}
+
+bool App::_Edit_Sequences_Action() {
+  showMainWindow();
+  Tocsinet::instance().OpenWindowSequences();
+  return false;
+}
+
+bool App::_Options_SoundAlarmItem_Action(int index) {
+  QAction *item = Menu::instance().item(QStringLiteral("Options_SoundAlarmItem"), index);
+  if (Menu::info(item).role == MenuItemInfo::FolderItem) {
+    // The last item opens the user's sounds folder in the file manager.
+    Globals.kUserDomain = -32763;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::Folders::userSounds()));
+    return false;
+  }
+  Tocsinet::instance().mAlarmeSonore(index);
+  return false;
+}
+
+bool App::_Options_TickTock_Action() {
+  Tocsinet::instance().mSfx();
+  return false;
+}
+
+bool App::_Options_VisualAlarmItem_Action(int index) {
+  Tocsinet::instance().mAlarmeVisuelle(index);
+  return false;
+}
+
+bool App::_Window_FullScreen_Action() {
+  Tocsinet::instance().ToggleFullScreen();
+  return false;
+}
+
+bool App::_Window_Float_Action() {
+  Globals.TocsinetFloat = !Globals.TocsinetFloat;
+  if (QAction *item = Menu::Window_Float())
+    item->setChecked(Globals.TocsinetFloat);
+  const auto &group = Globals.TocsinetFloat ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal;
+  Tocsinet &w = Tocsinet::instance();
+  if (group)
+    group->add(&w);
+  else
+    platform::WindowGroup(Globals.TocsinetFloat ? platform::WindowGroup::Floating : platform::WindowGroup::Normal)
+        .add(&w);
+  return false;
+}
+
+bool App::_Edit_Pause_Action() {
+  Tocsinet::instance().mPause(true);
+  return false;
+}
+
+bool App::_File_CloseWindow_Action() {
+  // The main window's close handling decides between hiding it and quitting.
+  if (Tocsinet *w = Tocsinet::existing())
+    w->close();
+  return false;
+}
+
+bool App::_Help_TocsinetHelp_Action() {
+  platform::Beep();
+  return false;
+}
+
+bool App::_Options_ShowRemainingTimeBar_Action() {
+  Globals.ShowRemainingTimeBar = toggle(Menu::Options_ShowRemainingTimeBar());
+  return false;
+}
+
+bool App::_Options_AfterAlarmItem_Action(int index) {
+  Tocsinet::instance().mAfterAlarm(index);
+  return false;
+}

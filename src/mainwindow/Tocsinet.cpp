@@ -1,5 +1,7 @@
 #include "mainwindow/Tocsinet.h"
 
+#include "app/Menu.h"
+
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 
@@ -63,8 +65,9 @@ Tocsinet::~Tocsinet() {
 
 void Tocsinet::Layout() {
   setObjectName(QStringLiteral("Tocsinet"));
-  // The window's menu bar; the menus themselves are built by the application object.
-  setMenuBar(new QMenuBar(this));
+  // The shared menu bar, above the face; Edit > Copy is this window's own command.
+  setMenuBar(Menu::instance().newMenuBar(this));
+  AddMenuHandlers();
   setWindowTitle(QStringLiteral("     00/00          00:00"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 

@@ -302,4 +302,50 @@ public:
   // ---- Set-up and window-event helpers
 
   // ---- Preferences and alarm-sound helpers
+
+  // ---- Menu items
+  // The items of the shared menu bar, looked up by name at each call (nullptr when no item bears
+  // the name, or the name and index). The indexed ones reach the item arrays and the separators.
+  QAction *Window();
+  QAction *Window_Float();
+  QAction *Window_FullScreen();
+  QAction *Separateur(int index);
+  QAction *Window_Tocsinet();
+  QAction *App_Quit();
+  QAction *App_Prefs();
+  QAction *App_Feedback();
+  QAction *App_CheckUpdate();
+  QAction *App_About();
+  QAction *UntitledMenu4();
+  QAction *Options();
+  QAction *Options_DynamicDockIcon();
+  QAction *UntitledSeparator();
+  QAction *Options_ShowRemainingTimeBar();
+  QAction *UntitledSeparator0();
+  QAction *Options_AfterAlarm();
+  QAction *Options_AfterAlarmItem(int index);
+  QAction *Options_Repeat();
+  QAction *Options_Loop();
+  QAction *Options_VisualAlarm();
+  QAction *Options_VisualAlarmItem(int index);
+  QAction *Options_SoundAlarm();
+  QAction *Options_SoundAlarmItem(int index);
+  QAction *Options_GrowlNotifications();
+  QAction *Options_Beeps();
+  QAction *Options_TickTock();
+  QAction *Edit();
+  QAction *Edit_Pause();
+  QAction *Edit_Stopwatches();
+  QAction *Edit_StopwatchesItem(int index);
+  QAction *Edit_Sequences();
+  QAction *Edit_Presets();
+  QAction *Edit_PresetsItem(int index);
+  QAction *Edit_SetTime();
+  QAction *Edit_Paste();
+  QAction *Edit_Copy();
+  QAction *Edit_Cut();
+  QAction *File();
+  QAction *File_CloseWindow();
+  // Binds Edit > Copy to this window's own handler and installs its enabling event.
+  void AddMenuHandlers();
 };

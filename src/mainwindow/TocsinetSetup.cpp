@@ -16,6 +16,5 @@ bool Tocsinet::Event_KeyDown(const QString &) { return false; }
 void Tocsinet::Event_Deactivate() {}
 void Tocsinet::Event_Paint(QPainter &) {}
 void Tocsinet::Event_Minimize() {}
-void Tocsinet::Event_EnableMenuItems() {}
 bool Tocsinet::_Edit_Copy_Action() { return false; }
 void Tocsinet::TimerDateTime_Action(platform::Timer &t) { t.setPeriod(1000); }

@@ -1,0 +1,517 @@
+#include "app/Menu.h"
+
+#include "foundations/Localizations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QWindow>
+
+namespace {
+
+Menu *theMenu = nullptr;
+
+// A caption as a menu shows it: an "&" stays an ampersand (no accidental mnemonic), and the line
+// break that ends some stored texts is dropped.
+QString menuText(QString text) {
+  text.replace(QLatin1Char('&'), QLatin1String("&&"));
+  text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text.trimmed();
+}
+
+void walk(QMenu *menu, QList<QAction *> &out) {
+  out.append(menu->menuAction());
+  const QList<QAction *> actions = menu->actions();
+  for (QAction *a : actions) {
+    if (a->menu())
+      walk(a->menu(), out);
+    else
+      out.append(a);
+  }
+}
+
+// Item arrays whose items carry a check mark (the choice among them).
+bool arrayHoldsChoices(const QString &arrayName) {
+  return arrayName == QLatin1String("Options_SoundAlarmItem") ||
+         arrayName == QLatin1String("Options_VisualAlarmItem") ||
+         arrayName == QLatin1String("Options_AfterAlarmItem") || arrayName == QLatin1String("Edit_StopwatchesItem");
+}
+
+// Items whose check mark the program sets (the check marks of the Options and Window menus and Pause).
+bool holdsCheckMark(const QString &name) {
+  static const QStringList names = {QStringLiteral("Options_TickTock"),
+                                    QStringLiteral("Options_Beeps"),
+                                    QStringLiteral("Options_GrowlNotifications"),
+                                    QStringLiteral("Options_Loop"),
+                                    QStringLiteral("Options_Repeat"),
+                                    QStringLiteral("Options_ShowRemainingTimeBar"),
+                                    QStringLiteral("Options_DynamicDockIcon"),
+                                    QStringLiteral("Window_Tocsinet"),
+                                    QStringLiteral("Window_FullScreen"),
+                                    QStringLiteral("Window_Float"),
+                                    QStringLiteral("Edit_Pause")};
+  return names.contains(name);
+}
+
+} // namespace
+
+// ---- The instance
+
+Menu &Menu::instance() {
+  if (!theMenu)
+    theMenu = new Menu;
+  return *theMenu;
+}
+
+Menu *Menu::existing() { return theMenu; }
+
+void Menu::destroyInstance() {
+  delete theMenu;
+  theMenu = nullptr;
+}
+
+Menu::Menu() {
+  qRegisterMetaType<MenuItemInfo>();
+  Untitled0();
+  Untitled1();
+  Untitled2();
+  Untitled4();
+  // The enabling pass runs before every shortcut is matched: the shortcut-override event reaches
+  // the application's filters before the shortcut map looks for a match.
+  qApp->installEventFilter(this);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { updateEnabling(); });
+}
+
+Menu::~Menu() {
+  for (const QPointer<QMenuBar> &bar : std::as_const(bars_))
+    if (bar)
+      bar->clear();
+  if (!helpShown_)
+    delete help_;
+  if (theMenu == this)
+    theMenu = nullptr;
+}
+
+QList<QMenu *> Menu::menus() const {
+  QList<QMenu *> list;
+  for (const auto &m : menus_)
+    list.append(m.get());
+  return list;
+}
+
+QMenuBar *Menu::newMenuBar(QWidget *window) {
+  auto *bar = new QMenuBar(window);
+  bar->setObjectName(QStringLiteral("Menu"));
+  for (const auto &m : menus_)
+    bar->addMenu(m.get());
+  bars_.append(bar);
+  return bar;
+}
+
+// ---- Building
+
+QMenu *Menu::addMenu(const QString &name, const QString &caption, bool autoEnable) {
+  auto menu = std::make_unique<QMenu>();
+  menu->setObjectName(name);
+  menu->setTitle(menuText(caption));
+  menu->menuAction()->setObjectName(name);
+  menu->menuAction()->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Title, -1, autoEnable}));
+  watch(menu.get());
+  QMenu *raw = menu.get();
+  menus_.push_back(std::move(menu));
+  return raw;
+}
+
+QMenu *Menu::addSubmenu(QMenu *menu, const QString &name, const QString &caption) {
+  QMenu *sub = menu->addMenu(menuText(caption));
+  sub->setObjectName(name);
+  sub->menuAction()->setObjectName(name);
+  sub->menuAction()->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Submenu, -1, true}));
+  watch(sub);
+  return sub;
+}
+
+QAction *Menu::addItem(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut,
+                       MenuItemInfo::Role role, int index, bool autoEnable) {
+  if (caption == QLatin1String("-"))
+    return addSeparator(menu, name, index);
+  auto *a = new QAction(menuText(caption), menu);
+  a->setObjectName(name);
+  a->setData(QVariant::fromValue(MenuItemInfo{role, index, autoEnable}));
+  a->setMenuRole(role == MenuItemInfo::QuitItem          ? QAction::QuitRole
+                 : role == MenuItemInfo::PreferencesItem ? QAction::PreferencesRole
+                                                         : QAction::NoRole);
+  a->setCheckable(holdsCheckMark(name) || (index >= 0 && role == MenuItemInfo::Command && arrayHoldsChoices(name)));
+  if (!shortcut.isEmpty())
+    setShortcut(a, translateShortcut(shortcut));
+  connect(a, &QAction::triggered, this, [this, a](bool checked) { onTriggered(a, checked); });
+  menu->addAction(a);
+  return a;
+}
+
+QAction *Menu::addSeparator(QMenu *menu, const QString &name, int index) {
+  QAction *a = menu->addSeparator();
+  a->setObjectName(name);
+  a->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Separator, index, true}));
+  return a;
+}
+
+void Menu::watch(QMenu *menu) {
+  // A menu about to open shows the enabled states of the front window.
+  connect(menu, &QMenu::aboutToShow, this, [this] { updateEnabling(); });
+}
+
+void Menu::Untitled0() {
+  QMenu *file = addMenu(QStringLiteral("File"), Localizations::MenuFile());
+  addItem(file, QStringLiteral("File_CloseWindow"), Localizations::MenuFile_CloseWindow(), QStringLiteral("Cmd+W"),
+          MenuItemInfo::Command, -1, false);
+}
+
+void Menu::Untitled1() {
+  QMenu *edit = addMenu(QStringLiteral("Edit"), Localizations::MenuEdit());
+  addItem(edit, QStringLiteral("Edit_Cut"), Localizations::MenuEdit_Cut(), QStringLiteral("Cmd+X"));
+  addItem(edit, QStringLiteral("Edit_Copy"), Localizations::MenuEdit_Copy(), QStringLiteral("Cmd+C"));
+  addItem(edit, QStringLiteral("Edit_Paste"), Localizations::MenuEdit_Paste(), QStringLiteral("Cmd+V"));
+  addSeparator(edit, QStringLiteral("Separateur"), 0);
+  addItem(edit, QStringLiteral("Edit_SetTime"), Localizations::MenuEdit_SetTime(), QStringLiteral("Cmd+Shift+P"));
+  QMenu *presets = addSubmenu(edit, QStringLiteral("Edit_Presets"), Localizations::MenuEdit_PresetTime());
+  addItem(presets, QStringLiteral("Edit_PresetsItem"), QStringLiteral("Untitled"), {}, MenuItemInfo::Command, 0);
+  addItem(edit, QStringLiteral("Edit_Sequences"), Localizations::MenuEdit_Sequences());
+  addSeparator(edit, QStringLiteral("Separateur"), 1);
+  QMenu *lists = addSubmenu(edit, QStringLiteral("Edit_Stopwatches"), Localizations::MenuEdit_StopwatchesItem());
+  addItem(lists, QStringLiteral("Edit_StopwatchesItem"), QStringLiteral("Untitled"), {}, MenuItemInfo::Command, 0);
+  addSeparator(edit, QStringLiteral("Separateur"), 2);
+  addItem(edit, QStringLiteral("Edit_Pause"), Localizations::MenuEdit_Pause(), QStringLiteral("Cmd+P"));
+}
+
+void Menu::Untitled2() {
+  QMenu *options = addMenu(QStringLiteral("Options"), Localizations::MenuOptions(), false);
+  addItem(options, QStringLiteral("Options_TickTock"), Localizations::MenuOptions_TickTock(), QStringLiteral("Cmd+T"));
+  addItem(options, QStringLiteral("Options_Beeps"), Localizations::MenuOptions_Beeps(), QStringLiteral("Cmd+B"));
+  addItem(options, QStringLiteral("Options_GrowlNotifications"), Localizations::Txt_GrowlNotifications(),
+          QStringLiteral("Cmd+G"));
+  addSeparator(options, QStringLiteral("Separateur"), 3);
+  QMenu *sounds = addSubmenu(options, QStringLiteral("Options_SoundAlarm"), Localizations::MenuOptions_SoundAlarm());
+  addItem(sounds, QStringLiteral("Options_SoundAlarmItem"), Localizations::Txt_None(), {}, MenuItemInfo::Command, 0);
+  addSeparator(sounds, QStringLiteral("Options_SoundAlarmItem"), 1);
+  QMenu *visual = addSubmenu(options, QStringLiteral("Options_VisualAlarm"), Localizations::MenuOptions_VisualAlarm());
+  const QString visualItem = QStringLiteral("Options_VisualAlarmItem");
+  addItem(visual, visualItem, Localizations::Txt_None(), {}, MenuItemInfo::Command, 0);
+  addSeparator(visual, visualItem, 1);
+  addItem(visual, visualItem, Localizations::Txt_VisualAlarm_FlashRuler(), {}, MenuItemInfo::Command, 2);
+  addItem(visual, visualItem, Localizations::Txt_VisualAlarm_FlashScreen(), {}, MenuItemInfo::Command, 3);
+  addItem(visual, visualItem, Localizations::Txt_VisualAlarm_DarkScreen(), {}, MenuItemInfo::Command, 4);
+  addSeparator(options, QStringLiteral("Separateur"), 4);
+  addItem(options, QStringLiteral("Options_Loop"), Localizations::MenuOptions_Loop(), QStringLiteral("Cmd+L"));
+  addItem(options, QStringLiteral("Options_Repeat"), Localizations::MenuOptions_Repeat(), QStringLiteral("Cmd+R"));
+  addSeparator(options, QStringLiteral("Separateur"), 5);
+  QMenu *after = addSubmenu(options, QStringLiteral("Options_AfterAlarm"), Localizations::MenuOptions_AfterAlarm());
+  const QString afterItem = QStringLiteral("Options_AfterAlarmItem");
+  addItem(after, afterItem, Localizations::Txt_Stop_1(), {}, MenuItemInfo::Command, 0);
+  addSeparator(after, afterItem, 1);
+  addItem(after, afterItem, Localizations::Txt_Stop_2(), {}, MenuItemInfo::Command, 2);
+  addItem(after, afterItem, Localizations::Txt_Stop_3(), {}, MenuItemInfo::Command, 3);
+  addItem(after, afterItem, Localizations::Txt_Stop_4(), {}, MenuItemInfo::Command, 4);
+  addItem(after, afterItem, Localizations::Txt_Stop_5(), {}, MenuItemInfo::Command, 5);
+  addItem(after, afterItem, Localizations::Txt_Stop_6(), {}, MenuItemInfo::Command, 6);
+  addSeparator(options, QStringLiteral("UntitledSeparator0"));
+  addItem(options, QStringLiteral("Options_ShowRemainingTimeBar"), Localizations::MenuOptions_ShowRemainingTimeBar(),
+          QStringLiteral("Cmd+Option+B"));
+  addSeparator(options, QStringLiteral("UntitledSeparator"));
+  addItem(options, QStringLiteral("Options_DynamicDockIcon"), Localizations::MenuOptions_DynamicDockIcon(),
+          QStringLiteral("Cmd+I"));
+}
+
+void Menu::Untitled4() {
+  // The items a Mac shows in its application menu go where a Linux desktop has them: About, Check
+  // Update and Feedback to the Help menu (appended at start-up), Preferences to the end of the Edit
+  // menu and Quit to the end of the File menu.
+  QMenu *window = addMenu(QStringLiteral("Window"), Localizations::MenuWindow());
+  QMenu *file = menus_[0].get();
+  QMenu *edit = menus_[1].get();
+  help_ = new QMenu;
+  help_->setObjectName(QStringLiteral("Help"));
+  help_->setTitle(menuText(Localizations::MenuHelp()));
+  help_->menuAction()->setObjectName(QStringLiteral("Help"));
+  help_->menuAction()->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Title, -1, true}));
+  watch(help_);
+
+  addSeparator(help_, QStringLiteral("Separateur"), 7);
+  addItem(help_, QStringLiteral("App_CheckUpdate"), Localizations::MenuApp_CheckUpdate(), {},
+          MenuItemInfo::ApplicationItem);
+  addItem(help_, QStringLiteral("App_Feedback"), Localizations::MenuApp_Feedback(), {}, MenuItemInfo::ApplicationItem);
+  addSeparator(help_, QStringLiteral("Separateur"), 8);
+  addItem(help_, QStringLiteral("App_About"), Localizations::MenuApp_About(), {}, MenuItemInfo::ApplicationItem);
+  addSeparator(edit);
+  addItem(edit, QStringLiteral("App_Prefs"), Localizations::MenuApp_Prefs(), QStringLiteral("Cmd+,"),
+          MenuItemInfo::PreferencesItem);
+  addSeparator(file);
+  addItem(file, QStringLiteral("App_Quit"), Localizations::Txt_Quit(), QStringLiteral("Cmd+Q"), MenuItemInfo::QuitItem);
+
+  addItem(window, QStringLiteral("Window_Tocsinet"), QStringLiteral("Tocsinet"), QStringLiteral("Cmd+0"));
+  addSeparator(window, QStringLiteral("Separateur"), 9);
+  QAction *fullScreen = addItem(window, QStringLiteral("Window_FullScreen"), Localizations::MenuWindow_FullScreen(),
+                                QStringLiteral("Cmd+F"));
+  addItem(window, QStringLiteral("Window_Float"), Localizations::MenuWindow_Float(), QStringLiteral("Cmd+Shift+F"));
+  // Full screen answers the desktop's usual key as well.
+  fullScreen->setShortcuts({fullScreen->shortcut(), QKeySequence(Qt::Key_F11)});
+}
+
+void Menu::appendHelpMenu() {
+  if (helpShown_)
+    return;
+  QAction *item = addItem(help_, QStringLiteral("Help_TocsinetHelp"), Localizations::Txt_TocsinetHelp());
+  setShortcut(item, QKeySequence(Qt::Key_F1));
+  help_->insertAction(help_->actions().value(0), item);
+  menus_.emplace_back(help_);
+  helpShown_ = true;
+  for (const QPointer<QMenuBar> &bar : std::as_const(bars_))
+    if (bar)
+      bar->addMenu(help_);
+}
+
+bool Menu::hasHelpMenu() const { return helpShown_; }
+
+// ---- Look-up
+
+QList<QAction *> Menu::allItems() const {
+  QList<QAction *> out;
+  for (const auto &m : menus_)
+    walk(m.get(), out);
+  if (help_ && !helpShown_)
+    walk(help_, out);
+  return out;
+}
+
+MenuItemInfo Menu::info(const QAction *action) {
+  if (!action)
+    return {};
+  return action->data().value<MenuItemInfo>();
+}
+
+QAction *Menu::item(const QString &name) const {
+  const QList<QAction *> all = allItems();
+  for (QAction *a : all)
+    if (a->objectName() == name)
+      return a;
+  return nullptr;
+}
+
+QAction *Menu::item(const QString &name, int index) const {
+  const QList<QAction *> all = allItems();
+  for (QAction *a : all)
+    if (a->objectName() == name && info(a).index == index)
+      return a;
+  return nullptr;
+}
+
+QAction *Menu::File_CloseWindow() { return instance().item(QStringLiteral("File_CloseWindow")); }
+QAction *Menu::Edit_SetTime() { return instance().item(QStringLiteral("Edit_SetTime")); }
+QAction *Menu::Edit_Presets() { return instance().item(QStringLiteral("Edit_Presets")); }
+QAction *Menu::Edit_Sequences() { return instance().item(QStringLiteral("Edit_Sequences")); }
+QAction *Menu::Edit_Stopwatches() { return instance().item(QStringLiteral("Edit_Stopwatches")); }
+QAction *Menu::Edit_Pause() { return instance().item(QStringLiteral("Edit_Pause")); }
+QAction *Menu::Options_TickTock() { return instance().item(QStringLiteral("Options_TickTock")); }
+QAction *Menu::Options_Beeps() { return instance().item(QStringLiteral("Options_Beeps")); }
+QAction *Menu::Options_GrowlNotifications() { return instance().item(QStringLiteral("Options_GrowlNotifications")); }
+QAction *Menu::Options_SoundAlarm() { return instance().item(QStringLiteral("Options_SoundAlarm")); }
+QAction *Menu::Options_VisualAlarm() { return instance().item(QStringLiteral("Options_VisualAlarm")); }
+QAction *Menu::Options_Loop() { return instance().item(QStringLiteral("Options_Loop")); }
+QAction *Menu::Options_Repeat() { return instance().item(QStringLiteral("Options_Repeat")); }
+QAction *Menu::Options_ShowRemainingTimeBar() {
+  return instance().item(QStringLiteral("Options_ShowRemainingTimeBar"));
+}
+QAction *Menu::Options_DynamicDockIcon() { return instance().item(QStringLiteral("Options_DynamicDockIcon")); }
+QAction *Menu::Window_Tocsinet() { return instance().item(QStringLiteral("Window_Tocsinet")); }
+QAction *Menu::Window_FullScreen() { return instance().item(QStringLiteral("Window_FullScreen")); }
+QAction *Menu::Window_Float() { return instance().item(QStringLiteral("Window_Float")); }
+QAction *Menu::App_About() { return instance().item(QStringLiteral("App_About")); }
+QAction *Menu::App_CheckUpdate() { return instance().item(QStringLiteral("App_CheckUpdate")); }
+QAction *Menu::App_Feedback() { return instance().item(QStringLiteral("App_Feedback")); }
+QAction *Menu::App_Prefs() { return instance().item(QStringLiteral("App_Prefs")); }
+QAction *Menu::App_Quit() { return instance().item(QStringLiteral("App_Quit")); }
+QAction *Menu::Edit_PresetsItem(int index) { return instance().item(QStringLiteral("Edit_PresetsItem"), index); }
+QAction *Menu::Edit_StopwatchesItem(int index) {
+  return instance().item(QStringLiteral("Edit_StopwatchesItem"), index);
+}
+
+// ---- Growing submenus
+
+QMenu *Menu::submenuOf(const QString &arrayName) const {
+  const QList<QAction *> all = allItems();
+  for (QAction *a : all)
+    if (a->objectName() == arrayName && info(a).role != MenuItemInfo::Title && info(a).role != MenuItemInfo::Submenu)
+      return qobject_cast<QMenu *>(a->parent());
+  return nullptr;
+}
+
+int Menu::count(const QString &arrayName) const {
+  QMenu *menu = submenuOf(arrayName);
+  return menu ? int(menu->actions().size()) : 0;
+}
+
+void Menu::clearFrom(const QString &arrayName, int from) {
+  QMenu *menu = submenuOf(arrayName);
+  if (!menu)
+    return;
+  const QList<QAction *> actions = menu->actions();
+  for (QAction *a : actions) {
+    if (a->objectName() == arrayName && info(a).index >= from) {
+      menu->removeAction(a);
+      // The action may be the one whose choice is being handled right now.
+      a->setParent(nullptr);
+      a->deleteLater();
+    }
+  }
+}
+
+QAction *Menu::append(const QString &arrayName, const QString &text, MenuItemInfo::Role role) {
+  QMenu *menu = submenuOf(arrayName);
+  if (!menu)
+    return nullptr;
+  const int index = int(menu->actions().size());
+  QAction *a = addItem(menu, arrayName, text, {}, role, index);
+  return a;
+}
+
+// ---- Shortcuts
+
+QKeySequence Menu::translateShortcut(const QString &stored) {
+  QString rest = stored.trimmed();
+  if (rest.isEmpty())
+    return {};
+  bool command = false, shift = false, option = false, control = false;
+  static const QRegularExpression modifier(QStringLiteral("^(Cmd|Command|Shift|Option|Alt|Ctrl|Control)[+-]"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  for (;;) {
+    QRegularExpressionMatch m = modifier.match(rest);
+    if (!m.hasMatch() || m.capturedLength() == rest.size())
+      break;
+    const QString word = m.captured(1).toLower();
+    if (word == QLatin1String("cmd") || word == QLatin1String("command"))
+      command = true;
+    else if (word == QLatin1String("shift"))
+      shift = true;
+    else if (word == QLatin1String("option") || word == QLatin1String("alt"))
+      option = true;
+    else
+      control = true;
+    rest = rest.mid(m.capturedLength());
+  }
+  const QString key = rest.size() == 1 ? rest.toUpper() : rest;
+  // The stopwatch lists' Shift-Control-digit would need the Meta key: they take Ctrl+Alt+digit.
+  if (control && shift && !command && !option && key.size() == 1 && key[0].isDigit()) {
+    control = shift = false;
+    command = option = true;
+  }
+  QStringList parts;
+  if (command)
+    parts << QStringLiteral("Ctrl");
+  if (control)
+    parts << QStringLiteral("Meta");
+  if (option)
+    parts << QStringLiteral("Alt");
+  if (shift)
+    parts << QStringLiteral("Shift");
+  parts << key;
+  return QKeySequence::fromString(parts.join(QLatin1Char('+')), QKeySequence::PortableText);
+}
+
+bool Menu::setShortcut(QAction *action, const QKeySequence &keys) {
+  if (!action)
+    return false;
+  if (!keys.isEmpty()) {
+    const QList<QAction *> all = allItems();
+    for (QAction *other : all) {
+      if (other != action && other->shortcuts().contains(keys)) {
+        action->setShortcut({});
+        return false;
+      }
+    }
+  }
+  action->setShortcut(keys);
+  return true;
+}
+
+// ---- Commands
+
+void Menu::bind(const QString &name, Handler handler) { appHandlers_[name] = std::move(handler); }
+
+void Menu::forgetWhenDestroyed(QWidget *window) {
+  if (!windowHandlers_.count(window) && !enablingEvents_.count(window))
+    connect(window, &QObject::destroyed, this, [this, window] {
+      windowHandlers_.erase(window);
+      enablingEvents_.erase(window);
+    });
+}
+
+void Menu::bind(QWidget *window, const QString &name, Handler handler) {
+  forgetWhenDestroyed(window);
+  windowHandlers_[window][name] = std::move(handler);
+}
+
+QWidget *Menu::frontWindow() const { return QApplication::activeWindow(); }
+
+void Menu::onTriggered(QAction *action, bool checked) {
+  // Check marks are the program's: the handler decides, so undo the toggle of the trigger.
+  if (action->isCheckable())
+    action->setChecked(!checked);
+  choose(action);
+}
+
+void Menu::choose(QAction *action) {
+  if (!action)
+    return;
+  const QString name = action->objectName();
+  const int index = info(action).index;
+  if (QWidget *front = frontWindow()) {
+    auto w = windowHandlers_.find(front);
+    if (w != windowHandlers_.end()) {
+      auto h = w->second.find(name);
+      if (h != w->second.end()) {
+        Handler handler = h->second; // the handler may rebind
+        handler(index);
+        return;
+      }
+    }
+  }
+  auto h = appHandlers_.find(name);
+  if (h != appHandlers_.end()) {
+    Handler handler = h->second;
+    handler(index);
+  }
+}
+
+// ---- Enabling
+
+void Menu::setEnablingEvent(QWidget *window, std::function<void()> event) {
+  forgetWhenDestroyed(window);
+  enablingEvents_[window] = std::move(event);
+}
+
+void Menu::updateEnabling() {
+  if (inPass_)
+    return;
+  inPass_ = true;
+  const QList<QAction *> all = allItems();
+  for (QAction *a : all)
+    if (info(a).autoEnable)
+      a->setEnabled(true);
+  if (QWidget *front = frontWindow()) {
+    auto e = enablingEvents_.find(front);
+    if (e != enablingEvents_.end() && e->second) {
+      auto event = e->second;
+      event();
+    }
+  }
+  inPass_ = false;
+}
+
+bool Menu::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride)
+    updateEnabling();
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,143 @@
+#include "app/App.h"
+#include "app/Menu.h"
+#include "foundations/Globals.h"
+#include "mainwindow/Tocsinet.h"
+#include "platform/WindowGroup.h"
+#include "support/Fakes.h"
+#include "support/FakeTime.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+class AppCommands : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetGlobals();
+    Tocsinet::destroyInstance();
+    Menu::destroyInstance();
+    _ApplicationAddMenuHandlers();
+    App::instance()->Event_Open();
+  }
+  void TearDown() override {
+    Tocsinet::destroyInstance();
+    Menu::destroyInstance();
+    resetGlobals();
+  }
+  testing_support::FakeTime time;
+  testing_support::BeepCounter beeps;
+};
+
+bool checked(const char *name) { return Menu::instance().item(QLatin1String(name))->isChecked(); }
+void choose(const char *name) { Menu::instance().item(QLatin1String(name))->trigger(); }
+
+} // namespace
+
+TEST_F(AppCommands, TheTwentyFiveCommandNamesAreBound) {
+  const char *bound[] = {"Window_Tocsinet",
+                         "App_Prefs",
+                         "App_About",
+                         "App_CheckUpdate",
+                         "App_Quit",
+                         "Edit_PresetsItem",
+                         "Edit_StopwatchesItem",
+                         "Edit_SetTime",
+                         "App_Feedback",
+                         "Options_Beeps",
+                         "Options_DynamicDockIcon",
+                         "Options_GrowlNotifications",
+                         "Options_Loop",
+                         "Options_Repeat",
+                         "Edit_Sequences",
+                         "Options_SoundAlarmItem",
+                         "Options_TickTock",
+                         "Options_VisualAlarmItem",
+                         "Window_FullScreen",
+                         "Window_Float",
+                         "Edit_Pause",
+                         "File_CloseWindow",
+                         "Help_TocsinetHelp",
+                         "Options_ShowRemainingTimeBar",
+                         "Options_AfterAlarmItem"};
+  for (const char *name : bound) {
+    EXPECT_TRUE(Menu::instance().isBound(QLatin1String(name))) << name;
+    EXPECT_NE(Menu::instance().item(QLatin1String(name)), nullptr) << name;
+  }
+  for (const char *name : {"Edit_Cut", "Edit_Copy", "Edit_Paste", "Edit", "Edit_Presets", "Separateur"})
+    EXPECT_FALSE(Menu::instance().isBound(QLatin1String(name))) << name;
+}
+
+TEST_F(AppCommands, LoopAndRepeatExcludeEachOther) {
+  struct Step {
+    const char *choose;
+    bool loop, repeat;
+  };
+  const Step steps[] = {{"Options_Loop", true, false},   {"Options_Repeat", false, true},
+                        {"Options_Loop", true, false},   {"Options_Loop", false, false},
+                        {"Options_Repeat", false, true}, {"Options_Repeat", false, false}};
+  for (const Step &s : steps) {
+    choose(s.choose);
+    EXPECT_EQ(checked("Options_Loop"), s.loop) << s.choose;
+    EXPECT_EQ(checked("Options_Repeat"), s.repeat) << s.choose;
+  }
+}
+
+TEST_F(AppCommands, CheckMarkSwitchesAndTheSettingsTheyMirror) {
+  choose("Options_Beeps");
+  EXPECT_TRUE(checked("Options_Beeps"));
+  choose("Options_Beeps");
+  EXPECT_FALSE(checked("Options_Beeps"));
+
+  choose("Options_DynamicDockIcon");
+  EXPECT_TRUE(checked("Options_DynamicDockIcon"));
+
+  choose("Options_GrowlNotifications");
+  EXPECT_TRUE(checked("Options_GrowlNotifications"));
+  EXPECT_TRUE(Globals.GrowlNotifications);
+  choose("Options_GrowlNotifications");
+  EXPECT_FALSE(Globals.GrowlNotifications);
+
+  choose("Options_ShowRemainingTimeBar");
+  EXPECT_TRUE(checked("Options_ShowRemainingTimeBar"));
+  EXPECT_TRUE(Globals.ShowRemainingTimeBar);
+
+  Tocsinet &w = Tocsinet::instance();
+  choose("Window_Float");
+  EXPECT_TRUE(Globals.TocsinetFloat);
+  EXPECT_TRUE(checked("Window_Float"));
+  EXPECT_TRUE(platform::WindowGroup::isFloating(&w));
+  choose("Window_Float");
+  EXPECT_FALSE(Globals.TocsinetFloat);
+  EXPECT_FALSE(checked("Window_Float"));
+  EXPECT_FALSE(platform::WindowGroup::isFloating(&w));
+  EXPECT_EQ(beeps.count, 0);
+}
+
+TEST_F(AppCommands, WindowTocsinetShowsTheHiddenWindowAndChecksItself) {
+  Tocsinet &w = Tocsinet::instance();
+  w.hide();
+  choose("Window_Tocsinet");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(checked("Window_Tocsinet"));
+}
+
+TEST_F(AppCommands, CommandsWhoseWindowsDoNotExistYetBeep) {
+  Tocsinet::instance();
+  int expected = 0;
+  for (const char *name : {"Edit_SetTime", "App_Prefs", "App_About", "App_Feedback", "Help_TocsinetHelp"}) {
+    choose(name);
+    EXPECT_EQ(beeps.count, ++expected) << name;
+  }
+  Menu::instance().item("Edit_PresetsItem", 0)->trigger();
+  Menu::instance().item("Edit_StopwatchesItem", 0)->trigger();
+  EXPECT_EQ(beeps.count, expected + 2);
+}
+
+TEST_F(AppCommands, QuitRecordsTheRequestAndClosesTheMainWindow) {
+  Tocsinet &w = Tocsinet::instance();
+  choose("App_Quit");
+  EXPECT_TRUE(Globals.WantQuit);
+  EXPECT_FALSE(w.isVisible());
+}
