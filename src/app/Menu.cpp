@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QStyleOptionMenuItem>
 #include <QWindow>
 
 namespace {
@@ -57,6 +59,24 @@ bool holdsCheckMark(const QString &name) {
 }
 
 } // namespace
+
+// Draws the check marks of a submenu of choices (one alarm sound, one visual alarm, one after-alarm
+// mode, one stopwatch list) as radio marks, the desktop's sign for "one of these".
+class ChoiceMenuStyle : public QProxyStyle {
+public:
+  void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                   const QWidget *widget) const override {
+    if (element == CE_MenuItem)
+      if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+        if (item->checkType == QStyleOptionMenuItem::NonExclusive) {
+          QStyleOptionMenuItem radio(*item);
+          radio.checkType = QStyleOptionMenuItem::Exclusive;
+          QProxyStyle::drawControl(element, &radio, painter, widget);
+          return;
+        }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
 
 // ---- The instance
 
@@ -131,6 +151,12 @@ QMenu *Menu::addSubmenu(QMenu *menu, const QString &name, const QString &caption
   sub->menuAction()->setObjectName(name);
   sub->menuAction()->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Submenu, -1, true}));
   watch(sub);
+  if (name == QLatin1String("Options_SoundAlarm") || name == QLatin1String("Options_VisualAlarm") ||
+      name == QLatin1String("Options_AfterAlarm") || name == QLatin1String("Edit_Stopwatches")) {
+    if (!choiceStyle_)
+      choiceStyle_ = std::make_unique<ChoiceMenuStyle>();
+    sub->setStyle(choiceStyle_.get());
+  }
   return sub;
 }
 

@@ -15,6 +15,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+class QStyle;
 
 // What an item of the menu bar is. Every action of the bar carries one in QAction::data(), so that
 // handlers and look-ups never depend on a caption.
@@ -163,6 +164,7 @@ private:
   QWidget *frontWindow() const;
   void forgetWhenDestroyed(QWidget *window);
 
+  std::unique_ptr<QStyle> choiceStyle_;       // outlives the menus that use it
   std::vector<std::unique_ptr<QMenu>> menus_; // the bar's menus in order
   QMenu *help_ = nullptr;                     // built with the others, shown once appended
   bool helpShown_ = false;

@@ -1,12 +1,14 @@
 #include "app/Menu.h"
 #include "app/App.h"
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
 #include "support/Fakes.h"
 #include "support/FakeTime.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -385,4 +387,59 @@ TEST_F(MenuBar, MainWindowReachesItemsByName) {
   // An item appended at run time is reached with its index.
   QAction *added = Menu::instance().append("Edit_StopwatchesItem", "Clients");
   EXPECT_EQ(w.Edit_StopwatchesItem(1), added);
+}
+
+TEST_F(MenuBar, TheFrontWindowDecidesBeforeAShortcutFires) {
+  Menu &menu = Menu::instance();
+  int setTime = 0;
+  menu.bind("Edit_SetTime", [&setTime](int) {
+    ++setTime;
+    return false;
+  });
+  QMainWindow window;
+  window.setMenuBar(menu.newMenuBar(&window));
+  window.setCentralWidget(new QWidget);
+  bool allowed = false;
+  menu.setEnablingEvent(&window, [&allowed] { Menu::Edit_SetTime()->setEnabled(allowed); });
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  // The state the item had before counts for nothing: the event runs before the keys are matched.
+  Menu::Edit_SetTime()->setEnabled(true);
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(setTime, 0);
+  EXPECT_FALSE(Menu::Edit_SetTime()->isEnabled());
+  allowed = true;
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(setTime, 1);
+
+  // Opening a menu runs the pass too; items built with automatic enabling come back first.
+  allowed = false;
+  menu.item("Edit_Cut")->setEnabled(false);
+  emit Menu::instance().menus().at(1)->aboutToShow();
+  EXPECT_TRUE(menu.item("Edit_Cut")->isEnabled());
+  EXPECT_FALSE(Menu::Edit_SetTime()->isEnabled());
+  // File > Close Window is not enabled automatically.
+  Menu::File_CloseWindow()->setEnabled(false);
+  menu.updateEnabling();
+  EXPECT_FALSE(Menu::File_CloseWindow()->isEnabled());
+}
+
+TEST_F(MenuBar, CaptionsComeInTheLanguageInForceWhenBuilt) {
+  for (const char *code : {"Fr", "De"}) {
+    ASSERT_TRUE(Localizations::loadLanguage(QLatin1String(code)));
+    Menu::destroyInstance();
+    Menu &menu = Menu::instance();
+    menu.appendHelpMenu();
+    SCOPED_TRACE(code);
+    EXPECT_EQ(menu.menus().at(0)->title(), Localizations::MenuFile());
+    EXPECT_NE(menu.menus().at(0)->title(), "File");
+    EXPECT_EQ(Menu::Options_Loop()->text(), Localizations::MenuOptions_Loop());
+    EXPECT_EQ(menu.menus().last()->title(), Localizations::MenuHelp());
+    EXPECT_EQ(menu.item("Options_AfterAlarmItem", 6)->text(), Localizations::Txt_Stop_6());
+    // The program's own name is not translated.
+    EXPECT_EQ(Menu::Window_Tocsinet()->text(), "Tocsinet");
+  }
+  Localizations::loadLanguage("En");
 }
