@@ -105,6 +105,8 @@ void vxEditCell(QTableWidget &list, int row, int column, bool keep);
 // wrapping at the row ends and at the list's ends and stepping over cells that are neither editable
 // nor check boxes; with open, opens the editor there.
 void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool open, bool keep);
+// The same in a given direction, whatever the keyboard's Shift key.
+void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool open, bool keep, bool backwards);
 // Removes the selected rows. With one row selected, the row that takes its place (or the row before,
 // when it was the last) is selected and returned; with several, or none, the result is -1.
 int vxSupprRow(QTableWidget &list, int row);

@@ -1,0 +1,242 @@
+#include "foundations/EditableList.h"
+
+#include "foundations/Globals.h"
+#include "foundations/vxMethodes.h"
+#include "platform/System.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPoint>
+
+const QColor EditableList::kEvenRowColor(237, 243, 254);
+
+EditableList::EditableList(QWidget *parent) : QTableWidget(parent) {
+  setItemDelegate(new EditableListDelegate(this));
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // Editors open only through the protocol (a click on the selected row, Tab), never by Qt's triggers.
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  verticalHeader()->hide();
+  connect(this, &QTableWidget::itemSelectionChanged, this, &EditableList::selectionChangedByUser);
+  Globals.EditCell = false;
+  Globals.CanClose = true;
+}
+
+void EditableList::setCellCheck(int column, CellCheck check) {
+  if (check)
+    checks_.insert(column, std::move(check));
+  else
+    checks_.remove(column);
+}
+
+void EditableList::setClickOpensEditor(int column, bool opens) { clickOpens_.insert(column, opens); }
+
+void EditableList::setRowDragAllowed(bool allowed) {
+  rowDragAllowed_ = allowed;
+  setDragEnabled(allowed && !Globals.EditCell);
+  setDragDropMode(allowed ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+}
+
+int EditableList::selectedRow() const {
+  if (currentRow() >= 0 && selectionModel()->isSelected(currentIndex()))
+    return currentRow();
+  int first = -1;
+  for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
+    if (first < 0 || index.row() < first)
+      first = index.row();
+  }
+  return first;
+}
+
+bool EditableList::validateSelectedRow() {
+  const int row = selectedRow();
+  if (row < 0 || validating_)
+    return Globals.CanClose;
+  validating_ = true;
+  int invalidColumn = -1;
+  for (auto it = checks_.cbegin(); it != checks_.cend(); ++it) {
+    const int column = it.key();
+    if (column >= columnCount())
+      continue;
+    QTableWidgetItem *cell = item(row, column);
+    const QString text = cell ? cell->text() : QString();
+    bool ok = false;
+    const QString normal = it.value()(ok, text);
+    if (!ok) {
+      if (invalidColumn < 0 || column < invalidColumn)
+        invalidColumn = column;
+    } else if (normal != text) {
+      if (!cell)
+        setItem(row, column, cell = new QTableWidgetItem);
+      cell->setText(normal);
+    }
+  }
+  rowValid_ = invalidColumn < 0;
+  Globals.CanClose = rowValid_;
+  if (!rowValid_) {
+    platform::Beep();
+    vxMethodes::vxEditCell(*this, row, invalidColumn, false);
+  }
+  validating_ = false;
+  emit commitButtonsEnabled(Globals.CanClose);
+  return Globals.CanClose;
+}
+
+void EditableList::deleteSelectedRows() {
+  const int row = vxMethodes::vxSupprRow(*this, selectedRow());
+  if (row < 0)
+    clearSelection();
+}
+
+void EditableList::mousePressEvent(QMouseEvent *event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (!index.isValid()) {
+    QTableWidget::mousePressEvent(event);
+    return;
+  }
+  // A list with an invalid cell takes no clicks until the cell is mended. (A click first takes the
+  // focus from an open editor, which commits its text and checks it.)
+  if (!Globals.CanClose) {
+    event->accept();
+    return;
+  }
+  const bool plainClick = event->button() == Qt::LeftButton &&
+                          !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
+  const bool onlySelectedRow =
+      vxMethodes::vxRowSelectedCount(*this) == 1 && selectionModel()->isRowSelected(index.row(), QModelIndex());
+  if (!Globals.EditCell && plainClick && onlySelectedRow && clickOpens_.value(index.column(), true) &&
+      (model()->flags(index) & Qt::ItemIsEditable)) {
+    event->accept();
+    vxMethodes::vxEditCell(*this, index.row(), index.column(), true);
+    return;
+  }
+  QTableWidget::mousePressEvent(event);
+}
+
+void EditableList::mouseMoveEvent(QMouseEvent *event) {
+  if (Globals.EditCell) {
+    event->accept(); // no drag selection while a cell is edited
+    return;
+  }
+  QTableWidget::mouseMoveEvent(event);
+}
+
+void EditableList::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+    deleteSelectedRows();
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::SelectAll)) {
+    vxMethodes::vxSelectAllRow(*this);
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+bool EditableList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
+  const bool opened = QTableWidget::edit(index, trigger, event);
+  if (opened)
+    editing_ = index;
+  return opened;
+}
+
+void EditableList::commitData(QWidget *editor) {
+  committing_ = true;
+  QTableWidget::commitData(editor);
+}
+
+void EditableList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool committed = committing_;
+  committing_ = false;
+  const QPersistentModelIndex index = editing_;
+  editing_ = QPersistentModelIndex();
+  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  Q_UNUSED(hint);
+  setDragEnabled(rowDragAllowed_);
+  if (!committed)
+    return;
+  Globals.EditCell = false;
+  emit commitButtonsEnabled(Globals.CanClose);
+  if (index.isValid())
+    emit cellCommitted(index.row(), index.column());
+  validateSelectedRow();
+}
+
+void EditableList::editorTextEdited() {
+  Globals.EditCell = true;
+  Globals.CanClose = false;
+  emit commitButtonsEnabled(false);
+}
+
+void EditableList::tabFromEditor(QWidget *editor, bool backwards) {
+  const QPersistentModelIndex index = editing_;
+  // Commit first: an invalid text keeps the editor on its cell.
+  emit itemDelegate()->commitData(editor);
+  emit itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  if (!Globals.CanClose || !index.isValid() || state() == QAbstractItemView::EditingState)
+    return;
+  int row = index.row(), column = index.column();
+  vxMethodes::vxNextCell(*this, row, column, tabbedColumns(), true, alwaysKeep_ || rowValid_, backwards);
+}
+
+void EditableList::escapeFromEditor(QWidget *editor) {
+  const QPersistentModelIndex index = editing_;
+  emit itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+  // The kept text goes back only into the cell it was kept from; any other cell keeps its text.
+  if (index.isValid() && property("vxKeptCell").toPoint() == QPoint(index.column(), index.row()))
+    model()->setData(index, Globals.mCellText);
+  Globals.EditCell = false;
+  Globals.CanClose = true;
+  emit commitButtonsEnabled(true);
+  validateSelectedRow();
+}
+
+void EditableList::selectionChangedByUser() {
+  if (!Globals.EditCell && !validating_ && state() != QAbstractItemView::EditingState)
+    validateSelectedRow();
+}
+
+QWidget *EditableListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const {
+  QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+  if (auto *line = qobject_cast<QLineEdit *>(editor))
+    connect(line, &QLineEdit::textEdited, list_, &EditableList::editorTextEdited);
+  return editor;
+}
+
+void EditableListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const {
+  if (index.row() % 2 == 0 && !(option.state & QStyle::State_Selected))
+    painter->fillRect(option.rect, EditableList::kEvenRowColor);
+  QStyledItemDelegate::paint(painter, option, index);
+}
+
+bool EditableListDelegate::eventFilter(QObject *object, QEvent *event) {
+  auto *editor = qobject_cast<QWidget *>(object);
+  if (editor && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      list_->tabFromEditor(editor, key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+      return true;
+    case Qt::Key_Escape:
+      list_->escapeFromEditor(editor);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Globals.EditCell = false;
+      break; // the delegate commits and closes the editor
+    default:
+      break;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,72 @@
+#include "foundations/Globals.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Tocsinet.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vxMethodes {
+
+namespace {
+
+// Every action of the menu bar and its submenus, by object name (the first of a name wins).
+void collect(const QList<QAction *> &actions, QHash<QString, QAction *> &byName) {
+  for (QAction *action : actions) {
+    if (!action->objectName().isEmpty() && !byName.contains(action->objectName()))
+      byName.insert(action->objectName(), action);
+    if (QMenu *menu = action->menu())
+      collect(menu->actions(), byName);
+  }
+}
+
+} // namespace
+
+void MenuBarEnabler(bool enable) {
+  Tocsinet *window = Tocsinet::existing();
+  if (!window)
+    return;
+  MenuBarEnabler(*window->menuBar(), enable, window->Etat);
+}
+
+void MenuBarEnabler(QMenuBar &menuBar, bool enable, int etat) {
+  QHash<QString, QAction *> items;
+  collect(menuBar.actions(), items);
+  auto set = [&items](const char *name, bool enabled) {
+    if (QAction *item = items.value(QLatin1String(name)))
+      item->setEnabled(enabled);
+  };
+  for (const char *name : {"App_About",
+                           "App_CheckUpdate",
+                           "App_Feedback",
+                           "App_Prefs",
+                           "App_Quit",
+                           "File_CloseWindow",
+                           "Edit_Pause",
+                           "Edit_Presets",
+                           "Edit_Sequences",
+                           "Edit_SetTime",
+                           "Edit_Stopwatches",
+                           "Options_Beeps",
+                           "Options_DynamicDockIcon",
+                           "Options_GrowlNotifications",
+                           "Options_Loop",
+                           "Options_Repeat",
+                           "Options_SoundAlarm",
+                           "Options_TickTock",
+                           "Options_VisualAlarm",
+                           "Window_Tocsinet",
+                           "Window_Float",
+                           "Window_FullScreen"})
+    set(name, enable);
+  set("Options_GrowlNotifications", Globals.GrowlExists);
+  if (enable) {
+    set("Edit_SetTime", etat != Tocsinet::StopwatchRunning);
+    set("Edit_Presets", etat != Tocsinet::StopwatchRunning);
+    set("Edit_Sequences", etat == Tocsinet::Idle);
+    set("Edit_Stopwatches", etat == Tocsinet::Idle);
+  }
+}
+
+} // namespace vxMethodes

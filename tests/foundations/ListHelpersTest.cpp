@@ -1,0 +1,213 @@
+#include "foundations/Globals.h"
+#include "foundations/vxMethodes.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableWidget>
+
+using namespace vxMethodes;
+
+namespace {
+
+// A list of rows "r0", "r1" ... in column 0 and "r0c1" ... in the other columns.
+void fill(QTableWidget &list, int rows, int columns) {
+  list.setColumnCount(columns);
+  list.setRowCount(rows);
+  list.setSelectionBehavior(QAbstractItemView::SelectRows);
+  list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c)
+      list.setItem(
+          r, c, new QTableWidgetItem(c == 0 ? QStringLiteral("r%1").arg(r) : QStringLiteral("r%1c%2").arg(r).arg(c)));
+  }
+}
+
+void select(QTableWidget &list, const QList<int> &rows) {
+  list.clearSelection();
+  for (int r : rows)
+    list.selectionModel()->select(list.model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QStringList firstColumn(const QTableWidget &list) {
+  QStringList texts;
+  for (int r = 0; r < list.rowCount(); ++r)
+    texts.append(list.item(r, 0)->text());
+  return texts;
+}
+
+QList<int> selectedRows(const QTableWidget &list) {
+  QList<int> rows;
+  for (int r = 0; r < list.rowCount(); ++r) {
+    if (list.selectionModel()->isRowSelected(r, QModelIndex()))
+      rows.append(r);
+  }
+  return rows;
+}
+
+QStringList names(std::initializer_list<int> rows) {
+  QStringList texts;
+  for (int r : rows)
+    texts.append(QStringLiteral("r%1").arg(r));
+  return texts;
+}
+
+} // namespace
+
+TEST(ListHelpers, TabWalksTheTabbedColumnsAndWraps) {
+  const struct {
+    int rows, columns, row, column;
+    bool backwards;
+    int nextRow, nextColumn;
+  } cases[] = {
+      {3, 2, 0, 0, false, 0, 1}, {3, 2, 0, 1, false, 1, 0}, {3, 2, 2, 1, false, 0, 0}, {3, 2, 0, 0, true, 2, 1},
+      {3, 2, 1, 0, true, 0, 1},  {3, 2, 1, 1, true, 1, 0},  {4, 6, 0, 5, false, 1, 0}, {4, 6, 0, 0, true, 3, 5},
+      {4, 6, 3, 5, false, 0, 0}, {1, 2, 0, 1, false, 0, 0}, {1, 2, 0, 0, true, 0, 1},
+  };
+  for (const auto &c : cases) {
+    QTableWidget list;
+    fill(list, c.rows, c.columns);
+    int row = c.row, column = c.column;
+    vxNextCell(list, row, column, c.columns, false, false, c.backwards);
+    EXPECT_EQ(QPoint(column, row), QPoint(c.nextColumn, c.nextRow)) << &c - cases;
+  }
+}
+
+TEST(ListHelpers, TabStepsOverCellsThatAreNeitherEditedNorChecked) {
+  QTableWidget list;
+  fill(list, 2, 3);
+  for (int r = 0; r < 2; ++r)
+    list.item(r, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  int row = 0, column = 0;
+  vxNextCell(list, row, column, 3, false, false, false);
+  EXPECT_EQ(QPoint(column, row), QPoint(2, 0));
+  vxNextCell(list, row, column, 3, false, false, true);
+  EXPECT_EQ(QPoint(column, row), QPoint(0, 0));
+
+  // A check box is a stop of the walk.
+  list.item(0, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  vxNextCell(list, row, column, 3, false, false, false);
+  EXPECT_EQ(QPoint(column, row), QPoint(1, 0));
+}
+
+TEST(ListHelpers, SupprRowRemovesTheSelectionAndSelectsTheNeighbour) {
+  const struct {
+    int rows;
+    QList<int> selected;
+    int row;
+    int result;
+    QStringList remaining;
+    QList<int> selectedAfter;
+  } cases[] = {
+      {3, {1}, 1, 1, names({0, 2}), {1}},
+      {3, {2}, 2, 1, names({0, 1}), {1}},
+      {3, {0}, 0, 0, names({1, 2}), {0}},
+      {1, {0}, 0, -1, {}, {}},
+      {6, {1, 2, 4}, 1, -1, names({0, 3, 5}), {}},
+      {6, {0, 1, 4, 5}, 0, -1, names({2, 3}), {}},
+      {3, {}, -1, -1, names({0, 1, 2}), {}},
+      {3, {}, 1, -1, names({0, 1, 2}), {}}, // a row given but none selected
+      {0, {}, -1, -1, {}, {}},
+  };
+  for (const auto &c : cases) {
+    QTableWidget list;
+    fill(list, c.rows, 2);
+    select(list, c.selected);
+    const int result = vxSupprRow(list, c.row);
+    if (result < 0)
+      list.clearSelection(); // as the callers do
+    EXPECT_EQ(result, c.result) << &c - cases;
+    EXPECT_EQ(firstColumn(list), c.remaining) << &c - cases;
+    EXPECT_EQ(selectedRows(list), c.selectedAfter) << &c - cases;
+  }
+}
+
+TEST(ListHelpers, UpDownMovesTextsWithTheirCheckMarks) {
+  const struct {
+    int rows;
+    QList<int> selected;
+    int row, direction;
+    QStringList order; // empty: unchanged
+    QList<int> selectedAfter;
+    int beeps;
+  } cases[] = {
+      {3, {1}, 1, -1, names({1, 0, 2}), {0}, 0},
+      {3, {1}, 1, 1, names({0, 2, 1}), {2}, 0},
+      {3, {2}, 2, -1, names({0, 2, 1}), {1}, 0},
+      {3, {0}, 0, -1, {}, {0}, 1},      // up on the first row
+      {3, {2}, 2, 1, {}, {2}, 1},       // down on the last row
+      {3, {0, 1}, 0, 1, {}, {0, 1}, 1}, // two rows selected
+      {3, {}, 1, 1, {}, {}, 1},         // none selected
+      {1, {0}, 0, 1, {}, {0}, 1},       // fewer than two rows
+      {3, {1}, 1, 0, {}, {1}, 0},       // no direction: nothing happens
+  };
+  for (const auto &c : cases) {
+    testing_support::BeepCounter beeps;
+    QTableWidget list;
+    fill(list, c.rows, 3);
+    // Column 1 holds check boxes: checked on row 1 only. Column 2 is not editable on row 0.
+    for (int r = 0; r < c.rows; ++r) {
+      QTableWidgetItem *box = list.item(r, 1);
+      box->setFlags(box->flags() | Qt::ItemIsUserCheckable);
+      box->setCheckState(r == 1 ? Qt::Checked : Qt::Unchecked);
+    }
+    list.item(0, 2)->setFlags(Qt::ItemIsEnabled);
+    select(list, c.selected);
+    vxUpDown(list, c.row, c.direction);
+
+    const QStringList order = c.order.isEmpty() ? firstColumn(list) : c.order;
+    EXPECT_EQ(firstColumn(list), order) << &c - cases;
+    for (int r = 0; r < c.rows; ++r) {
+      const QString name = order[r];
+      EXPECT_EQ(list.item(r, 1)->text(), name + "c1") << &c - cases;
+      EXPECT_EQ(list.item(r, 1)->checkState() == Qt::Checked, name == "r1") << &c - cases << " row " << r;
+      EXPECT_EQ(list.item(r, 2)->text(), name + "c2") << &c - cases;
+    }
+    EXPECT_EQ(list.item(0, 2)->flags(), Qt::ItemIsEnabled) << "cell types stay in place";
+    EXPECT_EQ(selectedRows(list), c.selectedAfter) << &c - cases;
+    EXPECT_EQ(beeps.count, c.beeps) << &c - cases;
+  }
+}
+
+TEST(ListHelpers, SelectAllSortsFirstAndCountsRows) {
+  QTableWidget list;
+  EXPECT_EQ(vxRowSelectedCount(list), 0);
+  fill(list, 4, 2);
+  list.item(0, 0)->setText("b");
+  list.item(1, 0)->setText("d");
+  list.item(2, 0)->setText("a");
+  list.item(3, 0)->setText("c");
+  list.horizontalHeader()->setSortIndicatorShown(true);
+  list.horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+  select(list, {1});
+  EXPECT_EQ(vxRowSelectedCount(list), 1);
+  vxSelectAllRow(list);
+  EXPECT_EQ(firstColumn(list), (QStringList{"d", "c", "b", "a"}));
+  EXPECT_EQ(vxRowSelectedCount(list), 4);
+}
+
+TEST(ListHelpers, EditCellKeepsTheOldTextOnlyWhenAsked) {
+  resetGlobals();
+  QTableWidget list;
+  fill(list, 2, 2);
+  list.setDragEnabled(true);
+  Globals.mCellText = "before";
+  vxEditCell(list, 1, 1, false);
+  EXPECT_EQ(Globals.mCellText, "before");
+  EXPECT_TRUE(Globals.EditCell);
+  EXPECT_FALSE(list.dragEnabled());
+  EXPECT_NE(list.indexWidget(list.model()->index(1, 1)), nullptr);
+  EXPECT_EQ(list.currentRow(), 1);
+
+  vxEditCell(list, 0, 0, true);
+  EXPECT_EQ(Globals.mCellText, "r0");
+  EXPECT_EQ(list.indexWidget(list.model()->index(1, 1)), nullptr); // one editor at a time
+  EXPECT_NE(list.indexWidget(list.model()->index(0, 0)), nullptr);
+
+  // A cell that cannot be edited opens nothing and leaves no editing state behind.
+  list.item(1, 0)->setFlags(Qt::ItemIsEnabled);
+  vxEditCell(list, 1, 0, false);
+  EXPECT_FALSE(Globals.EditCell);
+  resetGlobals();
+}
