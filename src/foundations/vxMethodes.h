@@ -122,9 +122,9 @@ int vxRowSelectedCount(QTableWidget &list);
 // ---- Menu-bar enabling (vxMethodesMenus.cpp)
 
 // Enables the main window's commands when enable is true (subject to the run state) and disables them
-// otherwise; Growl Notifications follows Globals.GrowlExists. Acts on the main window's menu bar.
+// otherwise; Growl Notifications follows Globals.GrowlExists. Acts on the program's shared menus.
 void MenuBarEnabler(bool enable);
-// The same on a given menu bar, with the given run state of the main window.
+// The same on the items of a given menu bar (by object name), with the given run state.
 void MenuBarEnabler(QMenuBar &menuBar, bool enable, int etat);
 
 } // namespace vxMethodes

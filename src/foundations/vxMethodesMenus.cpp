@@ -1,7 +1,9 @@
+#include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
 
+#include <functional>
 #include <QAction>
 #include <QHash>
 #include <QMenu>
@@ -11,7 +13,9 @@ namespace vxMethodes {
 
 namespace {
 
-// Every action of the menu bar and its submenus, by object name (the first of a name wins).
+using Lookup = std::function<QAction *(const QString &name)>;
+
+// Every action of a menu tree, by object name (the first of a name wins).
 void collect(const QList<QAction *> &actions, QHash<QString, QAction *> &byName) {
   for (QAction *action : actions) {
     if (!action->objectName().isEmpty() && !byName.contains(action->objectName()))
@@ -21,20 +25,9 @@ void collect(const QList<QAction *> &actions, QHash<QString, QAction *> &byName)
   }
 }
 
-} // namespace
-
-void MenuBarEnabler(bool enable) {
-  Tocsinet *window = Tocsinet::existing();
-  if (!window)
-    return;
-  MenuBarEnabler(*window->menuBar(), enable, window->Etat);
-}
-
-void MenuBarEnabler(QMenuBar &menuBar, bool enable, int etat) {
-  QHash<QString, QAction *> items;
-  collect(menuBar.actions(), items);
-  auto set = [&items](const char *name, bool enabled) {
-    if (QAction *item = items.value(QLatin1String(name)))
+void enableItems(const Lookup &lookup, bool enable, int etat) {
+  auto set = [&lookup](const char *name, bool enabled) {
+    if (QAction *item = lookup(QLatin1String(name)))
       item->setEnabled(enabled);
   };
   for (const char *name : {"App_About",
@@ -67,6 +60,22 @@ void MenuBarEnabler(QMenuBar &menuBar, bool enable, int etat) {
     set("Edit_Sequences", etat == Tocsinet::Idle);
     set("Edit_Stopwatches", etat == Tocsinet::Idle);
   }
+}
+
+} // namespace
+
+void MenuBarEnabler(bool enable) {
+  const Menu *menu = Menu::existing();
+  if (!menu)
+    return;
+  const Tocsinet *window = Tocsinet::existing();
+  enableItems([menu](const QString &name) { return menu->item(name); }, enable, window ? window->Etat : 0);
+}
+
+void MenuBarEnabler(QMenuBar &menuBar, bool enable, int etat) {
+  QHash<QString, QAction *> items;
+  collect(menuBar.actions(), items);
+  enableItems([&items](const QString &name) { return items.value(name); }, enable, etat);
 }
 
 } // namespace vxMethodes

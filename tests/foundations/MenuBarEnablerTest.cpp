@@ -1,3 +1,4 @@
+#include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
@@ -110,22 +111,23 @@ TEST(MenuBarEnabler, FollowsTheFrontWindowAndTheRunState) {
   resetGlobals();
 }
 
-TEST(MenuBarEnabler, ActsOnTheMainWindowsMenuBar) {
+TEST(MenuBarEnabler, ActsOnTheProgramsMenus) {
   resetGlobals();
   Tocsinet &window = Tocsinet::instance();
-  QMenu *edit = window.menuBar()->addMenu("Edit");
-  QAction *stopwatches = edit->addMenu("Stopwatches")->menuAction();
-  stopwatches->setObjectName("Edit_Stopwatches");
-  QAction *pause = edit->addAction("Pause");
-  pause->setObjectName("Edit_Pause");
   window.Etat = Tocsinet::CountdownRunning;
   vxMethodes::MenuBarEnabler(true);
-  EXPECT_FALSE(stopwatches->isEnabled());
-  EXPECT_TRUE(pause->isEnabled());
+  EXPECT_FALSE(Menu::Edit_Stopwatches()->isEnabled());
+  EXPECT_FALSE(Menu::Edit_Sequences()->isEnabled());
+  EXPECT_TRUE(Menu::Edit_SetTime()->isEnabled());
+  EXPECT_TRUE(Menu::Edit_Pause()->isEnabled());
+  EXPECT_FALSE(Menu::Options_GrowlNotifications()->isEnabled());
   window.Etat = Tocsinet::Idle;
+  vxMethodes::MenuBarEnabler(false);
+  EXPECT_FALSE(Menu::App_Quit()->isEnabled());
+  EXPECT_FALSE(Menu::Edit_Pause()->isEnabled());
   vxMethodes::MenuBarEnabler(true);
-  EXPECT_TRUE(stopwatches->isEnabled());
+  EXPECT_TRUE(Menu::Edit_Stopwatches()->isEnabled());
+  EXPECT_TRUE(Menu::App_Quit()->isEnabled());
   Tocsinet::destroyInstance();
-  vxMethodes::MenuBarEnabler(false); // no main window: nothing to do
   resetGlobals();
 }
