@@ -2,6 +2,7 @@
 #include "mainwindow/Tocsinet.h"
 
 #include "app/Menu.h"
+#include "foundations/vxMethodes.h"
 
 #include <QAction>
 
@@ -59,6 +60,7 @@ void Tocsinet::AddMenuHandlers() {
 }
 
 void Tocsinet::Event_EnableMenuItems() {
+  vxMethodes::MenuBarEnabler(true);
   // Cut and Paste belong to the list windows.
   if (QAction *cut = Edit_Cut())
     cut->setEnabled(false);
