@@ -2,6 +2,7 @@
 
 #include "app/Menu.h"
 
+#include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Termination.h"
 
@@ -9,6 +10,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Tocsinet"));
   setApplicationVersion(shortVersion());
   setDesktopFileName(QStringLiteral("tocsinet"));
+  setWindowIcon(Catalogue::programIcon());
   // Closing the main window hides it unless the program quits; the window decides.
   setQuitOnLastWindowClosed(false);
 }

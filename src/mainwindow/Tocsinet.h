@@ -296,6 +296,24 @@ public:
   // ---- Engine helpers
 
   // ---- Drawing helpers
+  // Skin set-up (TocsinetSkin.cpp). Before the preferences are read: the colour tables of the three
+  // skins and the about box's logo.
+  void MakeSkinColours();
+  void MakeLogo();
+  // After the preferences are read: every picture that the chosen skin decides or that is cut from
+  // the catalogue's sheets, in this order: the background, the ruler overlay, the small and large
+  // circular buttons, the lights and the two small icons.
+  void MakeSkinPictures();
+  // The background of the current skin as Globals.Fond and the face's backdrop (also after a skin
+  // change).
+  void MakeBackdrop();
+  // The loudspeaker and sequences icons in the current skin's icon colour (also after a skin change).
+  void MakeSmallIcons();
+  // Lays the pictures into the ruler, the circular buttons, the small icons and the light, as the
+  // idle window shows them.
+  void ShowSkinPictures();
+  // Globals.Skin kept within the colour tables' range 0 to 2.
+  int SkinIndex() const;
 
   // ---- Input helpers
 

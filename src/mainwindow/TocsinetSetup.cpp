@@ -6,7 +6,13 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-void Tocsinet::Initialisation() { Init = true; }
+void Tocsinet::Initialisation() {
+  MakeSkinColours();
+  MakeLogo();
+  MakeSkinPictures();
+  ShowSkinPictures();
+  Init = true;
+}
 bool Tocsinet::Event_CancelClose(bool) { return false; }
 void Tocsinet::Event_Close() { QCoreApplication::quit(); }
 void Tocsinet::Event_Open() { Initialisation(); }

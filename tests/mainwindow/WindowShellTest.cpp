@@ -102,9 +102,10 @@ TEST_F(WindowShell, FreshWindowStartsWithZeroRunState) {
   EXPECT_EQ(w.Reste, 0);
   EXPECT_EQ(w.ox, 0.0);
   EXPECT_TRUE(w.SonExt.isEmpty());
+  // The set-up has cut the button pictures.
   for (const auto &row : w.Btn)
     for (const QImage &img : row)
-      EXPECT_TRUE(img.isNull());
+      EXPECT_EQ(img.size(), QSize(21, 21));
   EXPECT_TRUE(w.Init);
 }
 
