@@ -320,6 +320,15 @@ public:
   // ---- Set-up and window-event helpers
 
   // ---- Preferences and alarm-sound helpers
+  // The preferences file, "Tocsinet Prefs" in the program's folder.
+  static QString PrefsFile();
+  // Whether the last SavePrefs wrote the file; a failed save leaves the previous file whole.
+  bool LastSavePrefsOk = true;
+  bool PrefsSaveFailureReported = false; // a failed save is told once per run
+  // Loading state: the moment of loading and the window position read, applied once all is read.
+  QDateTime PrefsLoading;
+  int PrefsLeft = 0;
+  int PrefsTop = 0;
 
   // ---- Menu items
   // The items of the shared menu bar, looked up by name at each call (nullptr when no item bears

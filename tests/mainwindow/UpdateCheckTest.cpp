@@ -1,6 +1,11 @@
 #include "mainwindow/UpdateCheck.h"
+#include "foundations/Globals.h"
+#include "mainwindow/Tocsinet.h"
 #include "platform/HttpFetch.h"
+#include "support/FakeTime.h"
 #include "support/LoopbackServer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/UrlCapture.h"
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
@@ -225,4 +230,87 @@ TEST_F(UpdateCheckOverHttps, OnlyTrustedHttpsIsUsed) {
   EXPECT_EQ(UpdateCheck::run(QStringLiteral("En")).outcome, Outcome::NoConnection);
   QSslConfiguration::setDefaultConfiguration(trusting);
   EXPECT_EQ(UpdateCheck::run(QStringLiteral("En")).outcome, Outcome::NewerVersion);
+}
+
+// The check as the user meets it: from the menu (every outcome told) or at start-up (only news).
+class VerifierMaj : public UpdateCheckOverHttps {
+protected:
+  void SetUp() override {
+    UpdateCheckOverHttps::SetUp();
+    resetGlobals();
+    window = &Tocsinet::instance();
+    Globals.DateCheckUpdate = lastCheck;
+  }
+  void TearDown() override {
+    Tocsinet::destroyInstance();
+    resetGlobals();
+    UpdateCheckOverHttps::TearDown();
+  }
+  void serve(int status, const QByteArray &body) { server.respond(QStringLiteral("/versions/f_en.txt"), status, body); }
+  bool checkMoved() const { return Globals.DateCheckUpdate != lastCheck; }
+
+  testing_support::FakeTime time;
+  testing_support::UrlCapture urls;
+  const QDateTime lastCheck = QDateTime(QDate(2026, 1, 5), QTime(9, 30, 0));
+  Tocsinet *window = nullptr;
+};
+
+TEST_F(VerifierMaj, NewerVersionIsOfferedInBothModes) {
+  serve(200, "5.0.10\n<b>Louder</b> alarms.\nNew sounds.");
+  for (const bool showResult : {false, true}) {
+    SCOPED_TRACE(showResult);
+    Globals.DateCheckUpdate = lastCheck;
+    urls.opened.clear();
+    testing_support::ScriptedDialogs dialogs({"ActionButton"});
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    window->VerifierMaj(showResult);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    const testing_support::ShownDialog &d = dialogs.shown[0];
+    EXPECT_EQ(d.message, "New version of Tocsinet available");
+    EXPECT_EQ(d.explanation, "<b>Louder</b> alarms.\nNew sounds.");
+    EXPECT_EQ(d.explanationFormat, Qt::PlainText);
+    EXPECT_EQ(d.captions.value("ActionButton"), "Download now");
+    EXPECT_EQ(d.captions.value("CancelButton"), "Cancel");
+    EXPECT_EQ(urls.opened, QList<QUrl>{QUrl("https://example.invalid/final.zip")});
+    EXPECT_GE(Globals.DateCheckUpdate, before);
+  }
+}
+
+TEST_F(VerifierMaj, CancelOpensNothingButCountsAsACheck) {
+  serve(200, "6.0\nBig news.");
+  testing_support::ScriptedDialogs dialogs({"CancelButton"});
+  window->VerifierMaj(false);
+  EXPECT_EQ(dialogs.shown.size(), 1);
+  EXPECT_TRUE(urls.opened.isEmpty());
+  EXPECT_TRUE(checkMoved());
+}
+
+TEST_F(VerifierMaj, LatestVersionIsToldOnlyOnDemand) {
+  serve(200, "5.0.0\n");
+  testing_support::ScriptedDialogs dialogs;
+  window->VerifierMaj(false);
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+  EXPECT_TRUE(checkMoved());
+
+  Globals.DateCheckUpdate = lastCheck;
+  window->VerifierMaj(true);
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_EQ(dialogs.shown[0].message, "Tocsinet 5.0.0.000");
+  EXPECT_EQ(dialogs.shown[0].explanation, "You have the latest version.");
+  EXPECT_EQ(dialogs.shown[0].visible, QStringList{"ActionButton"});
+  EXPECT_TRUE(checkMoved());
+}
+
+TEST_F(VerifierMaj, NoUsableAnswerIsToldOnDemandAndLeavesTheLastCheck) {
+  for (const QByteArray &page : {QByteArray("<html><body>Oops</body></html>"), QByteArray()}) {
+    serve(page.isEmpty() ? 404 : 200, page);
+    testing_support::ScriptedDialogs dialogs;
+    window->VerifierMaj(false);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    window->VerifierMaj(true);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].message, "Not possible to connect to site at present.");
+    EXPECT_FALSE(checkMoved());
+  }
+  EXPECT_TRUE(urls.opened.isEmpty());
 }
