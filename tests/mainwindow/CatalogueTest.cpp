@@ -354,6 +354,47 @@ TEST_F(CatalogueTest, EverySoundOfTheBundleOpens) {
   }
 }
 
+// The bundle's sound files: 16-bit PCM, silent at both ends (so a loop never clicks at its seam),
+// never clipped.
+TEST_F(CatalogueTest, BundleSoundFilesStartAndEndSilentWithHeadroom) {
+  QStringList files;
+  for (const char *name : {"Sonnerie", "Bop", "Bouton", "Tick3", "Tick", "TicTac"})
+    files << platform::Folders::bundleResources() + name + ".wav";
+  const QDir alarms(platform::Folders::bundleSounds());
+  for (const QString &f : alarms.entryList({"*.wav"}, QDir::Files))
+    files << alarms.filePath(f);
+  EXPECT_EQ(files.size(), 11);
+  for (const QString &path : files) {
+    SCOPED_TRACE(path.toStdString());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_GT(bytes.size(), 44);
+    ASSERT_TRUE(bytes.startsWith("RIFF") && bytes.mid(8, 8) == "WAVEfmt ");
+    const auto *fmt = reinterpret_cast<const quint16 *>(bytes.constData() + 20);
+    EXPECT_EQ(fmt[0], 1);  // PCM
+    EXPECT_EQ(fmt[7], 16); // bits per sample
+    const auto *s = reinterpret_cast<const qint16 *>(bytes.constData() + 44);
+    const qsizetype n = (bytes.size() - 44) / 2;
+    EXPECT_EQ(s[0], 0);
+    EXPECT_EQ(s[n - 1], 0);
+    int peak = 0;
+    for (qsizetype i = 0; i < n; ++i)
+      peak = qMax(peak, qAbs(int(s[i])));
+    EXPECT_LT(peak, 32767 * 95 / 100);
+    EXPECT_GT(peak, 32767 / 20);
+  }
+  // The tick-tock: exactly two seconds (one tick, one tock), its last tenth of a second silent.
+  QFile f(platform::Folders::bundleResources() + "TicTac.wav");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  const qsizetype n = (bytes.size() - 44) / 2;
+  EXPECT_EQ(n, 2 * 44100);
+  const auto *s = reinterpret_cast<const qint16 *>(bytes.constData() + 44);
+  for (qsizetype i = n - 4410; i < n; ++i)
+    ASSERT_LE(qAbs(int(s[i])), 2) << i;
+}
+
 TEST_F(CatalogueTest, ProgramIconHasTheDesktopSizes) {
   const QIcon icon = Catalogue::programIcon();
   ASSERT_FALSE(icon.isNull());
