@@ -210,6 +210,25 @@ TEST_F(Skin, IdleWindowShowsTheRulerAtZeroAndTheStopButtonLit) {
   EXPECT_TRUE(samePixels(w.CanvasLeds()->image(), patched(w.CanvasLeds(), w.BtnLeds[0])));
 }
 
+namespace {
+
+// Lays the background under a canvas and writes a bold text on it, centred as the template would be.
+void writeOn(platform::Canvas *c, const QString &text, int pixelSize, int baseline, const QColor &colour,
+             const QString &centredAs) {
+  QPainter p(&c->Graphics());
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(0, 0), Globals.Fond, c->geometry());
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QFont f = QApplication::font();
+  f.setPixelSize(pixelSize);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(colour);
+  p.drawText(int(c->width() / 2.0 - QFontMetricsF(f).horizontalAdvance(centredAs) / 2), baseline, text);
+}
+
+} // namespace
+
 // Not a check but a look: the face in each skin, with a counter and a strip text drawn by hand as
 // the drawing code will draw them, saved for a person to judge.
 TEST_F(Skin, ScreenshotsOfTheThreeSkins) {
@@ -220,35 +239,10 @@ TEST_F(Skin, ScreenshotsOfTheThreeSkins) {
     Globals.ShowLoudspeakerIcon = true;
     Globals.ShowSequencesIcon = true;
     Tocsinet &w = Tocsinet::instance();
-    {
-      platform::Canvas *c = w.CanvasDelai();
-      QPainter p(&c->Graphics());
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(QPoint(0, 0), Globals.Fond, c->geometry());
-      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      QFont f = QApplication::font();
-      f.setPixelSize(17);
-      f.setBold(true);
-      p.setFont(f);
-      p.setPen(w.CounterColor[skin]);
-      p.setRenderHint(QPainter::TextAntialiasing);
-      const int x = int(c->width() / 2.0 - QFontMetricsF(f).horizontalAdvance("00:00") / 2);
-      p.drawText(x, 19, "25:00");
-    }
-    {
-      platform::Canvas *c = w.CanvasStopwatches();
-      QPainter p(&c->Graphics());
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(QPoint(0, 0), Globals.Fond, c->geometry());
-      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      QFont f = QApplication::font();
-      f.setPixelSize(9);
-      f.setBold(true);
-      p.setFont(f);
-      p.setPen(w.ListNameColor[skin]);
-      const QString text = "Website redesign, 01:30:00 (60.00)";
-      p.drawText(int(c->width() / 2.0 - QFontMetricsF(f).horizontalAdvance(text) / 2), 8, text);
-    }
+    // The counter in big digits placed by the template "00:00", and the strip's centred text.
+    writeOn(w.CanvasDelai(), "25:00", 17, 19, w.CounterColor[skin], "00:00");
+    const QString strip = "Website redesign, 01:30:00 (60.00)";
+    writeOn(w.CanvasStopwatches(), strip, 9, 8, w.ListNameColor[skin], strip);
     const QImage shot = w.face()->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(215, 84));
     QDir().mkpath(TOCSINET_SCREENSHOT_DIR);

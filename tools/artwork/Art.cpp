@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <QDir>
 #include <QFontDatabase>
+#include <QLinearGradient>
 #include <QRadialGradient>
 
 namespace art {
@@ -108,6 +109,22 @@ void softRectShadow(QPainter &p, const QRectF &rect, double radius, double sprea
     p.drawRoundedRect(rect.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
   }
   p.restore();
+}
+
+void brushed(QPainter &p, const QRectF &area, quint32 seed, const Grain &grain) {
+  Random rnd(seed);
+  for (int i = 0; i < grain.count; ++i) {
+    const double y = area.top() + rnd.uniform() * area.height();
+    const double len = grain.minLength + rnd.uniform() * (grain.maxLength - grain.minLength);
+    const double x = area.left() - len / 2 + rnd.uniform() * area.width();
+    const QColor c = rnd.uniform() < grain.lightShare ? QColor(Qt::white) : QColor(Qt::black);
+    const double a = grain.minAlpha + rnd.uniform() * (grain.maxAlpha - grain.minAlpha);
+    QLinearGradient streak(x, 0, x + len, 0);
+    streak.setColorAt(0, withAlpha(c, 0));
+    streak.setColorAt(0.5, withAlpha(c, a));
+    streak.setColorAt(1, withAlpha(c, 0));
+    p.fillRect(QRectF(x, y, len, grain.thickness * (0.7 + rnd.uniform() * 0.6)), streak);
+  }
 }
 
 void save(const QImage &image, const QString &folder, const QString &name) {

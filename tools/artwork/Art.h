@@ -53,6 +53,16 @@ void softShadow(QPainter &p, QPointF centre, double radius, double spread, doubl
 // Soft rounded-rectangle shadow.
 void softRectShadow(QPainter &p, const QRectF &rect, double radius, double spread, double opacity);
 
+// Brushed-metal grain over an area: thin horizontal streaks, lighter and darker, fading at both ends.
+struct Grain {
+  int count;
+  double minLength, maxLength;
+  double minAlpha, maxAlpha;
+  double thickness;
+  double lightShare; // share of the streaks that are lighter
+};
+void brushed(QPainter &p, const QRectF &area, quint32 seed, const Grain &grain);
+
 // Writes a PNG into folder/name.png; exits the program with a message when it cannot.
 void save(const QImage &image, const QString &folder, const QString &name);
 

@@ -206,18 +206,8 @@ QImage dockIcon() {
     QPainterPath clip;
     clip.addRoundedRect(tile.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
     p.setClipPath(clip);
-    if (look.brushed > 0) {
-      Random rnd(0xd0c + skin);
-      for (int i = 0; i < 500; ++i) {
-        double y = rnd.uniform() * 128, x = rnd.uniform() * 150 - 20, len = 20 + rnd.uniform() * 90;
-        QColor c = rnd.uniform() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
-        QLinearGradient streak(x, 0, x + len, 0);
-        streak.setColorAt(0, withAlpha(c, 0));
-        streak.setColorAt(0.5, withAlpha(c, 0.05 + rnd.uniform() * 0.05));
-        streak.setColorAt(1, withAlpha(c, 0));
-        p.fillRect(QRectF(x, y, len, 0.8), streak);
-      }
-    }
+    if (look.brushed > 0)
+      brushed(p, QRectF(0, 0, 128, 128), 0xd0c + skin, {500, 20, 110, 0.05, 0.1, 0.8, 0.5});
     // The program's bell, faint, above the time.
     p.setBrush(look.emblem);
     p.drawPath(bellPath(QRectF(44, 12, 40, 40)));

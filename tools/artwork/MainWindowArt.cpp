@@ -67,23 +67,8 @@ QImage fond(int skin) {
   deck.setColorAt(1, look.deckBottom);
   p.fillRect(QRectF(0, 0, 215, 84), deck);
 
-  if (look.brushed > 0) {
-    // Brushed metal: thin horizontal streaks of lighter and darker grain.
-    Random rnd(0x5eed);
-    for (int i = 0; i < 1400; ++i) {
-      double y = rnd.uniform() * 84;
-      double x = rnd.uniform() * 240 - 20;
-      double len = 30 + rnd.uniform() * 150;
-      bool light = rnd.uniform() < 0.6;
-      double a = (0.015 + rnd.uniform() * 0.03) * look.brushed;
-      QLinearGradient streak(x, 0, x + len, 0);
-      QColor c = light ? QColor(Qt::white) : QColor(Qt::black);
-      streak.setColorAt(0, withAlpha(c, 0));
-      streak.setColorAt(0.5, withAlpha(c, a));
-      streak.setColorAt(1, withAlpha(c, 0));
-      p.fillRect(QRectF(x, y, len, 0.5 + rnd.uniform() * 0.5), streak);
-    }
-  }
+  if (look.brushed > 0) // brushed metal
+    brushed(p, QRectF(0, 0, 215, 84), 0x5eed, {1400, 30, 180, 0.015, 0.045, 0.75, 0.6});
 
   // The ruler's shadow on the face.
   QLinearGradient shade(0, 32, 0, 37);

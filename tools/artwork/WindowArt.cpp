@@ -30,16 +30,7 @@ QImage remainingTimeBar() {
   QPainterPath clip;
   clip.addRoundedRect(body, 12, 12);
   p.setClipPath(clip);
-  Random rnd(0xba7);
-  for (int i = 0; i < 700; ++i) {
-    double y = body.top() + rnd.uniform() * body.height(), x = rnd.uniform() * 330 - 20, len = 30 + rnd.uniform() * 140;
-    QColor c = rnd.uniform() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
-    QLinearGradient streak(x, 0, x + len, 0);
-    streak.setColorAt(0, withAlpha(c, 0));
-    streak.setColorAt(0.5, withAlpha(c, 0.03 + rnd.uniform() * 0.04));
-    streak.setColorAt(1, withAlpha(c, 0));
-    p.fillRect(QRectF(x, y, len, 0.7), streak);
-  }
+  brushed(p, body, 0xba7, {700, 30, 170, 0.03, 0.07, 0.7, 0.5});
   QLinearGradient gloss(0, body.top(), 0, body.top() + 30);
   gloss.setColorAt(0, withAlpha(Qt::white, 0.28));
   gloss.setColorAt(1, withAlpha(Qt::white, 0));
