@@ -1,0 +1,5 @@
+#include "displays/WindowFlashScreen.h"
+
+namespace WindowFlashScreen {
+void Show() {}
+} // namespace WindowFlashScreen
