@@ -294,6 +294,45 @@ public:
   QStringList SonType;
 
   // ---- Engine helpers
+  // Set when the running stopwatch goes on from a countdown that has just ended (the alarm's
+  // "continue as a stopwatch"): its stop then counts that countdown's CountDownTime too. Every start
+  // clears it; the alarm sets it after it has started the stopwatch.
+  bool CountDownTimeCarried = false;
+  // Seconds of the announcement interval for a preferences index 0 to 5 (1, 5, 10, 15, 30, 60 min).
+  static int IntervalSeconds(int index);
+  // The interval of remaining-time announcements and notices at `reste` seconds remaining.
+  int CountdownInterval(int reste) const;
+  // Whether a music player runs whose volume the alarm and speech lower.
+  bool MusicPlayerRuns() const;
+  // A menu item of the menu bar by its name; nullptr while the menus are not built.
+  QAction *MenuItem(const QString &name) const;
+  bool MenuItemChecked(const QString &name) const;
+  void SetMenuItemChecked(const QString &name, bool checked);
+  // A sound of the program's own (TicTac, Bop...), opened on first use; nullptr when missing.
+  std::shared_ptr<platform::Sound> EngineSound(const QString &name);
+  // A circular button: its background patch (when asked), then Btn(column, row).
+  void DrawButton(platform::Canvas *c, int column, int row, bool patch = true);
+  // A circular button of the full-screen window: cleared, then Globals.BigBtn(column, row).
+  static void DrawBigButton(platform::Canvas *c, int column, int row);
+  // The ruler showing the ruler picture from source x, with the marker line over it; `now` shows it
+  // at once.
+  void DrawRuler(int sourceX, bool now);
+  // Puts the main window into the floating or the normal group as the settings ask.
+  void ApplyWindowGroup(bool counting);
+  // Redraws the status image in the chosen display mode for state s.
+  void ShowStatusImage(int state);
+  // A clock instant (clock seconds) as a date and time of the wall clock.
+  static QDateTime WallDateOf(double clockSeconds);
+  // Gives TimerBarre its next firing at the next whole second of the count (a few milliseconds
+  // after it, so that the second is surely reached).
+  void AlignTimerBarre();
+
+private:
+  QList<std::pair<QString, std::shared_ptr<platform::Sound>>> engineSounds_;
+  QImage rulerPicture_;
+  bool stopSheetOpen_ = false;
+
+public:
 
   // ---- Drawing helpers
   // Skin set-up (TocsinetSkin.cpp). Before the preferences are read: the colour tables of the three

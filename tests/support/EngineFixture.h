@@ -1,0 +1,98 @@
+#pragma once
+
+// A main window whose counting engine runs on the fake clock, with every service it calls faked.
+
+#include "displays/WindowRemainingTimeBar.h"
+#include "foundations/Globals.h"
+#include "mainwindow/Tocsinet.h"
+#include "support/Fakes.h"
+#include "support/FakeServices.h"
+#include "support/FakeTime.h"
+#include "support/ScriptedStopwatchSheet.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QMenuBar>
+
+namespace testing_support {
+
+// One run of TimerBarre: the clock seconds since the count's start, and the counter after it.
+struct Tick {
+  double at;
+  int reste;
+  int etat;
+};
+
+class EngineFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetGlobals();
+    Globals.SoundAlarmID = 2;
+    Globals.SoundAlarm = platform::openSound(QStringLiteral("Sonnerie.wav"));
+    Globals.HourlyRatesPrices = QStringLiteral("10\t20\t30");
+    Globals.HRByDefault = 1;
+    Globals.StopwatchesListName = QStringLiteral("Work");
+    w = &Tocsinet::instance();
+    time.scheduler.onFired = [this](platform::Timer &t) {
+      if (&t == &w->TimerBarre())
+        ticks.append({platform::Clock::Now() - origin, w->Reste, w->Etat});
+    };
+  }
+  void TearDown() override {
+    time.scheduler.onFired = nullptr;
+    Tocsinet::destroyInstance();
+    WindowRemainingTimeBar::destroyInstance();
+    resetGlobals();
+  }
+
+  // Checks or unchecks a settings item of the menu bar (made here while the menus are not built).
+  void setItem(const QString &name, bool checked) {
+    QAction *a = w->MenuItem(name);
+    if (!a) {
+      a = new QAction(name, w->menuBar());
+      a->setObjectName(name);
+      a->setCheckable(true);
+    }
+    a->setChecked(checked);
+  }
+
+  void startCountdown(int seconds) {
+    origin = platform::Clock::Now();
+    w->mDelai = seconds;
+    w->Etat = Tocsinet::CountdownRunning;
+    w->mStart(false);
+  }
+  void startStopwatch() {
+    origin = platform::Clock::Now();
+    w->Etat = Tocsinet::StopwatchRunning;
+    w->mStart(true);
+  }
+  // Runs the event loop on the fake clock for the given seconds.
+  void run(double seconds) { time.scheduler.advanceSeconds(seconds); }
+  // Seconds on the fake clock since the count started.
+  double elapsed() const { return platform::Clock::Now() - origin; }
+  // The counter values the ticks showed while counting.
+  QList<int> shown() const {
+    QList<int> out;
+    for (const Tick &t : ticks)
+      out.append(t.reste);
+    return out;
+  }
+  // Clock times (since the start) of the events of a sound.
+  QList<double> soundTimes(const QString &what, const QString &name) const {
+    QList<double> out;
+    for (double t : services.sounds.times(what, name))
+      out.append(t - origin);
+    return out;
+  }
+
+  FakeTime time;
+  FakeServices services;
+  BeepCounter beeps;
+  ScriptedStopwatchSheet sheet;
+  Tocsinet *w = nullptr;
+  double origin = 0;
+  QList<Tick> ticks;
+};
+
+} // namespace testing_support
