@@ -64,7 +64,7 @@ void WindowFullScreen::Event_Open() {
 void WindowFullScreen::Event_Close() {
   if (Tocsinet *main = Tocsinet::existing()) {
     main->FullScreen = false;
-    if (auto *item = main->findChild<QAction *>(QStringLiteral("Window_FullScreen")))
+    if (QAction *item = main->Window_FullScreen())
       item->setChecked(false);
   }
 }

@@ -304,12 +304,6 @@ public:
   int CountdownInterval(int reste) const;
   // Whether a music player runs whose volume the alarm and speech lower.
   bool MusicPlayerRuns() const;
-  // A menu item of the menu bar by its name; nullptr while the menus are not built.
-  QAction *MenuItem(const QString &name) const;
-  bool MenuItemChecked(const QString &name) const;
-  void SetMenuItemChecked(const QString &name, bool checked);
-  // A sound of the program's own (TicTac, Bop...), opened on first use; nullptr when missing.
-  std::shared_ptr<platform::Sound> EngineSound(const QString &name);
   // A circular button: its background patch (when asked), then Btn(column, row).
   void DrawButton(platform::Canvas *c, int column, int row, bool patch = true);
   // A circular button of the full-screen window: cleared, then Globals.BigBtn(column, row).
@@ -328,8 +322,6 @@ public:
   void AlignTimerBarre();
 
 private:
-  QList<std::pair<QString, std::shared_ptr<platform::Sound>>> engineSounds_;
-  QImage rulerPicture_;
   bool stopSheetOpen_ = false;
 
 public:

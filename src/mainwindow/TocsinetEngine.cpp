@@ -11,6 +11,7 @@
 #include "foundations/Localizations.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/FrontProgram.h"
@@ -37,8 +38,12 @@ namespace {
 // has surely reached that second.
 constexpr int kTickLateMs = 10;
 
-const QString kTicTac = QStringLiteral("TicTac");
-const QString kBop = QStringLiteral("Bop");
+bool isChecked(const QAction *item) { return item && item->isChecked(); }
+
+void setChecked(QAction *item, bool checked) {
+  if (item)
+    item->setChecked(checked);
+}
 
 // Money as the list shows it: grouped thousands, two decimals.
 QString formatCost(double value) { return QLocale().toString(value, 'f', 2); }
@@ -64,35 +69,6 @@ int Tocsinet::CountdownInterval(int reste) const {
 // The music player's volume is reached through the session's media players; until that service is
 // in place no player is found.
 bool Tocsinet::MusicPlayerRuns() const { return false; }
-
-QAction *Tocsinet::MenuItem(const QString &name) const {
-  if (QAction *a = findChild<QAction *>(name))
-    return a;
-  if (QCoreApplication *app = QCoreApplication::instance())
-    return app->findChild<QAction *>(name);
-  return nullptr;
-}
-
-bool Tocsinet::MenuItemChecked(const QString &name) const {
-  QAction *a = MenuItem(name);
-  return a && a->isChecked();
-}
-
-void Tocsinet::SetMenuItemChecked(const QString &name, bool checked) {
-  if (QAction *a = MenuItem(name))
-    a->setChecked(checked);
-}
-
-std::shared_ptr<platform::Sound> Tocsinet::EngineSound(const QString &name) {
-  for (const auto &entry : engineSounds_)
-    if (entry.first == name)
-      return entry.second;
-  auto sound = platform::openSound(platform::Folders::bundleResources() + name + QStringLiteral(".wav"));
-  if (sound && name == kTicTac)
-    sound->setVolume(Globals.VolumeTicTac);
-  engineSounds_.append({name, sound});
-  return sound;
-}
 
 void Tocsinet::DrawButton(platform::Canvas *c, int column, int row, bool patch) {
   if (!c)
@@ -124,12 +100,10 @@ void Tocsinet::DrawRuler(int sourceX, bool now) {
   platform::Canvas *r = Regle();
   if (!r)
     return;
-  if (rulerPicture_.isNull())
-    rulerPicture_.load(platform::Folders::bundleResources() + QStringLiteral("RegleTemps.png"));
   {
     QPainter g(&r->Graphics());
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(QRect(0, 0, kWidth, 32), rulerPicture_, QRect(sourceX, 0, kWidth, 32));
+    g.drawImage(QRect(0, 0, kWidth, 32), Catalogue::RegleTemps(), QRect(sourceX, 0, kWidth, 32));
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.drawImage(0, 0, LigneRepere);
   }
@@ -218,7 +192,7 @@ void Tocsinet::mStart(bool chrono) {
 
     if (Globals.AutoFullScreen) {
       FullScreen = true;
-      SetMenuItemChecked(QStringLiteral("Window_FullScreen"), true);
+      setChecked(Window_FullScreen(), true);
       WindowFullScreen &fs = WindowFullScreen::instance();
       const QList<QScreen *> screens = QGuiApplication::screens();
       if (Globals.FullScreenDestination >= 0 && Globals.FullScreenDestination < screens.size())
@@ -230,7 +204,7 @@ void Tocsinet::mStart(bool chrono) {
       }
     }
 
-    std::shared_ptr<platform::Sound> ticTac = EngineSound(kTicTac);
+    std::shared_ptr<platform::Sound> ticTac = Catalogue::TicTac();
     if (chrono) {
       Chrono = true;
       if (ticTac)
@@ -312,7 +286,7 @@ void Tocsinet::mStart(bool chrono) {
     RestoreItunesVolume();
     vxMethodes::Pause(20, false);
     LoadUserPresets(platform::Folders::preferences() + QStringLiteral("User Presets"));
-    if (MenuItemChecked(QStringLiteral("Options_TickTock")) && ticTac)
+    if (isChecked(Options_TickTock()) && ticTac)
       ticTac->PlayLooping();
     DrawIcone();
     ApplyWindowGroup(Etat > Idle);
@@ -347,10 +321,10 @@ void Tocsinet::TimerBarre_Action(platform::Timer &t) {
     Reste = e;
     if (Reste >= kMaxSeconds) {
       Reste = kMaxSeconds;
-      if (auto ticTac = EngineSound(kTicTac))
+      if (auto ticTac = Catalogue::TicTac())
         ticTac->Stop();
       t.setMode(0);
-      if (MenuItemChecked(QStringLiteral("Options_Loop"))) {
+      if (isChecked(Options_Loop())) {
         TimerRepetition().setPeriod(Globals.RepeatDelay * 1000 * (Globals.RepeatUnit == 1 ? 60 : 1));
         TimerRepetition().setMode(2);
       } else if (Globals.SoundAlarm) {
@@ -372,8 +346,8 @@ void Tocsinet::TimerBarre_Action(platform::Timer &t) {
       if (volume.volume() < 0.1)
         volume.setVolume(0.75);
     }
-    if (MenuItemChecked(QStringLiteral("Options_Beeps")))
-      if (auto bop = EngineSound(kBop))
+    if (isChecked(Options_Beeps()))
+      if (auto bop = Catalogue::Bop())
         bop->Play();
   }
 
@@ -470,21 +444,21 @@ void Tocsinet::mPause(bool) {
   const double now = platform::Clock::Now();
   if (Etat > Idle || (Globals.ModeSequence && Globals.SequenceStepWithPause)) {
     Globals.Paused = !Globals.Paused;
-    std::shared_ptr<platform::Sound> ticTac = EngineSound(kTicTac);
+    std::shared_ptr<platform::Sound> ticTac = Catalogue::TicTac();
     if (Globals.Paused) {
       TimerPause().setMode(2);
       TimerBarre().setMode(0);
       if (ticTac)
         ticTac->Stop();
       StartPause = now;
-      SetMenuItemChecked(QStringLiteral("Edit_Pause"), true);
+      setChecked(Edit_Pause(), true);
     } else {
       TimerPause().setMode(0);
       TimerBarre().setMode(2);
-      if (MenuItemChecked(QStringLiteral("Options_TickTock")) && ticTac)
+      if (isChecked(Options_TickTock()) && ticTac)
         ticTac->PlayLooping();
       TimePause += now - StartPause;
-      SetMenuItemChecked(QStringLiteral("Edit_Pause"), false);
+      setChecked(Edit_Pause(), false);
     }
     const int lit = Globals.Paused ? 1 : 0;
     if (!Globals.MouseInBtn) {
@@ -535,7 +509,7 @@ void Tocsinet::mStop(const QString &comment) {
 
   CarbonDeclares::NotifyStop();
   CarbonDeclares::SetWindowCollapsed(this, false);
-  std::shared_ptr<platform::Sound> ticTac = EngineSound(kTicTac);
+  std::shared_ptr<platform::Sound> ticTac = Catalogue::TicTac();
   if (ticTac)
     ticTac->Stop();
   Event_EnableMenuItems();
@@ -693,7 +667,7 @@ void Tocsinet::mStop(const QString &comment) {
 // length, and the alarm sound rings once.
 void Tocsinet::mAlarme() {
   TimerBarre().setMode(0);
-  if (auto ticTac = EngineSound(kTicTac))
+  if (auto ticTac = Catalogue::TicTac())
     ticTac->Stop();
   Etat = Idle;
   DepassementStart = platform::Clock::Now();

@@ -2,6 +2,7 @@
 // real clock for a minute, and the real program on the rig's X display for a minute.
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
+#include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "support/FakeServices.h"
 #include "support/FakeTime.h"
@@ -84,6 +85,7 @@ static void BM_TwelveHourCountdownOnFakeClock(benchmark::State &state) {
     testing_support::FakeTime time;
     testing_support::FakeServices services;
     resetGlobals();
+    Catalogue::unloadAll();
     Globals.SoundAlarmID = 2;
     Globals.SoundAlarm = platform::openSound(QStringLiteral("Sonnerie.wav"));
     Tocsinet &w = Tocsinet::instance();
@@ -98,6 +100,7 @@ static void BM_TwelveHourCountdownOnFakeClock(benchmark::State &state) {
     state.counters["timer_firings"] = double(time.scheduler.firings());
     Tocsinet::destroyInstance();
     WindowRemainingTimeBar::destroyInstance();
+    Catalogue::unloadAll();
     resetGlobals();
   }
 }

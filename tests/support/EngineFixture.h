@@ -2,8 +2,10 @@
 
 // A main window whose counting engine runs on the fake clock, with every service it calls faked.
 
+#include "app/Menu.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
+#include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "support/Fakes.h"
 #include "support/FakeServices.h"
@@ -12,7 +14,6 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QMenuBar>
 
 namespace testing_support {
 
@@ -27,12 +28,15 @@ class EngineFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     resetGlobals();
+    Catalogue::unloadAll(); // its sounds are opened anew through the fake
+    w = &Tocsinet::instance();
+    for (const char *item : {"Options_Beeps", "Options_TickTock", "Options_Loop", "Options_Repeat"})
+      setItem(item, false);
     Globals.SoundAlarmID = 2;
     Globals.SoundAlarm = platform::openSound(QStringLiteral("Sonnerie.wav"));
     Globals.HourlyRatesPrices = QStringLiteral("10\t20\t30");
     Globals.HRByDefault = 1;
     Globals.StopwatchesListName = QStringLiteral("Work");
-    w = &Tocsinet::instance();
     time.scheduler.onFired = [this](platform::Timer &t) {
       if (&t == &w->TimerBarre())
         ticks.append({platform::Clock::Now() - origin, w->Reste, w->Etat});
@@ -42,17 +46,14 @@ protected:
     time.scheduler.onFired = nullptr;
     Tocsinet::destroyInstance();
     WindowRemainingTimeBar::destroyInstance();
+    Catalogue::unloadAll();
     resetGlobals();
   }
 
-  // Checks or unchecks a settings item of the menu bar (made here while the menus are not built).
-  void setItem(const QString &name, bool checked) {
-    QAction *a = w->MenuItem(name);
-    if (!a) {
-      a = new QAction(name, w->menuBar());
-      a->setObjectName(name);
-      a->setCheckable(true);
-    }
+  // Checks or unchecks a settings item of the menu bar.
+  static void setItem(const char *name, bool checked) {
+    QAction *a = Menu::instance().item(QLatin1String(name));
+    ASSERT_NE(a, nullptr) << name;
     a->setChecked(checked);
   }
 
