@@ -360,6 +360,11 @@ public:
   QDateTime PrefsLoading;
   int PrefsLeft = 0;
   int PrefsTop = 0;
+  // The file of each Alarm Sound item, by index; empty for the items that are no file.
+  QStringList SoundFiles;
+  // Puts the check mark on the Alarm Sound item at the index alone; answers the checked item.
+  void CheckSoundItem(int index);
+  int CheckedSoundItem();
 
   // ---- Menu items
   // The items of the shared menu bar, looked up by name at each call (nullptr when no item bears

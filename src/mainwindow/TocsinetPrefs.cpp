@@ -2,13 +2,16 @@
 #include "mainwindow/Tocsinet.h"
 
 #include "app/App.h"
+#include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "foundations/vxPrefs.h"
+#include "mainwindow/Catalogue.h"
 #include "mainwindow/UpdateCheck.h"
 #include "platform/Folders.h"
+#include "platform/Sound.h"
 #include "platform/System.h"
 
 #include <algorithm>
@@ -17,6 +20,8 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -359,7 +364,197 @@ void Tocsinet::VerifierMaj(bool showResult) {
   Globals.DateCheckUpdate = QDateTime::currentDateTime();
 }
 
-int Tocsinet::LoadAlarmSounds(const QString &) { return NbSonneries; }
-void Tocsinet::InstallAlarmSounds() {}
-void Tocsinet::mAlarmeSonore(int) {}
-void Tocsinet::mAlarmeVisuelle(int) {}
+// ---- Alarm sounds
+
+namespace {
+
+const QString kSoundItems = QStringLiteral("Options_SoundAlarmItem");
+
+// The kind of sound a file holds by its first bytes, named as the Mac file types of sounds: "WAVE",
+// "AIFF" or "MPG3"; empty for anything else. Files without an extension are recognised by it.
+QString soundTypeOf(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    return QString();
+  const QByteArray head = f.read(12);
+  if (head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+    return QStringLiteral("WAVE");
+  if (head.size() == 12 && head.startsWith("FORM") && (head.mid(8, 4) == "AIFF" || head.mid(8, 4) == "AIFC"))
+    return QStringLiteral("AIFF");
+  if (head.startsWith("ID3") || (head.size() >= 2 && quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0))
+    return QStringLiteral("MPG3");
+  return QString();
+}
+
+bool containsIgnoringCase(const QStringList &list, const QString &text) {
+  return list.contains(text, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void Tocsinet::CheckSoundItem(int index) {
+  const int count = Menu::instance().count(kSoundItems);
+  for (int i = 0; i < count; ++i)
+    if (QAction *a = Options_SoundAlarmItem(i))
+      a->setChecked(i == index);
+}
+
+int Tocsinet::CheckedSoundItem() {
+  int checked = 0;
+  for (int i = 0; i <= NbSonneries; ++i)
+    if (QAction *a = Options_SoundAlarmItem(i); a && a->isChecked())
+      checked = i;
+  return checked;
+}
+
+int Tocsinet::LoadAlarmSounds(const QString &folder) {
+  Menu &menu = Menu::instance();
+  // A later build keeps the choice by the text of its item.
+  QString remembered;
+  if (Init) {
+    if (QAction *chosen = Options_SoundAlarmItem(Globals.SoundAlarmID))
+      remembered = chosen->text();
+  }
+
+  menu.clearFrom(kSoundItems, 2);
+  menu.append(kSoundItems, Localizations::Txt_MechanicalRinging());
+  NbSonneries = 2;
+  SoundFiles = QStringList(3);
+
+  if (!vxMethodes::vxExists(folder, false) || !QFileInfo(folder).isDir())
+    return -1;
+
+  // The folder's files by name; hidden files and sub-folders are no sounds.
+  const QFileInfoList entries =
+      QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  bool chosenSeen = false;
+  bool chosenFailed = false;
+  for (const QFileInfo &entry : entries) {
+    if (!entry.isFile())
+      continue;
+    const QString name = entry.fileName();
+    const QString extension = vxMethodes::vxGetFileExtension(name).toLower();
+    const bool accepted = extension.isEmpty() ? containsIgnoringCase(SonType, soundTypeOf(entry.filePath()))
+                                              : containsIgnoringCase(SonExt, extension);
+    if (!accepted)
+      continue;
+    QAction *item = menu.append(kSoundItems, name.left(name.size() - extension.size()));
+    ++NbSonneries;
+    SoundFiles << entry.absoluteFilePath();
+
+    const bool chosen = Init ? remembered.compare(item->text(), Qt::CaseInsensitive) == 0 && !remembered.isEmpty()
+                             : NbSonneries == Globals.SoundAlarmID;
+    if (chosen && !chosenSeen) {
+      chosenSeen = true;
+      if (std::shared_ptr<platform::Sound> sound = platform::openSound(entry.absoluteFilePath())) {
+        Globals.SoundAlarm = sound;
+      } else {
+        // A file that does not open as a sound: the built-in ringing rings instead.
+        platform::DebugLog(QStringLiteral("Alarm sound not opened: %1").arg(entry.absoluteFilePath()));
+        chosenFailed = true;
+      }
+    }
+  }
+  menu.append(kSoundItems, QStringLiteral("-"));
+  menu.append(kSoundItems, Localizations::Txt_OpenInFinder(), MenuItemInfo::FolderItem);
+  SoundFiles << QString() << QString();
+
+  if (chosenFailed) {
+    Globals.SoundAlarm = Catalogue::Sonnerie();
+    Globals.SoundAlarmID = 2;
+    if (Init)
+      CheckSoundItem(2);
+  } else if (Init) {
+    // The first item with the remembered text; a choice whose file has gone falls back to the
+    // built-in ringing.
+    int found = -1;
+    for (int i = 0; i <= NbSonneries && found < 0; ++i)
+      if (QAction *a = Options_SoundAlarmItem(i);
+          a && !remembered.isEmpty() && a->text().compare(remembered, Qt::CaseInsensitive) == 0)
+        found = i;
+    if (found < 0 || found == 1) {
+      found = 2;
+      Globals.SoundAlarm = Catalogue::Sonnerie();
+    }
+    CheckSoundItem(found);
+    Globals.SoundAlarmID = found;
+  }
+  return NbSonneries;
+}
+
+void Tocsinet::InstallAlarmSounds() {
+  const QString bundle = platform::Folders::bundleSounds();
+  const QString user = platform::Folders::userSounds();
+  if (!QFileInfo(bundle).isDir())
+    return;
+
+  QStringList failures;
+  int copied = 0;
+  if (!QDir().mkpath(user))
+    failures << QStringLiteral("%1: the folder cannot be made").arg(user);
+  const QStringList present =
+      QDir(user).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const QFileInfoList items = QDir(bundle).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo &item : items) {
+    // A file the user already has under that name is theirs, whatever its content.
+    if (!failures.isEmpty() || present.contains(item.fileName(), Qt::CaseInsensitive))
+      continue;
+    QFile source(item.filePath());
+    if (source.copy(user + item.fileName()))
+      ++copied;
+    else
+      failures << QStringLiteral("%1: %2").arg(item.fileName(), source.errorString());
+  }
+
+  if (!failures.isEmpty()) {
+    platform::DebugLog(QStringLiteral("Alarm sounds not installed: %1").arg(failures.join(QStringLiteral("; "))));
+    vxMethodes::vxDialogBox(QStringLiteral("The alarm sounds could not be installed."),
+                            failures.join(QLatin1Char('\n')), Localizations::Txt_Ok(), QString(), QString(),
+                            vxMethodes::IconCaution);
+  } else if (copied > 0) {
+    vxMethodes::vxDialogBox(Localizations::Txt_InstallSounds(), QString(), Localizations::Txt_Ok(), QString(),
+                            QString(), vxMethodes::IconNote);
+  }
+}
+
+void Tocsinet::mAlarmeSonore(int index) {
+  if (Globals.SoundAlarm)
+    Globals.SoundAlarm->Stop();
+  TimerRepetition().setMode(0);
+  const int previous = CheckedSoundItem();
+
+  // "None" and the separator keep the built-in ringing ready; "None" plays nothing.
+  if (index < 3) {
+    if (index == 1)
+      index = 2;
+    Globals.SoundAlarm = Catalogue::Sonnerie();
+    CheckSoundItem(index);
+    Globals.SoundAlarmID = index;
+    return;
+  }
+
+  const QString file = index < SoundFiles.size() ? SoundFiles[index] : QString();
+  if (file.isEmpty() || !vxMethodes::vxExists(file, true)) {
+    // The file has gone since the menu was built: the previous choice stays.
+    CheckSoundItem(previous);
+    return;
+  }
+  std::shared_ptr<platform::Sound> sound = platform::openSound(file);
+  if (!sound) {
+    vxMethodes::vxDialogBox(Localizations::Txt_ErrorFile(), QString(), Localizations::Txt_Ok(), QString(), QString(),
+                            vxMethodes::IconCaution);
+    CheckSoundItem(previous);
+    return;
+  }
+  Globals.SoundAlarm = sound;
+  CheckSoundItem(index);
+  Globals.SoundAlarmID = index;
+}
+
+void Tocsinet::mAlarmeVisuelle(int index) {
+  const int count = Menu::instance().count(QStringLiteral("Options_VisualAlarmItem"));
+  for (int i = 0; i < count; ++i)
+    if (QAction *a = Options_VisualAlarmItem(i))
+      a->setChecked(i == index);
+  Globals.VisualAlarmID = index;
+}

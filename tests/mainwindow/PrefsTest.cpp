@@ -176,6 +176,7 @@ protected:
   }
 
   testing_support::FakeTime time;
+  testing_support::ScriptedDialogs dialogs;
   QTemporaryDir home;
   QByteArray savedConfig, savedData;
   Tocsinet *window = nullptr;
@@ -225,6 +226,10 @@ TEST_F(Prefs, FirstRunTakesEveryDefaultAndWritesTheWholeFile) {
   EXPECT_GE(Globals.DateCheckUpdate, before);
   EXPECT_LE(Globals.DateCheckUpdate, QDateTime::currentDateTime());
   EXPECT_EQ(Globals.HRD, QStringList{"By default"});
+  // The bundle's alarm sounds were installed, and the user told so.
+  EXPECT_TRUE(QFile::exists(home.path() + "/data/sounds/Bell.wav"));
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_TRUE(dialogs.shown[0].message.startsWith("The alarm sounds were installed in "));
 
   window->SavePrefs();
   const QByteArray saved = read();
@@ -467,7 +472,6 @@ TEST_F(Prefs, SaveIntoAReadOnlyFolderKeepsThePreviousFile) {
   Globals.Skin = 1;
   QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                       QFileDevice::ExeOther);
-  testing_support::ScriptedDialogs dialogs;
   {
     testing_support::AsOrdinaryUser user;
     window->SavePrefs();
