@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QScreen>
 #include <QUrl>
 
@@ -421,8 +420,18 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
   NbSonneries = 2;
   SoundFiles = QStringList(3);
 
-  if (!vxMethodes::vxExists(folder, false) || !QFileInfo(folder).isDir())
+  // At the first build a stored choice that names no listed file that opens (the folder gone, the
+  // file gone or not a sound) rings the built-in ringing; "None" keeps it ready too.
+  auto firstBuildFallback = [] {
+    if (Globals.SoundAlarmID != 0)
+      Globals.SoundAlarmID = 2;
+    Globals.SoundAlarm = Catalogue::Sonnerie();
+  };
+  if (!vxMethodes::vxExists(folder, false) || !QFileInfo(folder).isDir()) {
+    if (!Init)
+      firstBuildFallback();
     return -1;
+  }
 
   // The folder's files by name; hidden files and sub-folders are no sounds.
   const QFileInfoList entries =
@@ -459,12 +468,14 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
   menu.append(kSoundItems, Localizations::Txt_OpenInFinder(), MenuItemInfo::FolderItem);
   SoundFiles << QString() << QString();
 
-  if (chosenFailed) {
+  if (!Init) {
+    if (!chosenSeen || chosenFailed)
+      firstBuildFallback();
+  } else if (chosenFailed) {
     Globals.SoundAlarm = Catalogue::Sonnerie();
     Globals.SoundAlarmID = 2;
-    if (Init)
-      CheckSoundItem(2);
-  } else if (Init) {
+    CheckSoundItem(2);
+  } else {
     // The first item with the remembered text; a choice whose file has gone falls back to the
     // built-in ringing.
     int found = -1;

@@ -168,13 +168,28 @@ TEST_F(AlarmSounds, TwoFilesOfOneNameKeepTheFirst) {
   EXPECT_EQ(chosenSound(), "Bell.aif");
 }
 
-TEST_F(AlarmSounds, AStoredChoiceThatDoesNotOpenRingsTheBuiltInRinging) {
+TEST_F(AlarmSounds, AStoredChoiceWithoutASoundRingsTheBuiltInRinging) {
   makeFixture();
   soundFactory.refused << "Zap.Mp3";
-  Globals.SoundAlarmID = 6;
-  window->LoadAlarmSounds(sounds());
-  EXPECT_EQ(Globals.SoundAlarmID, 2);
-  EXPECT_EQ(chosenSound(), "Sonnerie.wav");
+  struct Case {
+    const char *name;
+    int stored;
+    QString folder;
+    int id;
+  };
+  const Case cases[] = {{"a file that is no sound", 6, sounds(), 2},
+                        {"an index beyond the list", 9, sounds(), 2},
+                        {"the sounds folder gone", 4, home.path() + "/nowhere/", 2},
+                        {"no sound", 0, sounds(), 0},
+                        {"the ringing", 2, sounds(), 2}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Globals.SoundAlarm.reset();
+    Globals.SoundAlarmID = c.stored;
+    window->LoadAlarmSounds(c.folder);
+    EXPECT_EQ(Globals.SoundAlarmID, c.id);
+    EXPECT_EQ(chosenSound(), "Sonnerie.wav");
+  }
 }
 
 TEST_F(AlarmSounds, ChoosingASound) {
