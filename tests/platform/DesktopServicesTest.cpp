@@ -110,8 +110,15 @@ TEST_F(DesktopNotifications, WithoutAServerNothingFailsAndLaterServersGetTheNoti
   FakeNotificationServer server;
   ASSERT_TRUE(server.registerOnBus());
   platform::TellGrowlCountdown("now someone does", "", false);
-  ASSERT_TRUE(server.waitFor(1));
-  EXPECT_EQ(server.received.last().summary, "now someone does");
+  // The first notice may still reach the new server, depending on when the bus answered for it.
+  EXPECT_TRUE(eventually(
+      [&] {
+        for (const auto &n : server.received)
+          if (n.summary == "now someone does")
+            return true;
+        return false;
+      },
+      5000));
 }
 
 TEST(DesktopSpeech, SpeaksAndFinishes) {
