@@ -3,6 +3,7 @@
 // A main window whose counting engine runs on the fake clock, with every service it calls faked.
 
 #include "app/Menu.h"
+#include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "mainwindow/Catalogue.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace testing_support {
 
@@ -44,6 +47,10 @@ protected:
   }
   void TearDown() override {
     time.scheduler.onFired = nullptr;
+    if (WindowFullScreen *fs = WindowFullScreen::existing()) {
+      fs->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     Tocsinet::destroyInstance();
     WindowRemainingTimeBar::destroyInstance();
     Catalogue::unloadAll();
