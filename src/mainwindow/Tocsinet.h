@@ -3,13 +3,13 @@
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
 
+#include <array>
+#include <memory>
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
 #include <QStringList>
-#include <array>
-#include <memory>
 
 class QAction;
 class QMenu;
@@ -411,4 +411,19 @@ public:
   QAction *File_CloseWindow();
   // Binds Edit > Copy to this window's own handler and installs its enabling event.
   void AddMenuHandlers();
+
+  // ---- Speech and set-time helpers
+  // The engine's hook for its spoken command words (start, pause, continue, stop), with an English
+  // key and the localized text. The program speaks none of them: the body is empty on purpose.
+  void SpeakControl(const QString &key, const QString &text);
+  // The text that SpeakTime speaks: prefix, ", ", the hours, minutes and seconds in words (each
+  // part after the first, and the minutes even when first, led by ", "; parts that are 0 left out)
+  // and suffix. English words and digits, or the catalogue's words with Globals.Translate.
+  static QString SpokenTime(const QString &prefix, double seconds, const QString &suffix);
+
+private:
+  // Clock ticks until which a spoken time holds the music player lowered; -1 while none does.
+  qint64 speechHoldUntil_ = -1;
+
+public:
 };

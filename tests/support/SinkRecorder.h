@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+
+namespace testing_support {
+
+// Listens to the test rig's PulseAudio null sink (its monitor source, through parec) for the life of
+// the object, to tell whether the program made a sound.
+class SinkRecorder {
+public:
+  SinkRecorder();
+  ~SinkRecorder();
+  // Whether the recorder runs and delivers samples.
+  bool ready() const { return ready_; }
+  // Forgets what was recorded so far.
+  void start();
+  // Whether a sample louder than `level` (a fraction of full scale) arrives within the timeout,
+  // counting what came since start(). Runs the event loop meanwhile.
+  bool heard(double level, int timeoutMs);
+
+private:
+  bool pump();
+  QProcess parec_;
+  QByteArray pcm_;
+  qsizetype scanned_ = 0;
+  bool ready_ = false;
+};
+
+} // namespace testing_support
