@@ -1,7 +1,9 @@
 #include "mainwindow/WindowSetTime.h"
 
+#include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/WindowGroup.h"
 
@@ -48,6 +50,7 @@ WindowSetTime::WindowSetTime() : QDialog(Tocsinet::existing()) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
   Layout();
+  Menu::instance().setEnablingEvent(this, [this] { Event_EnableMenuItems(); });
 }
 
 WindowSetTime::~WindowSetTime() {
@@ -152,6 +155,8 @@ void WindowSetTime::Event_Open() {
 }
 
 void WindowSetTime::Event_Close() {}
+
+void WindowSetTime::Event_EnableMenuItems() { vxMethodes::MenuBarEnabler(false); }
 
 void WindowSetTime::done(int result) {
   if (!closed_) {

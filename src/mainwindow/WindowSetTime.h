@@ -47,6 +47,8 @@ public:
   bool Event_KeyDown(const QString &key, Qt::KeyboardModifiers modifiers);
   void Event_Open();
   void Event_Close();
+  // While the dialog is in front, the program's menu commands are disabled.
+  void Event_EnableMenuItems();
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;

@@ -1,5 +1,6 @@
 // The set-time dialog, driven by keys and clicks as a user would, offscreen.
 #include "mainwindow/WindowSetTime.h"
+#include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
@@ -8,6 +9,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +176,21 @@ TEST_F(SetTimeDialog, TheMainWindowLeavesItsFloatingGroupAndStaysOutAfterwards) 
     d.reject();
   });
   EXPECT_FALSE(platform::WindowGroup::isFloating(&main));
+}
+
+TEST_F(SetTimeDialog, MenuCommandsAreDisabledWhileItIsInFront) {
+  run([](WindowSetTime &d) {
+    QApplication::setActiveWindow(&d);
+    Menu::instance().updateEnabling();
+    for (QAction *item : {Menu::Edit_SetTime(), Menu::Window_FullScreen(), Menu::Edit_Sequences(), Menu::App_Quit()}) {
+      ASSERT_NE(item, nullptr);
+      EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    }
+    d.reject();
+  });
+  QApplication::setActiveWindow(&Tocsinet::instance());
+  Menu::instance().updateEnabling();
+  EXPECT_TRUE(Menu::Edit_SetTime()->isEnabled());
 }
 
 TEST_F(SetTimeDialog, FormHasTheControlsTextsAndDefaultButton) {

@@ -5,13 +5,13 @@
 
 namespace testing_support {
 
-SinkRecorder::SinkRecorder() {
-  parec_.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
-                                         QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                                         QStringLiteral("--rate=16000"), QStringLiteral("--latency-msec=20")});
+SinkRecorder::SinkRecorder(const QString &source) {
+  parec_.start(QStringLiteral("parec"),
+               {QStringLiteral("-d"), source, QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                QStringLiteral("--channels=1"), QStringLiteral("--rate=16000"), QStringLiteral("--latency-msec=20")});
   if (!parec_.waitForStarted(3000))
     return;
-  // The monitor delivers (silent) samples as soon as it runs.
+  // A monitor delivers (silent) samples as soon as it runs.
   QDeadlineTimer deadline(5000);
   while (!deadline.hasExpired() && !pump())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -2,14 +2,15 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QString>
 
 namespace testing_support {
 
-// Listens to the test rig's PulseAudio null sink (its monitor source, through parec) for the life of
-// the object, to tell whether the program made a sound.
+// Listens to a source of the test rig's PulseAudio server (by default the monitor of its null sink,
+// through parec) for the life of the object, to tell whether the program made a sound.
 class SinkRecorder {
 public:
-  SinkRecorder();
+  explicit SinkRecorder(const QString &source = QStringLiteral("null.monitor"));
   ~SinkRecorder();
   // Whether the recorder runs and delivers samples.
   bool ready() const { return ready_; }
