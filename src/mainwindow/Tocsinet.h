@@ -325,7 +325,6 @@ private:
   bool stopSheetOpen_ = false;
 
 public:
-
   // ---- Drawing helpers
   // Skin set-up (TocsinetSkin.cpp). Before the preferences are read: the colour tables of the three
   // skins and the about box's logo.
@@ -420,6 +419,8 @@ public:
   // part after the first, and the minutes even when first, led by ", "; parts that are 0 left out)
   // and suffix. English words and digits, or the catalogue's words with Globals.Translate.
   static QString SpokenTime(const QString &prefix, double seconds, const QString &suffix);
+  // The sequences icon drawn normal (0) or lit (1) over its background patch, shown or not.
+  void DrawSequencesIcon(int state);
 
 private:
   // Clock ticks until which a spoken time holds the music player lowered; -1 while none does.

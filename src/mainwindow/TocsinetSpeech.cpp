@@ -1,12 +1,26 @@
 // Spoken time, the sequences sheet opener and the full-screen toggle.
 #include "mainwindow/Tocsinet.h"
 
+#include "displays/WindowFullScreen.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
 #include "mainwindow/MusicPlayerVolume.h"
+#include "mainwindow/RemainingTimeBarHider.h"
+#include "platform/Canvas.h"
 #include "platform/Clock.h"
+#include "platform/Sound.h"
 #include "platform/Speech.h"
+#include "platform/System.h"
+#include "presets/SequencesSheet.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
 
 #include <cmath>
 
@@ -83,5 +97,75 @@ void Tocsinet::SpeakTime(const QString &prefix, double seconds, const QString &s
 
 void Tocsinet::SpeakControl(const QString &, const QString &) {}
 
-void Tocsinet::OpenWindowSequences() {}
-void Tocsinet::ToggleFullScreen() {}
+// Shows the sequences sheet and, when it was closed with Start, starts the sequence's first step.
+void Tocsinet::OpenWindowSequences() {
+  if (Etat != Idle) {
+    platform::Beep();
+    return;
+  }
+  if (Globals.GUISoundEffects)
+    if (std::shared_ptr<platform::Sound> click = Catalogue::Tick3())
+      click->Play();
+  DrawSequencesIcon(1);
+
+  Globals.SheetWindowOpen = true;
+  RemainingTimeBarHider bar;
+  bar.hide();
+  SequencesSheet::current().showModalWithin(*this);
+  bar.restore();
+  Globals.SheetWindowOpen = false;
+
+  if (Globals.Button == Localizations::Txt_Start()) {
+    const QStringList step = Globals.SequenceLine.value(Globals.IndexSequence);
+    const QString message = step.value(1);
+    DrawListName(message, ListNameColor[size_t(qBound(0, Globals.Skin, 2))]);
+    Globals.ModeSequence = true;
+    mDelai = qint32(step.value(3).trimmed().toDouble()); // no number: 0
+    Etat = CountdownRunning;
+    mStart(false);
+    if (Globals.SequenceSpeakMessage) {
+      const double started = StartTime;
+      vxMethodes::Pause(60, true);
+      // A stop or another start during the wait ends this step's business.
+      if (Globals.ModeSequence && Etat == CountdownRunning && StartTime == started)
+        platform::Speech::current().say(message);
+    }
+  } else {
+    Globals.ModeSequence = false;
+  }
+  DrawSequencesIcon(0);
+}
+
+void Tocsinet::DrawSequencesIcon(int state) {
+  platform::Canvas *c = CanvasSequences();
+  {
+    QPainter g(&c->Graphics());
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(QPoint(0, 0), Globals.Fond, c->geometry());
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    g.drawImage(QPoint(0, 0), BtnSL[size_t(state == 1 ? 1 : 0)]);
+  }
+  c->Refresh();
+}
+
+// Opens the full-screen counter on its screen, or closes it.
+void Tocsinet::ToggleFullScreen() {
+  FullScreen = !FullScreen;
+  if (QAction *item = Window_FullScreen())
+    item->setChecked(FullScreen);
+  if (FullScreen) {
+    WindowFullScreen &fs = WindowFullScreen::instance(); // its opening checks the chosen screen
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (Globals.FullScreenDestination >= 0 && Globals.FullScreenDestination < screens.size())
+      fs.move(screens.at(Globals.FullScreenDestination)->geometry().topLeft());
+    fs.show();
+    fs.raise();
+    fs.activateWindow();
+  } else if (QPointer<WindowFullScreen> fs = WindowFullScreen::existing()) {
+    fs->close();
+    // Gone at once (closing deletes it later), so that the next toggle makes a fresh window rather
+    // than finding this one.
+    if (fs)
+      QCoreApplication::sendPostedEvents(fs.data(), QEvent::DeferredDelete);
+  }
+}

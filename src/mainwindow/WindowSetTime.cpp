@@ -151,10 +151,11 @@ void WindowSetTime::Event_Open() {
     else
       platform::WindowGroup(platform::WindowGroup::Normal).add(main);
   }
+  bar_.hide();
   EditFieldTime->setFocus();
 }
 
-void WindowSetTime::Event_Close() {}
+void WindowSetTime::Event_Close() { bar_.restore(); }
 
 void WindowSetTime::Event_EnableMenuItems() { vxMethodes::MenuBarEnabler(false); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/RemainingTimeBarHider.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -64,5 +66,5 @@ private:
 
   bool opened_ = false;
   bool closed_ = false;
-  bool barWasVisible_ = false;
+  RemainingTimeBarHider bar_;
 };

@@ -1,6 +1,7 @@
 // The set-time dialog, driven by keys and clicks as a user would, offscreen.
 #include "mainwindow/WindowSetTime.h"
 #include "app/Menu.h"
+#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
@@ -30,6 +31,7 @@ protected:
   void TearDown() override {
     WindowSetTime::destroyInstance();
     Tocsinet::destroyInstance();
+    WindowRemainingTimeBar::destroyInstance();
     Localizations::loadLanguage(QStringLiteral("En"));
     resetGlobals();
   }
@@ -176,6 +178,21 @@ TEST_F(SetTimeDialog, TheMainWindowLeavesItsFloatingGroupAndStaysOutAfterwards) 
     d.reject();
   });
   EXPECT_FALSE(platform::WindowGroup::isFloating(&main));
+}
+
+TEST_F(SetTimeDialog, TheRemainingTimeBarIsHiddenWhileItIsUpAndComesBackAsItWas) {
+  WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    bar.setVisible(shown);
+    bool visibleWhileUp = true;
+    run([&bar, &visibleWhileUp, shown](WindowSetTime &d) {
+      visibleWhileUp = bar.isVisible();
+      QTest::keyClick(d.EditFieldTime, shown ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    EXPECT_FALSE(visibleWhileUp);
+    EXPECT_EQ(bar.isVisible(), shown);
+  }
 }
 
 TEST_F(SetTimeDialog, MenuCommandsAreDisabledWhileItIsInFront) {

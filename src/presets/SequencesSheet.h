@@ -1,0 +1,18 @@
+#pragma once
+
+class Tocsinet;
+
+// The sequences sheet (the sequence editor and library) shown over the main window. Tests install a
+// scripted one. (For now the window itself is not there: the sheet closes at once as its Cancel
+// does.)
+class SequencesSheet {
+public:
+  virtual ~SequencesSheet() = default;
+  // Shows the sheet over the main window and returns when it closes. How it closed is left in
+  // Globals.Button: the localized Start text (Globals.SequenceLine, the sequence flags and
+  // Globals.IndexSequence 0 set, the sequence saved), "Ok" (the flags set) or "Cancel".
+  virtual void showModalWithin(Tocsinet &main) = 0;
+
+  static SequencesSheet &current();
+  static void setCurrent(SequencesSheet *sheet); // nullptr restores the real one
+};
