@@ -120,7 +120,8 @@ void Tocsinet::OpenWindowSequences() {
     const QString message = step.value(1);
     DrawListName(message, ListNameColor[size_t(qBound(0, Globals.Skin, 2))]);
     Globals.ModeSequence = true;
-    mDelai = qint32(step.value(3).trimmed().toDouble()); // no number: 0
+    // No number reads as 0; a length out of the ruler's range is brought within it.
+    mDelai = qint32(qBound(0.0, step.value(3).trimmed().toDouble(), double(kMaxSeconds)));
     Etat = CountdownRunning;
     mStart(false);
     if (Globals.SequenceSpeakMessage) {

@@ -205,3 +205,18 @@ TEST_F(FullScreenToggle, TheCountGoesOnUntouched) {
   EXPECT_EQ(w->Reste, reste - 10);
   EXPECT_EQ(w->Etat, Tocsinet::CountdownRunning);
 }
+
+TEST_F(SequencesOpener, TheStepsLengthIsReadAsWholeSecondsWithinTwelveHours) {
+  sheet.answer = QStringLiteral("Start");
+  const struct {
+    const char *column;
+    int seconds;
+  } cases[] = {{"90.7", 90}, {" 600 ", 600}, {"99999999999", 43200}, {"-20", 0}, {"soon", 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.column);
+    sheet.steps = {{"", "Step", "Mechanical ringing", QString::fromLatin1(c.column), "False"}};
+    w->OpenWindowSequences();
+    EXPECT_EQ(w->mDelai, c.seconds);
+    w->mStop(QString());
+  }
+}
