@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class QAction;
+class QFont;
 class QMenu;
 class QFileInfo;
 
@@ -344,6 +345,61 @@ public:
   void ShowSkinPictures();
   // Globals.Skin kept within the colour tables' range 0 to 2.
   int SkinIndex() const;
+
+  // Counter, strip, gauge and taskbar drawings (TocsinetDrawing.cpp).
+  // Set by a grab of the ruler (or of the full-screen counter) until its release. Outside such a
+  // gesture the counter redraw never turns a running countdown into idle, even when the ruler has
+  // come back to zero: only the engine ends a countdown.
+  bool RulerGesture = false;
+  // The last taskbar tile DrawIcone made (null before the first); it is the main window's icon.
+  QImage DockTile;
+  // Gives the taskbar the program's own icon back (the dynamic icon has been switched off).
+  void ResetDockTile();
+  // The drawings' font: the desktop's default sans family at a size in pixels.
+  static QFont DrawingFont(int pixelSize, bool bold);
+  // Typed digits wait for a countdown: for the counter's layout, digits whose value is not 0; for its
+  // light and the status item, any digits.
+  static bool DigitsPendingForLayout();
+  static bool DigitsPending();
+  // Makes a canvas's graphics transparent, at the canvas's size even before it was first shown.
+  static void ClearCanvas(platform::Canvas *c);
+  // Copies the background under a canvas of the face into its graphics.
+  static void PatchBackground(platform::Canvas *c);
+  // The background under a canvas of the face, then a picture at (0, 0) over it.
+  static void ShowPicture(platform::Canvas *c, const QImage &picture);
+  // Recomputes Etat from the ruler offset and Chrono (see RulerGesture).
+  void DeriveEtat();
+  // The circular buttons of the main window and of the full-screen window as the run state shows
+  // them: the pause button and the lit start button (all four when idle), then the stop button.
+  void DrawRunStateButtons();
+  void DrawRunStateBigButtons();
+  // The full-screen window's length label, counter, info line and buttons (while it is shown).
+  void MirrorFullScreen(const QString &text, int etatOnEntry);
+  // The status item's picture: the preview of typed digits, or the chosen display mode.
+  void MirrorStatusItem();
+  // The typed digits as hh:mm:ss (a clock time hhmm with the Alt key held).
+  QString StatusItemPreview() const;
+  // The wall-clock instant at which the running countdown rings.
+  QDateTime RingingDate() const;
+  // Texts of the bottom strip: with no stopwatch running, and as the repaint shows it.
+  QString IdleStripText() const;
+  QString StripText() const;
+  // The info line of the full-screen window for the run state etat.
+  QString FullScreenInfoText(int etat) const;
+  // The counter's help tag and value for the display mode; false when the mode draws nothing.
+  bool CounterValue(const QString &text, QString &value, QString &helpTag);
+  // Which light the counter shows for the text it draws: 0 to 4, or -1 for none.
+  int CounterLed(const QString &text) const;
+  // Which light the full repaint shows: 0 to 4, or -1 for none.
+  int RepaintLed() const;
+  // The light canvas erased and, for a cell 0 to 4, lit with that cell.
+  void DrawLed(int cell);
+  // The small pop-up triangle in a colour, as drawn over the counter and the strip.
+  static QImage PopupTriangle(const QColor &colour);
+  // Pixels of a gauge of the given width filled by the elapsed share of the countdown (0 to width).
+  int GaugeWidth(int width) const;
+  // Pixels of the taskbar tile's remaining-time bar (0 to 120).
+  int DockBarWidth() const;
 
   // ---- Input helpers
 

@@ -1,12 +1,595 @@
-// Drawing of the counter, the strip, the gauge and the taskbar icon.
+// Drawing of the counter and its mirrors, the whole face, the bottom strip, the remaining-time bar
+// and the taskbar tile. Every drawing goes into the backing pictures of the canvases; the windows
+// only copy those pictures when they paint.
 #include "mainwindow/Tocsinet.h"
 
+#include "desktop/vxStatusItem.h"
+#include "displays/WindowFullScreen.h"
+#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
+#include "platform/Clock.h"
 
-void Tocsinet::DrawCounter(const QString &) {}
-void Tocsinet::DrawIcone() {}
-void Tocsinet::DrawListName(const QString &, const QColor &) {}
-void Tocsinet::Repaint() {}
-QString Tocsinet::FormatCounter(const QString &text) { return text; }
-void Tocsinet::UpdateHelpTags() {}
-void Tocsinet::DrawJauge() {}
+#include <cmath>
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+
+using TextNumbers::twoDigits;
+
+namespace {
+
+// The seconds of a duration text hh:mm:ss: its first two, its fourth and fifth and its last two
+// characters.
+double textSeconds(const QString &text) {
+  return TextNumbers::val(text.mid(0, 2)) * 3600 + TextNumbers::val(text.mid(3, 2)) * 60 +
+         TextNumbers::val(text.right(2));
+}
+
+// hh:mm from an hour on, mm:ss below; a negative count shows as 00:00.
+QString shortDuration(qint64 seconds) {
+  seconds = qMax<qint64>(0, seconds);
+  if (seconds >= 3600)
+    return twoDigits(seconds / 3600) + u':' + twoDigits(seconds / 60 % 60);
+  return twoDigits(seconds / 60 % 60) + u':' + twoDigits(seconds % 60);
+}
+
+// A sum of money with two decimals in the user's number format, with or without thousands
+// separators ("#,0.00" and "#0.00").
+QString money(double value, bool grouped) {
+  QLocale locale;
+  if (!grouped)
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(std::isfinite(value) ? value : 0.0, 'f', 2);
+}
+
+double textWidth(const QFont &font, const QString &text) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+// Draws a text with its left end at x and its baseline at y.
+void drawText(QImage &image, const QFont &font, const QColor &colour, int x, int y, const QString &text) {
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(QPoint(x, y), text);
+}
+
+// A copy of a one-colour icon in another colour.
+QImage recoloured(const QImage &icon, const QColor &colour) {
+  QImage copy = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&copy);
+  p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  p.fillRect(copy.rect(), colour);
+  return copy;
+}
+
+// The circular buttons that a run state shows, in drawing order: (column, row) of Btn.
+struct ButtonState {
+  int column;
+  int row;
+};
+QList<ButtonState> runStateButtons(int etat) {
+  switch (etat) {
+  case Tocsinet::StopwatchRunning:
+    return {{4, 0}, {2, 1}, {1, 0}};
+  case Tocsinet::CountdownRunning:
+    return {{4, 0}, {3, 1}, {1, 0}};
+  case Tocsinet::Idle:
+    return {{4, 0}, {2, 0}, {3, 0}, {1, 1}};
+  default:
+    return {};
+  }
+}
+
+} // namespace
+
+// ---- Shared pieces
+
+QFont Tocsinet::DrawingFont(int pixelSize, bool bold) {
+  static const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+void Tocsinet::ClearCanvas(platform::Canvas *c) {
+  // A canvas that has not been shown yet has no backing picture of its size.
+  if (c->Graphics().size() != c->size())
+    c->Graphics() = QImage(c->size(), QImage::Format_ARGB32_Premultiplied);
+  c->clear();
+}
+
+bool Tocsinet::DigitsPending() { return !Globals.DelaiClavier.isEmpty(); }
+
+bool Tocsinet::DigitsPendingForLayout() { return DigitsPending() && TextNumbers::val(Globals.DelaiClavier) != 0; }
+
+void Tocsinet::PatchBackground(platform::Canvas *c) {
+  ClearCanvas(c);
+  QPainter p(&c->Graphics());
+  p.drawImage(QPoint(0, 0), Globals.Fond, c->geometry());
+}
+
+void Tocsinet::ShowPicture(platform::Canvas *c, const QImage &picture) {
+  PatchBackground(c);
+  {
+    QPainter p(&c->Graphics());
+    p.drawImage(0, 0, picture);
+  }
+  c->Refresh();
+}
+
+QImage Tocsinet::PopupTriangle(const QColor &colour) {
+  const QImage &mask = Catalogue::PopupPetitTriangleMask();
+  QImage square(mask.size(), QImage::Format_ARGB32_Premultiplied);
+  square.fill(colour);
+  return Catalogue::withMask(square, mask);
+}
+
+QDateTime Tocsinet::RingingDate() const {
+  QDateTime start = StartDate;
+  if (!start.isValid()) {
+    const double ago = platform::Clock::Now() - StartTime;
+    start = QDateTime::currentDateTime().addMSecs(-std::llround(ago * 1000.0));
+  }
+  return start.addMSecs(std::llround((Delai + TimePause) * 1000.0));
+}
+
+// ---- The counter
+
+QString Tocsinet::FormatCounter(const QString &text) {
+  if (!Globals.ShowBigCounter || DigitsPendingForLayout())
+    return text;
+  return textSeconds(text) < 3600 ? text.right(5) : text.left(5);
+}
+
+bool Tocsinet::CounterValue(const QString &text, QString &value, QString &helpTag) {
+  switch (DisplayMode) {
+  case DisplayModeCounter:
+    value = FormatCounter(text);
+    helpTag =
+        Etat == CountdownRunning || Reste == 0 ? Localizations::Txt_RemainingTime() : Localizations::Txt_ElapsedTime();
+    return true;
+  case DisplayModeNextRinging:
+    if (Etat == CountdownRunning) {
+      const QTime t = RingingDate().time();
+      value = FormatCounter(vxMethodes::FormatTotalSeconds(t.hour() * 3600 + t.minute() * 60 + t.second()));
+      helpTag = Localizations::Txt_NextRinging();
+    } else {
+      value = FormatCounter(text);
+      helpTag = Localizations::Txt_RemainingTime();
+    }
+    return true;
+  case DisplayModeChosenLength:
+    value = FormatCounter(vxMethodes::FormatTotalSeconds(mDelai));
+    helpTag = Localizations::Txt_Presets();
+    return true;
+  case DisplayModeTotalElapsed:
+    value = FormatCounter(vxMethodes::FormatTotalSeconds(RealTime));
+    helpTag = Localizations::Txt_TotalElapsedTime();
+    return true;
+  case DisplayModeOvertime:
+    value = FormatCounter(vxMethodes::FormatTotalSeconds(Depassement));
+    helpTag = Localizations::Txt_Passed();
+    return true;
+  case DisplayModePrice:
+    value = money(textSeconds(text) * Globals.HRP / 3600, false);
+    helpTag = Localizations::Txt_Price();
+    return true;
+  default:
+    return false;
+  }
+}
+
+int Tocsinet::CounterLed(const QString &text) const {
+  if (DigitsPending()) {
+    if (DisplayMode == DisplayModeTotalElapsed)
+      return 3;
+    if (DisplayMode == DisplayModeCounter)
+      return 4;
+    return text == QLatin1String("00:00:00") ? 3 : 4;
+  }
+  switch (DisplayMode) {
+  case DisplayModePrice:
+    return 4;
+  case DisplayModeOvertime:
+    return 1;
+  case DisplayModeNextRinging:
+    return Etat == Idle ? 3 : 1;
+  case DisplayModeCounter:
+    return 0;
+  case DisplayModeChosenLength:
+    return 3;
+  case DisplayModeTotalElapsed:
+    return 2;
+  default:
+    return -1;
+  }
+}
+
+int Tocsinet::RepaintLed() const {
+  static const int cells[] = {0, 1, 3, 2, 4};
+  return DisplayMode >= 0 && DisplayMode < 5 ? cells[DisplayMode] : -1;
+}
+
+void Tocsinet::DrawLed(int cell) {
+  platform::Canvas *c = CanvasLeds();
+  if (cell >= 0 && cell < 5) {
+    ShowPicture(c, BtnLeds[size_t(cell)]);
+  } else {
+    PatchBackground(c);
+    c->Refresh();
+  }
+}
+
+void Tocsinet::DrawCounter(const QString &text) {
+  platform::Canvas *c = CanvasDelai();
+  const int skin = SkinIndex();
+
+  // Big digits (mm:ss or hh:mm) unless the price or typed digits are shown. The text starts where
+  // the template of its layout would start, whatever its own width.
+  const bool big = Globals.ShowBigCounter && DisplayMode != DisplayModePrice && !DigitsPendingForLayout();
+  const QFont font = DrawingFont(big ? 17 : 12, true);
+  const int x = int(c->width() / 2.0 - textWidth(font, big ? QStringLiteral("00:00") : QStringLiteral("00:00:00")) / 2);
+  const int baseline = big ? 19 : 17;
+
+  PatchBackground(c);
+
+  const int etatOnEntry = Etat;
+  if (FullScreen)
+    MirrorFullScreen(text, etatOnEntry);
+
+  if (!Globals.MouseInBtn) {
+    DeriveEtat();
+    DrawRunStateButtons();
+  }
+
+  MirrorStatusItem();
+
+  QString value;
+  QString helpTag;
+  if (CounterValue(text, value, helpTag)) {
+    drawText(c->Graphics(), font, CounterColor[size_t(skin)], x, baseline, value);
+    c->setHelpTag(helpTag);
+  }
+
+  DrawLed(CounterLed(text));
+
+  if (MouseInCanvasDelai) {
+    QPainter p(&c->Graphics());
+    const QPoint at = Globals.ShowBigCounter && DisplayMode != DisplayModePrice ? QPoint(5, c->height() - 5)
+                                                                                : QPoint(2, c->height() - 6);
+    p.drawImage(at, PopupTriangle(CounterColor[size_t(skin)]));
+  }
+  c->Refresh();
+
+  if (Globals.ShowRemainingTimeBar && Etat == CountdownRunning)
+    DrawJauge();
+  DrawIcone();
+  for (platform::Canvas *shown : {CanvasDelai(), CanvasLeds(), Pause(), Start1(), Start2(), Stop()})
+    shown->Update();
+  // Back to one second after a caller asked for an immediate tick; the phase stays when unchanged.
+  TimerBarre().setPeriod(1000);
+}
+
+// ---- Run state and the circular buttons
+
+void Tocsinet::DeriveEtat() {
+  if (ox < 0 || Etat == StopwatchRunning) {
+    Etat = Chrono ? StopwatchRunning : CountdownRunning;
+  } else if (Etat == CountdownRunning && !RulerGesture) {
+    // The ruler at zero ends a countdown only when the user put it there; a countdown that has
+    // just reached zero is ended by the engine, alarm included.
+  } else {
+    Etat = Idle;
+    Chrono = false;
+  }
+}
+
+void Tocsinet::DrawRunStateButtons() {
+  platform::Canvas *const byColumn[] = {nullptr, Stop(), Start1(), Start2(), Pause()};
+  for (const ButtonState &b : runStateButtons(Etat))
+    ShowPicture(byColumn[b.column], Btn[size_t(b.column)][size_t(b.row)]);
+}
+
+void Tocsinet::DrawRunStateBigButtons() {
+  WindowFullScreen &fs = WindowFullScreen::instance();
+  platform::Canvas *const byColumn[] = {nullptr, fs.Stop(), fs.Start1(), fs.Start2(), fs.Pause()};
+  const QList<ButtonState> buttons = runStateButtons(Etat);
+  for (const ButtonState &b : buttons)
+    ClearCanvas(byColumn[b.column]);
+  for (const ButtonState &b : buttons) {
+    platform::Canvas *c = byColumn[b.column];
+    {
+      QPainter p(&c->Graphics());
+      p.drawImage(0, 0, Globals.BigBtn[size_t(b.column)][size_t(b.row)]);
+    }
+    c->Refresh();
+  }
+}
+
+// ---- Mirrors
+
+QString Tocsinet::FullScreenInfoText(int etat) const {
+  if (Globals.ModeSequence)
+    return Globals.SequenceLine.value(Globals.IndexSequence).value(1);
+  if (etat == CountdownRunning && !CountDownComment.isEmpty())
+    return CountDownComment;
+  if (Globals.ShowStopwatchesListName && etat == StopwatchRunning) {
+    if (!Globals.ShowStopwatchesListCost)
+      return Globals.StopwatchesListName;
+    // The list's time with this run, the list's cost as last computed without it.
+    const double total = Globals.TotalRezudev + Reste - Globals.StopwatchStart;
+    return Globals.StopwatchesListName + QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(total) +
+           QStringLiteral(" (") + money(Globals.TotalCost, true) + u')';
+  }
+  return {};
+}
+
+void Tocsinet::MirrorFullScreen(const QString &text, int etatOnEntry) {
+  WindowFullScreen &fs = WindowFullScreen::instance();
+  fs.LabelDelai()->setText(vxMethodes::FormatTotalSeconds(mDelai));
+
+  auto drawCentred = [](platform::Canvas *c, const QString &line, int baseline) {
+    ClearCanvas(c);
+    const QFont font = c->font();
+    drawText(c->Graphics(), font, c->palette().color(QPalette::WindowText),
+             int(c->width() / 2.0 - textWidth(font, line) / 2), baseline, line);
+    c->Refresh();
+  };
+  platform::Canvas *counter = fs.CanvasTextTimer();
+  drawCentred(counter, text, int(QFontMetricsF(counter->font()).height() * 0.8));
+  drawCentred(fs.CanvasTextInfos(), FullScreenInfoText(etatOnEntry), 60);
+
+  if (!Globals.MouseInBtn) {
+    DeriveEtat();
+    DrawRunStateBigButtons();
+  }
+}
+
+QString Tocsinet::StatusItemPreview() const {
+  const qint64 value = qint64(TextNumbers::val(Globals.DelaiClavier)) * (Globals.OptionKeyPressed ? 100 : 1);
+  const QString digits = QString::number(value).rightJustified(6, u'0');
+  const qsizetype n = digits.size();
+  return digits.left(n - 4) + u':' + digits.mid(n - 4, 2) + u':' + digits.right(2);
+}
+
+void Tocsinet::MirrorStatusItem() {
+  if (!Globals.ShowStatusItem || !vxStatusItem::Exists())
+    return;
+  if (DigitsPending()) {
+    vxStatusItem::DisplayCounter(StatusItemPreview(), 4, false);
+    return;
+  }
+  const int state = Etat + 1;
+  const int mode = Globals.StatusItemDisplayMode;
+  const bool onlyIfRunning = mode >= 1 && mode <= 3;
+  switch (mode) {
+  case 0:
+    vxStatusItem::DisplayIcon(state);
+    break;
+  case 1:
+  case 4:
+    vxStatusItem::DisplayCounter(vxMethodes::FormatTotalSeconds(Reste), state, onlyIfRunning);
+    break;
+  case 2:
+  case 5:
+    vxStatusItem::DisplayBar(state, onlyIfRunning);
+    break;
+  case 3:
+  case 6:
+    vxStatusItem::DisplayRegle(state, onlyIfRunning);
+    break;
+  default:
+    break;
+  }
+}
+
+// ---- The whole face
+
+void Tocsinet::Repaint() {
+  ShowPicture(Pause(), Btn[4][0]);
+  const bool known = Etat >= Idle && Etat <= CountdownRunning;
+  for (platform::Canvas *c : {Start1(), Start2(), Stop()}) {
+    PatchBackground(c);
+    c->Refresh();
+  }
+  if (known) {
+    ShowPicture(Start1(), Btn[2][Etat == StopwatchRunning ? 1 : 0]);
+    ShowPicture(Start2(), Btn[3][Etat == CountdownRunning ? 1 : 0]);
+    ShowPicture(Stop(), Btn[1][Etat == Idle ? 1 : 0]);
+  }
+
+  platform::Canvas *ruler = Regle();
+  {
+    QPainter p(&ruler->Graphics());
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QRect(0, 0, kWidth, 32), Catalogue::RegleTemps(), QRect(int(-ox), 0, kWidth, 32));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(0, 0, LigneRepere);
+  }
+  ruler->Refresh();
+
+  DrawCounter(vxMethodes::FormatTotalSeconds(Etat != Idle ? Reste : mDelai));
+  DrawIcone();
+  DrawListName(StripText(), ListNameColor[size_t(SkinIndex())]);
+
+  if (Globals.ShowLoudspeakerIcon) {
+    QAction *tickTock = Options_TickTock();
+    ShowPicture(CanvasHP(), BtnHP[tickTock && tickTock->isChecked() ? 0 : 1]);
+  }
+  if (Globals.ShowSequencesIcon)
+    ShowPicture(CanvasSequences(), BtnSL[0]);
+  // The price keeps the light the counter gave it.
+  if (DisplayMode != DisplayModePrice)
+    DrawLed(RepaintLed());
+}
+
+// ---- The bottom strip and the help tags
+
+namespace {
+// The list name with a total time and its cost.
+QString listWithTotal(double seconds) {
+  return Globals.StopwatchesListName + QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(seconds) +
+         QStringLiteral(" (") + money(seconds * Globals.HRP / 3600, true) + u')';
+}
+} // namespace
+
+QString Tocsinet::IdleStripText() const {
+  if (Globals.ModeSequence)
+    return Globals.SequenceLine.value(Globals.IndexSequence).value(1);
+  if (Globals.ShowStopwatchesListCost)
+    return listWithTotal(Globals.TotalRezudev);
+  return Globals.StopwatchesListName;
+}
+
+QString Tocsinet::StripText() const {
+  if (Globals.ModeSequence || Etat != StopwatchRunning)
+    return IdleStripText();
+  if (Globals.ShowStopwatchesListCost)
+    return listWithTotal(Globals.TotalRezudev + (Reste - Globals.StopwatchStart));
+  return Globals.StopwatchesListName;
+}
+
+void Tocsinet::DrawListName(const QString &text, const QColor &colour) {
+  ListNameTxt = text;
+  const QString shown =
+      Etat == CountdownRunning && !CountDownComment.isEmpty() && !Globals.ModeSequence ? CountDownComment : text;
+  platform::Canvas *c = CanvasStopwatches();
+  const QFont font = DrawingFont(9, true);
+  const int x = int(c->width() / 2.0 - textWidth(font, shown) / 2);
+  PatchBackground(c);
+  drawText(c->Graphics(), font, colour, x, 8, shown);
+  if (MouseInCanvasListName) {
+    QPainter p(&c->Graphics());
+    p.drawImage(kWidth - 13, 3, PopupTriangle(ListNameColor[size_t(SkinIndex())]));
+  }
+  c->Update();
+}
+
+void Tocsinet::UpdateHelpTags() {
+  CanvasSequences()->setHelpTag(Globals.ShowSequencesIcon ? Localizations::MenuEdit_Sequences() : QString());
+  QString start = Localizations::Txt_StartStopwatch();
+  if (!Globals.ShowStopwatchesListName && !Globals.ShowSequencesIcon)
+    start += QStringLiteral(" (") + Globals.StopwatchesListName + u')';
+  Start1()->setHelpTag(start);
+  DrawListName(IdleStripText(), ListNameColor[size_t(SkinIndex())]);
+}
+
+// ---- The remaining-time bar
+
+int Tocsinet::GaugeWidth(int width) const {
+  // The elapsed share of the countdown; a length of 0 or a remainder outside the length gives an
+  // empty or a full gauge.
+  double elapsed = 100 - double(Reste) / Delai * 100;
+  if (Delai <= 0 || std::isnan(elapsed))
+    elapsed = 0;
+  elapsed = qBound(0.0, elapsed, 100.0);
+  return int(std::ceil(width * elapsed / 100));
+}
+
+void Tocsinet::DrawJauge() {
+  WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
+  QImage &g = bar.Graphics();
+  {
+    QPainter p(&g);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(8, 8), Catalogue::RemainingTimeBar2(), QRect(8, 8, 284, 72));
+  }
+
+  platform::Canvas *close = bar.CanvasClose();
+  ClearCanvas(close);
+  {
+    QPainter p(&close->Graphics());
+    p.drawImage(0, 0, Catalogue::Close());
+  }
+  close->Refresh();
+
+  // The loudspeaker always in the black skin's light icon colour, whatever the main window's skin.
+  platform::Canvas *tickTock = bar.CanvasTicTac();
+  ClearCanvas(tickTock);
+  {
+    QAction *item = Options_TickTock();
+    QPainter p(&tickTock->Graphics());
+    p.drawImage(0, 0, recoloured(BtnHP[item && item->isChecked() ? 0 : 1], IconColor[0]));
+  }
+  tickTock->Refresh();
+
+  platform::Canvas *gauge = bar.CanvasBar();
+  ClearCanvas(gauge);
+  {
+    QPainter p(&gauge->Graphics());
+    p.drawImage(0, 0, Catalogue::Bar2b());
+    const int w = GaugeWidth(gauge->width());
+    if (w > 0)
+      p.drawImage(QPoint(0, 0), Catalogue::Bar2a(), QRect(0, 0, w, gauge->height()));
+  }
+  gauge->Refresh();
+
+  const QColor colour = CounterColor[size_t(SkinIndex())];
+  const int width = g.width();
+  const int height = g.height();
+  const QFont small = DrawingFont(10, true);
+  drawText(g, small, colour, 14, height - 42, vxMethodes::FormatTotalSeconds(Delai));
+  const QTime t = RingingDate().time();
+  const QString ringing = vxMethodes::FormatTotalSeconds(t.hour() * 3600 + t.minute() * 60 + t.second());
+  const double ringingWidth = textWidth(small, ringing);
+  drawText(g, small, colour, int(width - (14 + ringingWidth)), height - 42, ringing);
+  {
+    QPainter p(&g);
+    p.drawImage(int(width - (27 + ringingWidth)), height - 51, BtnLeds[1]);
+  }
+  const QFont large = DrawingFont(38, true);
+  const QString remaining = shortDuration(Reste);
+  drawText(g, large, colour, int(width / 2.0 - textWidth(large, remaining) / 2), height - 42, remaining);
+
+  bar.UpdateNow();
+}
+
+// ---- The taskbar tile
+
+int Tocsinet::DockBarWidth() const {
+  if (Delai <= 0)
+    return 0;
+  const double w = double(Reste) / Delai * 100 * 120 / 100;
+  return int(qBound(0.0, w, 120.0));
+}
+
+void Tocsinet::DrawIcone() {
+  QAction *dynamic = Options_DynamicDockIcon();
+  if (!dynamic || !dynamic->isChecked())
+    return;
+  const int skin = SkinIndex();
+  const QColor colour = CounterColor[size_t(skin)];
+  const QImage &frames = Catalogue::DockIcon();
+
+  QImage tile(128, 128, QImage::Format_ARGB32_Premultiplied);
+  tile.fill(Qt::transparent);
+  {
+    QPainter p(&tile);
+    p.drawImage(QRect(0, 0, 128, 128), frames, QRect(128 * skin, 0, 128, 128));
+    p.drawImage(100, 58, Btn[4][Globals.Paused ? 1 : 0]);
+    if (Globals.ShowRemainingTimeBarDockIcon && Etat == CountdownRunning)
+      p.fillRect(4, 121, DockBarWidth(), 4, colour);
+    const QFont font = DrawingFont(39, true);
+    const QString time = shortDuration(Reste);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QPoint(int(64 - textWidth(font, time) / 2), 115), time);
+  }
+  DockTile = Catalogue::withMask(tile, frames.copy(384, 0, 128, 128));
+  setWindowIcon(QIcon(QPixmap::fromImage(DockTile)));
+}
+
+void Tocsinet::ResetDockTile() {
+  DockTile = QImage();
+  setWindowIcon(QIcon());
+}

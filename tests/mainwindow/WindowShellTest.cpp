@@ -2,9 +2,9 @@
 #include "mainwindow/Tocsinet.h"
 #include "support/FakeTime.h"
 
+#include <gtest/gtest.h>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -83,9 +83,9 @@ TEST_F(WindowShell, TimersAreBuiltAsTheTableSays) {
     int period;
   };
   // The title clock runs from the start; its first action puts its period at 1000.
-  const T table[] = {{w.TimerBarre(), "TimerBarre", 0, 200},           {w.TimerClavier(), "TimerClavier", 0, 750},
-                     {w.TimerPause(), "TimerPause", 0, 333},           {w.TimerDepassement(), "TimerDepassement", 0, 3000},
-                     {w.TimerAlarme(), "TimerAlarme", 0, 125},         {w.TimerRepetition(), "TimerRepetition", 0, 333},
+  const T table[] = {{w.TimerBarre(), "TimerBarre", 0, 200},    {w.TimerClavier(), "TimerClavier", 0, 750},
+                     {w.TimerPause(), "TimerPause", 0, 333},    {w.TimerDepassement(), "TimerDepassement", 0, 3000},
+                     {w.TimerAlarme(), "TimerAlarme", 0, 125},  {w.TimerRepetition(), "TimerRepetition", 0, 333},
                      {w.TimerDateTime(), "TimerDateTime", 2, 0}};
   for (const T &t : table) {
     SCOPED_TRACE(t.name);
