@@ -355,8 +355,11 @@ public:
   QImage DockTile;
   // Gives the taskbar the program's own icon back (the dynamic icon has been switched off).
   void ResetDockTile();
-  // The drawings' font: the desktop's default sans family at a size in pixels.
-  static QFont DrawingFont(int pixelSize, bool bold);
+  // The drawings' font: the desktop's default sans family, bold, at a size in pixels. The counters'
+  // digits take it semi-condensed, so that hh:mm:ss fits the 57-pixel counter and mm:ss the
+  // 128-pixel taskbar tile.
+  static QFont DrawingFont(int pixelSize);
+  static QFont CounterFont(int pixelSize);
   // Typed digits wait for a countdown: for the counter's layout, digits whose value is not 0; for its
   // light and the status item, any digits.
   static bool DigitsPendingForLayout();

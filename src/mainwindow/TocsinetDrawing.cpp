@@ -92,12 +92,18 @@ QList<ButtonState> runStateButtons(int etat) {
 
 // ---- Shared pieces
 
-QFont Tocsinet::DrawingFont(int pixelSize, bool bold) {
+QFont Tocsinet::DrawingFont(int pixelSize) {
   static const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   QFont font(family);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
-  font.setBold(bold);
+  font.setBold(true);
+  return font;
+}
+
+QFont Tocsinet::CounterFont(int pixelSize) {
+  QFont font = DrawingFont(pixelSize);
+  font.setStretch(QFont::SemiCondensed);
   return font;
 }
 
@@ -135,11 +141,7 @@ QImage Tocsinet::PopupTriangle(const QColor &colour) {
 }
 
 QDateTime Tocsinet::RingingDate() const {
-  QDateTime start = StartDate;
-  if (!start.isValid()) {
-    const double ago = platform::Clock::Now() - StartTime;
-    start = QDateTime::currentDateTime().addMSecs(-std::llround(ago * 1000.0));
-  }
+  const QDateTime start = StartDate.isValid() ? StartDate : WallDateOf(StartTime);
   return start.addMSecs(std::llround((Delai + TimePause) * 1000.0));
 }
 
@@ -237,7 +239,7 @@ void Tocsinet::DrawCounter(const QString &text) {
   // Big digits (mm:ss or hh:mm) unless the price or typed digits are shown. The text starts where
   // the template of its layout would start, whatever its own width.
   const bool big = Globals.ShowBigCounter && DisplayMode != DisplayModePrice && !DigitsPendingForLayout();
-  const QFont font = DrawingFont(big ? 17 : 12, true);
+  const QFont font = CounterFont(big ? 17 : 12);
   const int x = int(c->width() / 2.0 - textWidth(font, big ? QStringLiteral("00:00") : QStringLiteral("00:00:00")) / 2);
   const int baseline = big ? 19 : 17;
 
@@ -297,7 +299,7 @@ void Tocsinet::DeriveEtat() {
 void Tocsinet::DrawRunStateButtons() {
   platform::Canvas *const byColumn[] = {nullptr, Stop(), Start1(), Start2(), Pause()};
   for (const ButtonState &b : runStateButtons(Etat))
-    ShowPicture(byColumn[b.column], Btn[size_t(b.column)][size_t(b.row)]);
+    DrawButton(byColumn[b.column], b.column, b.row);
 }
 
 void Tocsinet::DrawRunStateBigButtons() {
@@ -306,14 +308,8 @@ void Tocsinet::DrawRunStateBigButtons() {
   const QList<ButtonState> buttons = runStateButtons(Etat);
   for (const ButtonState &b : buttons)
     ClearCanvas(byColumn[b.column]);
-  for (const ButtonState &b : buttons) {
-    platform::Canvas *c = byColumn[b.column];
-    {
-      QPainter p(&c->Graphics());
-      p.drawImage(0, 0, Globals.BigBtn[size_t(b.column)][size_t(b.row)]);
-    }
-    c->Refresh();
-  }
+  for (const ButtonState &b : buttons)
+    DrawBigButton(byColumn[b.column], b.column, b.row);
 }
 
 // ---- Mirrors
@@ -369,54 +365,23 @@ void Tocsinet::MirrorStatusItem() {
     vxStatusItem::DisplayCounter(StatusItemPreview(), 4, false);
     return;
   }
-  const int state = Etat + 1;
-  const int mode = Globals.StatusItemDisplayMode;
-  const bool onlyIfRunning = mode >= 1 && mode <= 3;
-  switch (mode) {
-  case 0:
-    vxStatusItem::DisplayIcon(state);
-    break;
-  case 1:
-  case 4:
-    vxStatusItem::DisplayCounter(vxMethodes::FormatTotalSeconds(Reste), state, onlyIfRunning);
-    break;
-  case 2:
-  case 5:
-    vxStatusItem::DisplayBar(state, onlyIfRunning);
-    break;
-  case 3:
-  case 6:
-    vxStatusItem::DisplayRegle(state, onlyIfRunning);
-    break;
-  default:
-    break;
-  }
+  ShowStatusImage(Etat + 1);
 }
 
 // ---- The whole face
 
 void Tocsinet::Repaint() {
-  ShowPicture(Pause(), Btn[4][0]);
-  const bool known = Etat >= Idle && Etat <= CountdownRunning;
+  DrawButton(Pause(), 4, 0);
   for (platform::Canvas *c : {Start1(), Start2(), Stop()}) {
     PatchBackground(c);
     c->Refresh();
   }
-  if (known) {
-    ShowPicture(Start1(), Btn[2][Etat == StopwatchRunning ? 1 : 0]);
-    ShowPicture(Start2(), Btn[3][Etat == CountdownRunning ? 1 : 0]);
-    ShowPicture(Stop(), Btn[1][Etat == Idle ? 1 : 0]);
+  if (Etat >= Idle && Etat <= CountdownRunning) {
+    DrawButton(Start1(), 2, Etat == StopwatchRunning ? 1 : 0, false);
+    DrawButton(Start2(), 3, Etat == CountdownRunning ? 1 : 0, false);
+    DrawButton(Stop(), 1, Etat == Idle ? 1 : 0, false);
   }
-
-  platform::Canvas *ruler = Regle();
-  {
-    QPainter p(&ruler->Graphics());
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QRect(0, 0, kWidth, 32), Catalogue::RegleTemps(), QRect(int(-ox), 0, kWidth, 32));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(0, 0, LigneRepere);
-  }
-  ruler->Refresh();
+  DrawRuler(int(-ox), false);
 
   DrawCounter(vxMethodes::FormatTotalSeconds(Etat != Idle ? Reste : mDelai));
   DrawIcone();
@@ -464,7 +429,7 @@ void Tocsinet::DrawListName(const QString &text, const QColor &colour) {
   const QString shown =
       Etat == CountdownRunning && !CountDownComment.isEmpty() && !Globals.ModeSequence ? CountDownComment : text;
   platform::Canvas *c = CanvasStopwatches();
-  const QFont font = DrawingFont(9, true);
+  const QFont font = DrawingFont(9);
   const int x = int(c->width() / 2.0 - textWidth(font, shown) / 2);
   PatchBackground(c);
   drawText(c->Graphics(), font, colour, x, 8, shown);
@@ -537,7 +502,7 @@ void Tocsinet::DrawJauge() {
   const QColor colour = CounterColor[size_t(SkinIndex())];
   const int width = g.width();
   const int height = g.height();
-  const QFont small = DrawingFont(10, true);
+  const QFont small = DrawingFont(10);
   drawText(g, small, colour, 14, height - 42, vxMethodes::FormatTotalSeconds(Delai));
   const QTime t = RingingDate().time();
   const QString ringing = vxMethodes::FormatTotalSeconds(t.hour() * 3600 + t.minute() * 60 + t.second());
@@ -547,7 +512,7 @@ void Tocsinet::DrawJauge() {
     QPainter p(&g);
     p.drawImage(int(width - (27 + ringingWidth)), height - 51, BtnLeds[1]);
   }
-  const QFont large = DrawingFont(38, true);
+  const QFont large = CounterFont(38);
   const QString remaining = shortDuration(Reste);
   drawText(g, large, colour, int(width / 2.0 - textWidth(large, remaining) / 2), height - 42, remaining);
 
@@ -579,7 +544,7 @@ void Tocsinet::DrawIcone() {
     p.drawImage(100, 58, Btn[4][Globals.Paused ? 1 : 0]);
     if (Globals.ShowRemainingTimeBarDockIcon && Etat == CountdownRunning)
       p.fillRect(4, 121, DockBarWidth(), 4, colour);
-    const QFont font = DrawingFont(39, true);
+    const QFont font = CounterFont(39);
     const QString time = shortDuration(Reste);
     p.setFont(font);
     p.setPen(colour);

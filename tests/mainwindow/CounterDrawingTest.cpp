@@ -11,9 +11,9 @@ namespace {
 // x of its layout's template.
 QImage expectedCounter(Tocsinet &w, bool big, const QString &value) {
   platform::Canvas *c = w.CanvasDelai();
-  const int size = big ? 17 : 12;
-  const int x = int(c->width() / 2.0 - widthOf(size, big ? "00:00" : "00:00:00") / 2);
-  return withText(background(c), size, w.CounterColor[size_t(w.SkinIndex())], x, big ? 19 : 17, value);
+  const QFont font = digits(big ? 17 : 12);
+  const int x = int(c->width() / 2.0 - widthOf(font, big ? "00:00" : "00:00:00") / 2);
+  return withText(background(c), font, w.CounterColor[size_t(w.SkinIndex())], x, big ? 19 : 17, value);
 }
 
 struct CounterCase {

@@ -46,18 +46,20 @@ inline QImage withPicture(QImage img, const QImage &picture, QPoint at = {0, 0})
   return img;
 }
 
-// A text drawn in the drawings' font at (x, baseline).
-inline QImage withText(QImage img, int pixelSize, const QColor &colour, int x, int baseline, const QString &text) {
+// A text drawn in a font at (x, baseline).
+inline QImage withText(QImage img, const QFont &font, const QColor &colour, int x, int baseline, const QString &text) {
   QPainter p(&img);
-  p.setFont(Tocsinet::DrawingFont(pixelSize, true));
+  p.setFont(font);
   p.setPen(colour);
   p.drawText(QPoint(x, baseline), text);
   return img;
 }
 
-inline double widthOf(int pixelSize, const QString &text) {
-  return QFontMetricsF(Tocsinet::DrawingFont(pixelSize, true)).horizontalAdvance(text);
-}
+inline double widthOf(const QFont &font, const QString &text) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+// The fonts of the drawings: the counters' digits, and the other texts.
+inline QFont digits(int pixelSize) { return Tocsinet::CounterFont(pixelSize); }
+inline QFont plain(int pixelSize) { return Tocsinet::DrawingFont(pixelSize); }
 
 // A fresh main window built offscreen on the fake clock, with English number formats; the
 // full-screen window and the remaining-time bar are destroyed afterwards.

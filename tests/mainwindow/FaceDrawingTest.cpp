@@ -13,13 +13,13 @@ namespace {
 // The strip as it should look: the background, the text centred at baseline 8.
 QImage expectedStrip(Tocsinet &w, const QString &text, const QColor &colour) {
   platform::Canvas *c = w.CanvasStopwatches();
-  return withText(background(c), 9, colour, int(c->width() / 2.0 - widthOf(9, text) / 2), 8, text);
+  return withText(background(c), plain(9), colour, int(c->width() / 2.0 - widthOf(plain(9), text) / 2), 8, text);
 }
 
 QImage expectedCounter(Tocsinet &w, const QString &text) {
   platform::Canvas *c = w.CanvasDelai();
-  return withText(background(c), 12, w.CounterColor[size_t(w.SkinIndex())],
-                  int(c->width() / 2.0 - widthOf(12, "00:00:00") / 2), 17, text);
+  return withText(background(c), digits(12), w.CounterColor[size_t(w.SkinIndex())],
+                  int(c->width() / 2.0 - widthOf(digits(12), "00:00:00") / 2), 17, text);
 }
 
 void check(QAction *item, bool checked) {
@@ -241,11 +241,11 @@ TEST_F(Drawing, BarTextsLightAndTickTockSwitch) {
       p.setCompositionMode(QPainter::CompositionMode_Source);
       p.drawImage(QPoint(8, 8), Catalogue::RemainingTimeBar2(), QRect(8, 8, 284, 72));
     }
-    img = withText(img, 10, colour, 14, 46, length);
-    const double width = widthOf(10, ringing);
-    img = withText(img, 10, colour, int(300 - (14 + width)), 46, ringing);
+    img = withText(img, plain(10), colour, 14, 46, length);
+    const double width = widthOf(plain(10), ringing);
+    img = withText(img, plain(10), colour, int(300 - (14 + width)), 46, ringing);
     img = withPicture(img, w.BtnLeds[1], QPoint(int(300 - (27 + width)), 37));
-    return withText(img, 38, colour, int(150 - widthOf(38, remaining) / 2), 46, remaining);
+    return withText(img, digits(38), colour, int(150 - widthOf(digits(38), remaining) / 2), 46, remaining);
   };
   const struct {
     int delai, reste;
@@ -287,7 +287,7 @@ QImage expectedTile(Tocsinet &w, bool paused, int barWidth, const QString &text)
     QPainter p(&tile);
     p.fillRect(4, 121, barWidth, 4, colour);
   }
-  tile = withText(tile, 39, colour, int(64 - widthOf(39, text) / 2), 115, text);
+  tile = withText(tile, digits(39), colour, int(64 - widthOf(digits(39), text) / 2), 115, text);
   return Catalogue::withMask(tile, Catalogue::DockIcon().copy(384, 0, 128, 128));
 }
 
