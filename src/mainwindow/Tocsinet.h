@@ -351,6 +351,10 @@ public:
   // gesture the counter redraw never turns a running countdown into idle, even when the ruler has
   // come back to zero: only the engine ends a countdown.
   bool RulerGesture = false;
+  // Set while Repaint runs (the window's paint event calls it).
+  bool InRepaint = false;
+  // Shows what was drawn into a canvas at once, or with the window's paint while it is painting.
+  void ShowNow(platform::Canvas *c);
   // The last taskbar tile DrawIcone made (null before the first); it is the main window's icon.
   QImage DockTile;
   // Gives the taskbar the program's own icon back (the dynamic icon has been switched off).

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 using TextNumbers::twoDigits;
 
@@ -122,6 +123,16 @@ void Tocsinet::PatchBackground(platform::Canvas *c) {
   ClearCanvas(c);
   QPainter p(&c->Graphics());
   p.drawImage(QPoint(0, 0), Globals.Fond, c->geometry());
+  // The canvas now covers its area with the opaque backdrop: redrawing it never repaints the face
+  // and the window beneath.
+  c->setAttribute(Qt::WA_OpaquePaintEvent, !Globals.Fond.isNull());
+}
+
+void Tocsinet::ShowNow(platform::Canvas *c) {
+  if (InRepaint || paintingActive())
+    c->Refresh();
+  else
+    c->Update();
 }
 
 void Tocsinet::ShowPicture(platform::Canvas *c, const QImage &picture) {
@@ -277,7 +288,7 @@ void Tocsinet::DrawCounter(const QString &text) {
     DrawJauge();
   DrawIcone();
   for (platform::Canvas *shown : {CanvasDelai(), CanvasLeds(), Pause(), Start1(), Start2(), Stop()})
-    shown->Update();
+    ShowNow(shown);
   // Back to one second after a caller asked for an immediate tick; the phase stays when unchanged.
   TimerBarre().setPeriod(1000);
 }
@@ -371,7 +382,10 @@ void Tocsinet::MirrorStatusItem() {
 // ---- The whole face
 
 void Tocsinet::Repaint() {
-  DrawButton(Pause(), 4, 0);
+  // The window's paint event repaints through here: its canvases are then shown with the rest of
+  // the paint, never repainted from inside it.
+  const QScopedValueRollback<bool> inRepaint(InRepaint, true);
+  ShowPicture(Pause(), Btn[4][0]);
   for (platform::Canvas *c : {Start1(), Start2(), Stop()}) {
     PatchBackground(c);
     c->Refresh();
@@ -382,6 +396,7 @@ void Tocsinet::Repaint() {
     DrawButton(Stop(), 1, Etat == Idle ? 1 : 0, false);
   }
   DrawRuler(int(-ox), false);
+  Regle()->setAttribute(Qt::WA_OpaquePaintEvent); // the ruler picture covers the whole canvas
 
   DrawCounter(vxMethodes::FormatTotalSeconds(Etat != Idle ? Reste : mDelai));
   DrawIcone();
@@ -437,7 +452,7 @@ void Tocsinet::DrawListName(const QString &text, const QColor &colour) {
     QPainter p(&c->Graphics());
     p.drawImage(kWidth - 13, 3, PopupTriangle(ListNameColor[size_t(SkinIndex())]));
   }
-  c->Update();
+  ShowNow(c);
 }
 
 void Tocsinet::UpdateHelpTags() {

@@ -368,3 +368,44 @@ TEST_F(Drawing, TaskbarTileUntouchedWhileTheDynamicIconIsOff) {
   w.ResetDockTile();
   EXPECT_TRUE(w.DockTile.isNull());
 }
+
+// ---- The window's paint event repaints through Repaint
+
+namespace {
+// Calls Repaint from the main window's paint events, as the window's paint event does.
+class RepaintOnPaint : public QObject {
+public:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Paint) {
+      static_cast<Tocsinet *>(o)->Repaint();
+      ++paints;
+    }
+    return false;
+  }
+  int paints = 0;
+};
+} // namespace
+
+TEST_F(Drawing, RepaintFromThePaintEventNeitherRecursesNorLoops) {
+  Globals.ShowLoudspeakerIcon = true;
+  Globals.ShowSequencesIcon = true;
+  Tocsinet &w = window();
+  RepaintOnPaint filter;
+  w.installEventFilter(&filter);
+  w.repaint();
+  for (int i = 0; i < 20; ++i)
+    QCoreApplication::processEvents();
+  EXPECT_GE(filter.paints, 1);
+  EXPECT_LE(filter.paints, 2);
+  // The ticks' redraws of single canvases do not repaint the window either.
+  filter.paints = 0;
+  w.Etat = Tocsinet::CountdownRunning;
+  w.ox = -100;
+  for (int i = 0; i < 5; ++i) {
+    w.DrawCounter(QStringLiteral("00:01:40"));
+    w.DrawListName(QStringLiteral("Website"), w.ListNameColor[0]);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(filter.paints, 0);
+  w.removeEventFilter(&filter);
+}
