@@ -201,7 +201,8 @@ void Tocsinet::closeEvent(QCloseEvent *event) {
 }
 
 void Tocsinet::keyPressEvent(QKeyEvent *event) {
-  if (!Event_KeyDown(event->text()))
+  const QString key = KeyText(*event);
+  if (key.isEmpty() || !Event_KeyDown(key))
     QMainWindow::keyPressEvent(event);
 }
 

@@ -409,6 +409,50 @@ public:
   int DockBarWidth() const;
 
   // ---- Input helpers
+  // Key texts the keyboard commands read (the characters the original platform gave these keys).
+  static constexpr QChar kKeyEnter{3};
+  static constexpr QChar kKeyReturn{13};
+  static constexpr QChar kKeyEsc{27};
+  static constexpr QChar kKeyLeft{28};
+  static constexpr QChar kKeyRight{29};
+  static constexpr QChar kKeyUp{30};
+  static constexpr QChar kKeyDown{31};
+  static constexpr QChar kKeyFunction{16}; // a key that types nothing (F1, Home...)
+  // The text of a key press as mKeyDown reads it: Return, keypad Enter, Esc and the arrows as the
+  // characters above, Space as " ", a letter or digit typed with Ctrl or Alt as itself (a letter in
+  // lower case), any other key as the text it types. Empty for a modifier key pressed alone, which
+  // is no command.
+  static QString KeyText(const QKeyEvent &event);
+  // The modifier keys held at the moment of the call. Alt stands for the Option key and Ctrl for the
+  // Command key of the commands.
+  static bool OptionKey();
+  static bool CommandKey();
+  static bool ShiftKey();
+  // The interface sounds of the controls: the click, and the refusal beep (both only while
+  // Globals.GUISoundEffects is on).
+  static void ClickSound();
+  static void RefusalBeep();
+  // Whether (x, y) lies inside a control for its release: 1 <= x < width and 1 <= y < height.
+  static bool InsideControl(const platform::Canvas &c, int x, int y);
+  // Whether (x, y) of a circular button lies on its face: the pixel of its hit shape Btn(column, 2)
+  // there is darker than white.
+  bool OnButtonFace(int column, int x, int y) const;
+  // A circular button with the picture that shows the run state (nothing for Pause while idle).
+  void DrawRestingButton(int column);
+  // Pops up the submenu that a menu item holds at the pointer (the choice acts as in the menu bar).
+  static void PopUpSubmenu(QAction *holder);
+  // The full-screen window opened by a start, shown on its chosen screen.
+  void OpenFullScreenAutomatically();
+  // A step of the length by keyboard: the count goes on from n seconds.
+  void AdjustLength(int n, double now);
+  // A typed digit collected for a countdown (with its preview in the counter).
+  void CollectDigit(const QString &digit);
+  // Fine mode of the ruler: the pointer moves it by a twenty-fifth of its distance.
+  static bool RulerFineMode();
+  // The bottom strip of an idle window: the list name, with its totals when they are shown.
+  QString IdleListNameText() const;
+  // Sets the ruler's cursor: the open hand, or the closed hand while the ruler is held.
+  static void SetHandCursor(platform::Canvas &c, bool closed);
 
   // ---- Set-up and window-event helpers
 
