@@ -441,16 +441,12 @@ public:
   void DrawRestingButton(int column);
   // Pops up the submenu that a menu item holds at the pointer (the choice acts as in the menu bar).
   static void PopUpSubmenu(QAction *holder);
-  // The full-screen window opened by a start, shown on its chosen screen.
-  void OpenFullScreenAutomatically();
   // A step of the length by keyboard: the count goes on from n seconds.
   void AdjustLength(int n, double now);
   // A typed digit collected for a countdown (with its preview in the counter).
   void CollectDigit(const QString &digit);
   // Fine mode of the ruler: the pointer moves it by a twenty-fifth of its distance.
   static bool RulerFineMode();
-  // The bottom strip of an idle window: the list name, with its totals when they are shown.
-  QString IdleListNameText() const;
   // Sets the ruler's cursor: the open hand, or the closed hand while the ruler is held.
   static void SetHandCursor(platform::Canvas &c, bool closed);
 

@@ -19,28 +19,6 @@ namespace {
 // Columns of Btn.
 enum : int { kStop = 1, kStart1 = 2, kStart2 = 3, kPause = 4 };
 
-// The small pop-up triangle in a colour.
-QImage popupTriangle(const QColor &colour) {
-  const QImage &mask = Catalogue::PopupPetitTriangleMask();
-  QImage square(mask.size(), QImage::Format_ARGB32_Premultiplied);
-  square.fill(colour);
-  return Catalogue::withMask(square, mask);
-}
-
-// Lays the background under a canvas of the face into it, then a picture at (0, 0).
-void showPicture(platform::Canvas *c, const QImage &picture) {
-  {
-    QPainter p(&c->Graphics());
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), Globals.Fond, c->geometry());
-    if (!picture.isNull()) {
-      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      p.drawImage(0, 0, picture);
-    }
-  }
-  c->Refresh();
-}
-
 } // namespace
 
 // ---- Helpers
@@ -261,7 +239,7 @@ QPoint counterTrianglePosition(const platform::Canvas &c, int displayMode) {
 void Tocsinet::CanvasDelai_MouseEnter(platform::Canvas &c) {
   {
     QPainter p(&c.Graphics());
-    p.drawImage(counterTrianglePosition(c, DisplayMode), popupTriangle(CounterColor[size_t(SkinIndex())]));
+    p.drawImage(counterTrianglePosition(c, DisplayMode), PopupTriangle(CounterColor[size_t(SkinIndex())]));
   }
   c.Refresh();
   MouseInCanvasDelai = true;
@@ -308,19 +286,19 @@ bool Tocsinet::CanvasSequences_MouseDown(platform::Canvas &, int, int) {
 
 void Tocsinet::CanvasSequences_MouseEnter(platform::Canvas &c) {
   if (Globals.ShowSequencesIcon && Etat == Idle)
-    showPicture(&c, BtnSL[1]);
+    ShowPicture(&c, BtnSL[1]);
 }
 
 void Tocsinet::CanvasSequences_MouseExit(platform::Canvas &c) {
   if (Globals.ShowSequencesIcon)
-    showPicture(&c, BtnSL[0]);
+    ShowPicture(&c, BtnSL[0]);
 }
 
 void Tocsinet::CanvasSequences_MouseDrag(platform::Canvas &c, int x, int y) {
   if (!Globals.ShowSequencesIcon || Etat != Idle)
     return;
   const bool over = x >= 0 && x <= c.width() && y >= 0 && y <= c.height();
-  showPicture(&c, BtnSL[over ? 1 : 0]);
+  ShowPicture(&c, BtnSL[over ? 1 : 0]);
 }
 
 void Tocsinet::CanvasSequences_MouseUp(platform::Canvas &c, int x, int y) {
@@ -423,7 +401,12 @@ void Tocsinet::mSfx() {
     if (auto click = Catalogue::Tick3())
       click->Play();
   // The icon is erased whether or not it is shown.
-  showPicture(CanvasHP(), Globals.ShowLoudspeakerIcon ? BtnHP[on ? 0 : 1] : QImage());
+  if (Globals.ShowLoudspeakerIcon) {
+    ShowPicture(CanvasHP(), BtnHP[on ? 0 : 1]);
+  } else {
+    PatchBackground(CanvasHP());
+    CanvasHP()->Refresh();
+  }
   if (auto ticTac = Catalogue::TicTac()) {
     ticTac->setVolume(Globals.VolumeTicTac);
     if (on && (TimerBarre().running() || Globals.PrefsOpen))

@@ -2,7 +2,6 @@
 #include "mainwindow/Tocsinet.h"
 
 #include "desktop/CarbonDeclares.h"
-#include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/TextNumbers.h"
@@ -17,8 +16,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QScreen>
 
 namespace {
 
@@ -123,29 +120,6 @@ void Tocsinet::SetHandCursor(platform::Canvas &c, bool closed) {
   c.setCursor(closed ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
 }
 
-QString Tocsinet::IdleListNameText() const {
-  QString text = Globals.StopwatchesListName;
-  if (Globals.ShowStopwatchesListCost)
-    text += QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(Globals.TotalRezudev) + QStringLiteral(" (") +
-            QLocale().toString(Globals.TotalRezudev * Globals.HRP / 3600.0, 'f', 2) + QStringLiteral(")");
-  return text;
-}
-
-void Tocsinet::OpenFullScreenAutomatically() {
-  FullScreen = true;
-  if (QAction *item = Window_FullScreen())
-    item->setChecked(true);
-  WindowFullScreen &fs = WindowFullScreen::instance();
-  const QList<QScreen *> screens = QGuiApplication::screens();
-  if (Globals.FullScreenDestination >= 0 && Globals.FullScreenDestination < screens.size())
-    fs.move(screens.at(Globals.FullScreenDestination)->geometry().topLeft());
-  fs.show();
-  if (Globals.FullScreenDestination != 0 && isVisible()) {
-    show();
-    raise();
-  }
-}
-
 // ---- The time ruler
 
 void Tocsinet::Regle_MouseEnter(platform::Canvas &c) { SetHandCursor(c, false); }
@@ -182,6 +156,7 @@ bool Tocsinet::RegleMouseDown(platform::Canvas &c, int x, int) {
   TimerDepassement().setMode(0);
   Globals.Paused = false;
 
+  RulerGesture = true;
   dx = RulerFineMode() ? x : int(x - ox);
   if (Globals.SpeakDelay)
     platform::Speech::current().say(QStringLiteral(" "));
@@ -252,8 +227,13 @@ void Tocsinet::RegleMouseUp(platform::Canvas &c, int, int) {
     if (auto ticTac = Catalogue::TicTac())
       if (isChecked(Options_TickTock()) && !ticTac->IsPlaying())
         ticTac->PlayLooping();
-    if (Globals.AutoFullScreen && !FullScreen)
-      OpenFullScreenAutomatically();
+    if (Globals.AutoFullScreen && !FullScreen) {
+      ToggleFullScreen(); // opens it on its chosen screen
+      if (Globals.FullScreenDestination != 0 && isVisible()) {
+        show();
+        raise();
+      }
+    }
     if (Globals.SpeakDelay) {
       vxMethodes::Pause(15, true);
       SpeakTime(QString(), Delai, QStringLiteral("."));
@@ -272,13 +252,14 @@ void Tocsinet::RegleMouseUp(platform::Canvas &c, int, int) {
     DrawCounter(QStringLiteral("00:00:00"));
     Etat = Idle;
     Globals.ModeSequence = false;
-    DrawListName(IdleListNameText(), ListNameColor[size_t(SkinIndex())]);
+    DrawListName(IdleStripText(), ListNameColor[size_t(SkinIndex())]);
     platform::Timer &close = WindowRemainingTimeBar::instance().TimerClose();
     close.setPeriod(500);
     close.setMode(1);
   }
 
   DrawIcone();
+  RulerGesture = false;
   if (!FullScreen) {
     ApplyWindowGroup(Etat > Idle);
     if (Globals.AutoHide && Delai > 0 && !Globals.TocsinetFloat) {
@@ -370,8 +351,7 @@ void Tocsinet::mKeyDown(const QString &key) {
       mDelai = kept;
     }
   } else if ((command(u'f') || esc) && FullScreen) {
-    if (WindowFullScreen *fs = WindowFullScreen::existing())
-      fs->close();
+    ToggleFullScreen(); // closes it
   } else if (command(u't')) {
     mSfx();
   } else if (command(u'p')) {

@@ -1,8 +1,7 @@
 // The circular buttons, the counter, the light, the loudspeaker, the sequences icon and the strip
 // driven by the mouse; the display-mode cycles of each run state.
+#include "mainwindow/DrawingFixture.h"
 #include "mainwindow/InputFixture.h"
-
-#include <QPainter>
 
 using testing_support::InputFixture;
 
@@ -13,14 +12,9 @@ const QPoint kCorner(1, 1); // inside the square, off the round face
 const QPoint kEdge(0, 10);  // column 0 counts as outside
 const QPoint kAway(40, 40); // off the control
 
-// What a button canvas shows: the background under it with a picture over it.
+// What a canvas shows: the background under it with a picture over it.
 QImage buttonPicture(const platform::Canvas *c, const QImage &picture) {
-  QImage img(c->size(), QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.drawImage(QPoint(0, 0), Globals.Fond, c->geometry());
-  p.drawImage(0, 0, picture);
-  return img;
+  return drawing_test::withPicture(drawing_test::background(c), picture);
 }
 
 } // namespace

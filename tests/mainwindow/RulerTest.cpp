@@ -1,5 +1,6 @@
 // The time ruler driven by the mouse: coarse and fine drags, Shift snapping, the release that
 // starts or continues a count, the release at zero, the contextual click.
+#include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "mainwindow/InputFixture.h"
 
@@ -244,4 +245,16 @@ TEST_F(InputFixture, AutoHideHidesTheWindowHalfASecondAfterAPositiveRelease) {
   Globals.TocsinetFloat = true;
   dragRuler(-120);
   EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(InputFixture, AReleaseOpensTheFullScreenWindowWhenAskedAndThenStaysShown) {
+  Globals.AutoFullScreen = true;
+  Globals.AutoHide = true;
+  dragRuler(-60);
+  EXPECT_TRUE(w->FullScreen);
+  EXPECT_TRUE(Menu::instance().item(QStringLiteral("Window_FullScreen"))->isChecked());
+  ASSERT_NE(WindowFullScreen::existing(), nullptr);
+  EXPECT_TRUE(WindowFullScreen::existing()->isVisible());
+  EXPECT_TRUE(w->isVisible()) << "no hiding while the full-screen window is shown";
+  w->ToggleFullScreen();
 }
