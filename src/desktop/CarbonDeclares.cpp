@@ -1,11 +1,28 @@
 #include "desktop/CarbonDeclares.h"
 
+#include "mainwindow/Tocsinet.h"
+
+#include <QApplication>
 #include <QWidget>
 
 namespace CarbonDeclares {
 
-// Qt clears an attention request by itself when the window is activated; nothing else is pending.
-void NotifyStop() {}
+namespace {
+bool pending = false;
+}
+
+void NotifyStart(const QString &) {
+  if (pending)
+    return;
+  pending = true;
+  if (Tocsinet *main = Tocsinet::existing())
+    QApplication::alert(main, 0);
+}
+
+// Qt clears the urgency hint by itself when the window is activated; only our record remains.
+void NotifyStop() { pending = false; }
+
+bool AttentionPending() { return pending; }
 
 void SetWindowCollapsed(QWidget *window, bool collapsed) {
   if (!window)

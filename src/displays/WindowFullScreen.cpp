@@ -3,6 +3,7 @@
 #include "foundations/Globals.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Canvas.h"
+#include "platform/Timer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -46,6 +47,10 @@ WindowFullScreen::WindowFullScreen() : QWidget(nullptr, Qt::Window | Qt::Framele
   labelDelai_->move(20, 20);
   canvasTextTimer_ = new platform::Canvas(QStringLiteral("CanvasTextTimer"), this);
   canvasTextInfos_ = new platform::Canvas(QStringLiteral("CanvasTextInfos"), this);
+  timerQuit_ = std::make_unique<platform::Timer>(QStringLiteral("TimerQuit"), 0, 5000, [this](platform::Timer &t) {
+    t.setMode(0);
+    close();
+  });
 }
 
 WindowFullScreen::~WindowFullScreen() {

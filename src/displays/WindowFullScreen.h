@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <QWidget>
 
 class QLabel;
 namespace platform {
 class Canvas;
-}
+class Timer;
+} // namespace platform
 
 // The full-screen counter: a frameless window over one whole screen with the four circular buttons
 // at a large size. Open exactly while the main window's FullScreen is set. (For now it holds only
@@ -28,6 +30,8 @@ public:
   // their palette are the settings every drawing into them uses.
   platform::Canvas *CanvasTextTimer() const { return canvasTextTimer_; }
   platform::Canvas *CanvasTextInfos() const { return canvasTextInfos_; }
+  // Closes the window when it fires (Period 5000 ms; callers set Mode 1).
+  platform::Timer &TimerQuit() { return *timerQuit_; }
 
   void Event_Open();
   void Event_Close();
@@ -45,4 +49,5 @@ private:
   QLabel *labelDelai_ = nullptr;
   platform::Canvas *canvasTextTimer_ = nullptr;
   platform::Canvas *canvasTextInfos_ = nullptr;
+  std::unique_ptr<platform::Timer> timerQuit_;
 };

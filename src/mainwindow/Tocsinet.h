@@ -326,6 +326,45 @@ private:
   bool stopSheetOpen_ = false;
 
 public:
+  // ---- Alarm helpers
+  // Counts the starts and stops of a count: mStart and mStop each add one. An operation that waits
+  // in place with events handled (the alarm, a sequence) compares it across the wait and drops its
+  // remaining steps when a count was started or stopped meanwhile.
+  quint64 RunGeneration = 0;
+  // Set when the alarm arms TimerDepassement: its first firing, unless a display-mode click forced
+  // it early, applies the after-alarm choice to DisplayMode.
+  bool DepassementFirstFiring = false;
+  // Lowers the music player for the alarm (from above 35 down to 35) and remembers the volume found.
+  void LowerItunesVolume();
+  // Whether the music-player volume may be changed now: a player runs and the preference allows it.
+  bool MusicPlayerControl() const;
+  // The counter text of the after-alarm display for the current DisplayMode (chosen length, time
+  // since the start or since the alarm, zero), and the counter's help tag with it; an empty text when
+  // the mode shows nothing after an alarm.
+  QString AfterAlarmText(QString *helpTag = nullptr) const;
+  // Un-collapses the main window and brings the program to the front; with `makeVisible` a hidden
+  // window is shown first.
+  void BringToFront(bool makeVisible);
+  // The sound of a sequence step by its name: the file of the user's sounds folder with that name,
+  // alone or with one of the SonExt extensions, else the built-in ringing when the name is the
+  // localized "Mechanical ringing", else none. Writes the alarm's log lines.
+  std::shared_ptr<platform::Sound> SequenceStepSound(const QString &name);
+  // True, ending any sequence that a stopwatch start or a stop superseded, when a count was started
+  // or stopped since `generation` was taken.
+  bool AlarmSuperseded(quint64 generation);
+  // Waits with events handled while the sound plays (at most a quarter of an hour); false when a
+  // count was started or stopped meanwhile.
+  bool WaitForAlarmSound(const std::shared_ptr<platform::Sound> &sound, quint64 generation);
+  // The alarm's parts: the sound (once, looped or repeated; a sequence step's own sound), the restart
+  // or stopwatch continuation of the after-alarm choice, the next step of a sequence, and the closing
+  // steps (status menu, strip, front, bar, full-screen window).
+  void AlarmSound(bool sequence);
+  // Answers false when a count was started or stopped while it waited for the sound.
+  bool AlarmAfterAlarmRestart(quint64 generation);
+  // Answers true when mAlarme ends with the step (a next step started, or the wait superseded).
+  bool AlarmSequenceStep(quint64 generation);
+  void AlarmClosingSteps();
+
   // ---- Drawing helpers
   // Skin set-up (TocsinetSkin.cpp). Before the preferences are read: the colour tables of the three
   // skins and the about box's logo.

@@ -173,6 +173,7 @@ void Tocsinet::AlignTimerBarre() {
 void Tocsinet::mStart(bool chrono) {
   try {
     const double now = platform::Clock::Now();
+    ++RunGeneration;
     CountDownTimeCarried = false;
 
     if (Globals.NoSleep && Globals.WakeNotifier)
@@ -497,6 +498,7 @@ void Tocsinet::mStop(const QString &comment) {
   // A stop that comes while the stopwatch sheet of an earlier stop is up waits for that one.
   if (stopSheetOpen_)
     return;
+  ++RunGeneration;
 
   if (Globals.NoSleep && Globals.WakeNotifier)
     Globals.WakeNotifier->CallEvents = false;
@@ -660,27 +662,3 @@ void Tocsinet::mStop(const QString &comment) {
 
   ApplyWindowGroup(false);
 }
-
-// ---- Alarm
-
-// The end of a countdown, as far as it is built: the tick stops, the counter shows the chosen
-// length, and the alarm sound rings once.
-void Tocsinet::mAlarme() {
-  TimerBarre().setMode(0);
-  if (auto ticTac = Catalogue::TicTac())
-    ticTac->Stop();
-  Etat = Idle;
-  DepassementStart = platform::Clock::Now();
-  Reste = 0;
-  ox = 0;
-  DisplayMode = DisplayModeChosenLength;
-  DrawCounter(vxMethodes::FormatTotalSeconds(Delai));
-  if (Globals.SoundAlarmID > 0 && Globals.SoundAlarm)
-    Globals.SoundAlarm->Play();
-}
-
-void Tocsinet::TimerDepassement_Action(platform::Timer &) {}
-void Tocsinet::TimerAlarme_Action(platform::Timer &) {}
-void Tocsinet::TimerRepetition_Action(platform::Timer &) {}
-void Tocsinet::mAfterAlarm(int) {}
-void Tocsinet::RestoreItunesVolume() {}

@@ -1,0 +1,454 @@
+// The alarm at the end of a countdown, the after-alarm timers and choice, the music-player volume
+// and the stepping of sequences.
+#include "mainwindow/Tocsinet.h"
+
+#include "desktop/CarbonDeclares.h"
+#include "desktop/vxStatusItem.h"
+#include "displays/WindowBlackScreen.h"
+#include "displays/WindowFullScreen.h"
+#include "displays/WindowRemainingTimeBar.h"
+#include "foundations/Globals.h"
+#include "foundations/ListNames.h"
+#include "foundations/Localizations.h"
+#include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
+#include "mainwindow/MusicPlayerVolume.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/FrontProgram.h"
+#include "platform/Sound.h"
+#include "platform/Speech.h"
+#include "platform/System.h"
+#include "stopwatches/StopwatchSheet.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+const QString kZero = QStringLiteral("00:00:00");
+
+// How long the alarm waits at most for a sound to end before a restart or the end of a sequence.
+constexpr double kSoundWaitLimitSeconds = 15 * 60;
+
+bool isChecked(const QAction *item) { return item && item->isChecked(); }
+
+// The extensions tried after a step's bare sound name, when the set-up has not given them.
+const QStringList kSoundExtensions = {QStringLiteral(".aif"), QStringLiteral(".aiff"), QStringLiteral(".sfil"),
+                                      QStringLiteral(".wav"), QStringLiteral(".mp3")};
+
+// A text taken into a stopwatch line: its field and line separators become blanks.
+QString asField(QString text) {
+  for (QChar &c : text)
+    if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+      c = QLatin1Char(' ');
+  return text;
+}
+
+} // namespace
+
+// ---- Helpers
+
+bool Tocsinet::MusicPlayerControl() const { return Globals.iTunesVolumeControl && MusicPlayerVolume::current().runs(); }
+
+QString Tocsinet::AfterAlarmText(QString *helpTag) const {
+  QString tag;
+  QString text;
+  switch (DisplayMode) {
+  case DisplayModeCounter:
+    text = kZero;
+    tag = Localizations::Txt_Presets();
+    break;
+  case DisplayModeChosenLength:
+    text = vxMethodes::FormatTotalSeconds(mDelai);
+    tag = Localizations::Txt_Presets();
+    break;
+  case DisplayModeTotalElapsed:
+    text = vxMethodes::FormatTotalSeconds(RealTime);
+    tag = Localizations::Txt_TotalElapsedTime();
+    break;
+  case DisplayModeOvertime:
+    text = vxMethodes::FormatTotalSeconds(Depassement);
+    tag = Localizations::Txt_Passed();
+    break;
+  default:
+    break;
+  }
+  if (helpTag)
+    *helpTag = tag;
+  return text;
+}
+
+void Tocsinet::BringToFront(bool makeVisible) {
+  CarbonDeclares::SetWindowCollapsed(this, false);
+  if (makeVisible && !isVisible())
+    show();
+  raise();
+  activateWindow();
+}
+
+std::shared_ptr<platform::Sound> Tocsinet::SequenceStepSound(const QString &name) {
+  const QString folder = platform::Folders::userSounds();
+  // A name that could reach outside the sounds folder names no file there.
+  const bool usable = isValidListName(name);
+  QString tried = name;
+  bool found = usable && vxMethodes::vxExists(folder + tried, true);
+  for (const QString &extension : SonExt.isEmpty() ? kSoundExtensions : SonExt) {
+    if (found)
+      break;
+    tried = name + extension;
+    found = usable && vxMethodes::vxExists(folder + tried, true);
+  }
+  std::shared_ptr<platform::Sound> sound;
+  if (found) {
+    platform::SystemLog(QStringLiteral("Current alarm sound: ") + tried);
+    sound = platform::openSound(folder + tried);
+  } else if (name.compare(Localizations::Txt_MechanicalRinging(), Qt::CaseInsensitive) == 0) {
+    sound = Catalogue::Sonnerie();
+  }
+  platform::SystemLog(QStringLiteral("Play sound: ") + tried);
+  return sound;
+}
+
+bool Tocsinet::AlarmSuperseded(quint64 generation) {
+  if (RunGeneration == generation)
+    return false;
+  // A stop has ended the sequence already; a stopwatch started in its place ends it too.
+  if (Globals.ModeSequence && (Etat != CountdownRunning || Chrono))
+    Globals.ModeSequence = false;
+  return true;
+}
+
+bool Tocsinet::WaitForAlarmSound(const std::shared_ptr<platform::Sound> &sound, quint64 generation) {
+  const double limit = platform::Clock::Now() + kSoundWaitLimitSeconds;
+  while (sound && sound->IsPlaying() && platform::Clock::Now() < limit) {
+    vxMethodes::Pause(1, true);
+    if (AlarmSuperseded(generation))
+      return false;
+  }
+  return true;
+}
+
+// ---- The alarm
+
+void Tocsinet::mAlarme() {
+  const quint64 generation = RunGeneration;
+  const double alarm = platform::Clock::Now();
+  const bool sequence = Globals.ModeSequence;
+  // The tick stops first: it must not fire again during the waits below.
+  TimerBarre().setMode(0);
+
+  DrawCounter(kZero);
+  if (Globals.ShowRemainingTimeBar) {
+    Reste = 0;
+    DrawJauge();
+  }
+  repaint();
+  if (Globals.BringTocsinetToTheForeground && !sequence)
+    BringToFront(true);
+  if (Globals.ShowStatusItem)
+    ShowStatusImage(Etat + 1);
+  if (!platform::FrontProgram::ownInFront() && !Globals.TocsinetFloat && Globals.BounceIcon)
+    CarbonDeclares::NotifyStart(QString());
+  if (!sequence)
+    Etat = Idle;
+  if (auto ticTac = Catalogue::TicTac())
+    ticTac->Stop();
+  DepassementStart = alarm;
+  TimerDepassement().setMode(0);
+  TimerDepassement().setPeriod(3000);
+
+  const bool visual = Globals.VisualAlarmID >= 2 || FullScreen;
+  const bool lastStep = Globals.IndexSequence == Globals.SequenceLine.size() - 1;
+  if (sequence ? (visual && Globals.VisualAlarmsEnabled) || (Globals.VisualAlarmEndSequenceEnabled && lastStep)
+               : visual)
+    TimerAlarme().setMode(2);
+
+  DrawIcone();
+  DisplayMode = DisplayModeChosenLength;
+  DrawCounter(kZero);
+  DrawRuler(0, false);
+
+  vxMethodes::Pause(50, true);
+  if (AlarmSuperseded(generation))
+    return;
+
+  AlarmSound(sequence);
+
+  RealTime = alarm - RealTimeStart;
+  Depassement = qint32(alarm - DepassementStart);
+  TimerBarre().setMode(0);
+  ox = 0;
+  Reste = 0;
+  StartTime = alarm;
+  if (!sequence) {
+    TimerDepassement().setMode(Globals.EndDisplayMode == 1 ? 1 : 2);
+    DepassementFirstFiring = true;
+    if (!AlarmAfterAlarmRestart(generation))
+      return;
+  } else if (AlarmSequenceStep(generation)) {
+    return;
+  }
+  AlarmClosingSteps();
+}
+
+void Tocsinet::AlarmSound(bool sequence) {
+  if (Globals.SoundAlarmID <= 0 && !sequence)
+    return;
+  if (Globals.SoundAlarmID > 0 && MusicPlayerControl())
+    LowerItunesVolume();
+
+  std::shared_ptr<platform::Sound> once;
+  if (sequence) {
+    SoundAlarmSequence = SequenceStepSound(Globals.SequenceLine.value(Globals.IndexSequence).value(2));
+    once = SoundAlarmSequence;
+    if (!once)
+      vxMethodes::Pause(90, false);
+  } else if (isChecked(Options_Loop())) {
+    if (Globals.SoundAlarm)
+      Globals.SoundAlarm->PlayLooping();
+    return;
+  } else if (isChecked(Options_Repeat())) {
+    if (Globals.SoundAlarm)
+      Globals.SoundAlarm->Play();
+    TimerRepetition().setPeriod(qMax(1, Globals.RepeatDelay) * 1000 * (Globals.RepeatUnit == 1 ? 60 : 1));
+    TimerRepetition().setMode(2);
+    return;
+  } else {
+    once = Globals.SoundAlarm;
+  }
+  if (once)
+    once->Play();
+  // A sound played once gives the music back as soon as it has started.
+  if (Globals.SoundAlarmID > 0 && iTunesVolumeReduced && MusicPlayerControl())
+    RestoreItunesVolume();
+}
+
+bool Tocsinet::AlarmAfterAlarmRestart(quint64 generation) {
+  const bool restart = Globals.EndDisplayMode == 6;
+  const bool continueAsStopwatch = Globals.EndDisplayMode == 7;
+  if (!restart && !continueAsStopwatch)
+    return true;
+  if (continueAsStopwatch)
+    CountDownTime = double(mDelai);
+  DrawRuler(0, true);
+  DrawCounter(kZero);
+  repaint();
+  // The new count begins once the alarm sound is over; a looping one never ends by itself and is
+  // stopped here.
+  if (Globals.SoundAlarmID > 0 && Globals.SoundAlarm) {
+    if (isChecked(Options_Loop()))
+      Globals.SoundAlarm->Stop();
+    if (!WaitForAlarmSound(Globals.SoundAlarm, generation))
+      return false;
+  }
+  Etat = CountdownRunning;
+  mStart(continueAsStopwatch);
+  if (continueAsStopwatch)
+    CountDownTimeCarried = true;
+  return true;
+}
+
+bool Tocsinet::AlarmSequenceStep(quint64 generation) {
+  const QStringList ended = Globals.SequenceLine.value(Globals.IndexSequence);
+
+  // The step as a line of the current stopwatch list, saved at once.
+  if (ended.value(4).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+    const QStringList fields = {vxMethodes::FormatDate(StartDate),
+                                vxMethodes::FormatTime(StartDate),
+                                vxMethodes::FormatTotalSeconds(TextNumbers::val(ended.value(3))),
+                                asField(ended.value(1)),
+                                TextNumbers::formatDouble(RealTime),
+                                QStringLiteral("1")};
+    Globals.StopwatchesLine.append(fields.join(QLatin1Char('\t')));
+    SaveStopwatchesLines(stopwatchListFile());
+  }
+
+  ++Globals.IndexSequence;
+  bool ends = false;
+  if (Globals.IndexSequence > Globals.SequenceLine.size() - 1) {
+    Globals.IndexSequence = 0;
+    ends = !Globals.SequenceLoop;
+  }
+
+  if (!ends) {
+    const QStringList next = Globals.SequenceLine.value(Globals.IndexSequence);
+    mDelai = qint32(TextNumbers::val(next.value(3)));
+    Etat = CountdownRunning;
+    if (Globals.SequenceStepWithPause && Globals.ModeSequence) {
+      if (!Globals.Paused)
+        mPause(true);
+      // Any pause command resumes; a stop or a start ends the wait too.
+      while (Globals.Paused && RunGeneration == generation)
+        vxMethodes::Pause(6, true);
+      if (AlarmSuperseded(generation))
+        return true;
+    }
+    if (Etat == CountdownRunning) {
+      mStart(false);
+      const quint64 started = RunGeneration;
+      const QString message = next.value(1);
+      if (Globals.SequenceSpeakMessage && Globals.IndexSequence > 0) {
+        vxMethodes::Pause(60, true);
+        if (AlarmSuperseded(started))
+          return true;
+        platform::Speech::current().say(message);
+      }
+      DrawListName(message, ListNameColor[size_t(SkinIndex())]);
+      return true;
+    }
+  }
+
+  // The end of the sequence.
+  if (!Globals.ModeSequence)
+    return false;
+  platform::SystemLog(QStringLiteral("Sequence completed"));
+  if (!WaitForAlarmSound(SoundAlarmSequence, generation))
+    return true;
+  repaint();
+  vxMethodes::Pause(60, true);
+  if (AlarmSuperseded(generation))
+    return true;
+  mStop(QString());
+  Globals.ModeSequence = false;
+  return false;
+}
+
+void Tocsinet::AlarmClosingSteps() {
+  if (Globals.ShowStatusItem)
+    for (int item : {5, 6, 7})
+      vxStatusItem::SetItemEnabled(item, true);
+
+  QString strip = Globals.StopwatchesListName;
+  if (Globals.ShowStopwatchesListCost) {
+    const double total = Globals.TotalRezudev + (Etat == StopwatchRunning ? Reste : 0);
+    strip += QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(total) + QStringLiteral(" (") +
+             QLocale().toString(total * Globals.HRP / 3600.0, 'f', 2) + QStringLiteral(")");
+  }
+  DrawListName(strip, ListNameColor[size_t(SkinIndex())]);
+
+  if (Globals.BringTocsinetToTheForeground && !Globals.ModeSequence)
+    BringToFront(false);
+  if (Globals.ShowRemainingTimeBar && !Globals.ModeSequence) {
+    WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
+    bar.TimerClose().setPeriod(5000);
+    bar.TimerClose().setMode(1);
+  }
+  if (FullScreen && Globals.AutoQuitFullScreen)
+    if (WindowFullScreen *fs = WindowFullScreen::existing())
+      fs->TimerQuit().setMode(1);
+}
+
+// ---- After-alarm timers and choice
+
+void Tocsinet::TimerDepassement_Action(platform::Timer &t) {
+  const double now = platform::Clock::Now();
+  RealTime = now - RealTimeStart;
+  Depassement = qint32(now - DepassementStart);
+
+  // Every sixth firing: a player no longer at 35 was moved by the user, who keeps it.
+  if (CoDepassement == 0 && iTunesVolumeReduced && MusicPlayerControl() &&
+      MusicPlayerVolume::current().GetSoundVolume() != MusicPlayerVolume::kFloor)
+    iTunesVolumeReduced = false;
+
+  // The first firing after the alarm shows what the after-alarm choice asks for, unless the user
+  // chose a display mode before it (a click forces the timer with a period of 1 ms).
+  if (DepassementFirstFiring && t.Period() > 1) {
+    switch (Globals.EndDisplayMode) {
+    case 1:
+      DisplayMode = DisplayModeCounter;
+      break;
+    case 3:
+      DisplayMode = DisplayModeChosenLength;
+      break;
+    case 4:
+      DisplayMode = DisplayModeTotalElapsed;
+      break;
+    case 5:
+      DisplayMode = DisplayModeOvertime;
+      break;
+    default:
+      break;
+    }
+  }
+  DepassementFirstFiring = false;
+
+  QString tag;
+  const QString text = AfterAlarmText(&tag);
+  if (!text.isEmpty()) {
+    DrawCounter(text);
+    CanvasDelai()->setHelpTag(tag);
+  }
+  if (DisplayMode == DisplayModeCounter)
+    t.setMode(0);
+  CoDepassement = (CoDepassement + 1) % 6;
+  t.setPeriod(1000);
+}
+
+void Tocsinet::TimerAlarme_Action(platform::Timer &) {
+  if (Globals.VisualAlarmID == 2) {
+    // Two short flashes, then the plain ruler: 12 phases of 125 ms.
+    if (CoAlarme == 0 || CoAlarme == 2) {
+      if (platform::Canvas *r = Regle()) {
+        {
+          QPainter g(&r->Graphics());
+          g.setCompositionMode(QPainter::CompositionMode_Source);
+          g.drawImage(0, 0, Catalogue::RegleAlarme1());
+        }
+        r->Refresh();
+      }
+    } else {
+      DrawRuler(0, false);
+    }
+    CoAlarme = (CoAlarme + 1) % 12;
+  } else if (Globals.VisualAlarmID == 3 || Globals.VisualAlarmID == 4) {
+    WindowBlackScreen::Show();
+  }
+}
+
+void Tocsinet::TimerRepetition_Action(platform::Timer &) {
+  if (Globals.SoundAlarm)
+    Globals.SoundAlarm->Play();
+}
+
+void Tocsinet::mAfterAlarm(int index) {
+  QAction *chosen = Options_AfterAlarmItem(index);
+  if (!chosen)
+    return;
+  const QAction *submenu = Options_AfterAlarm();
+  const int count = submenu && submenu->menu() ? int(submenu->menu()->actions().size()) : 0;
+  for (int i = 0; i < count; ++i)
+    if (QAction *item = Options_AfterAlarmItem(i))
+      item->setChecked(false);
+  chosen->setChecked(true);
+  Globals.EndDisplayMode = index + 1;
+}
+
+// ---- Music-player volume
+
+// The player goes down in steps of 2 to 35, and only from above 35: a quieter player is left as it
+// is. The volume found is kept for the raise.
+void Tocsinet::LowerItunesVolume() {
+  MusicPlayerVolume &player = MusicPlayerVolume::current();
+  const int found = player.GetSoundVolume();
+  if (found <= MusicPlayerVolume::kFloor)
+    return;
+  iTunesVolume = found;
+  if (MusicPlayerVolume::lowerFrom(found) != MusicPlayerVolume::kFloor)
+    player.SetSoundVolume(MusicPlayerVolume::kFloor);
+  iTunesVolumeReduced = true;
+}
+
+// Only a player still at 35 is ours to raise: it goes back up in steps of 2 to exactly the volume
+// found by the lowering. A player the user has moved meanwhile stays where the user put it, and is
+// no longer held by the program.
+void Tocsinet::RestoreItunesVolume() {
+  if (!iTunesVolumeReduced || !MusicPlayerControl())
+    return;
+  if (MusicPlayerVolume::current().GetSoundVolume() == MusicPlayerVolume::kFloor)
+    MusicPlayerVolume::raiseTo(iTunesVolume);
+  iTunesVolumeReduced = false;
+}
