@@ -59,7 +59,8 @@ TEST_F(InputFixture, ARulerReleaseStartsACountdownThatRingsAtItsEnd) {
   EXPECT_DOUBLE_EQ(w->ox, -200.0);
   run(200);
   EXPECT_EQ(services.sounds.count("play", kRing), 1);
-  EXPECT_NEAR(soundTimes("play", kRing).value(0), 300.0, 0.05);
+  // The alarm rings 50 ticks after the count has reached zero.
+  EXPECT_NEAR(soundTimes("play", kRing).value(0), 300.0 + 50.0 / 60.0, 0.05);
   EXPECT_EQ(w->Etat, Tocsinet::Idle);
 }
 
