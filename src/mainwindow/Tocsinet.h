@@ -393,6 +393,7 @@ public:
   // Set while Repaint runs (the window's paint event calls it).
   bool InRepaint = false;
   // Shows what was drawn into a canvas at once, or with the window's paint while it is painting.
+  // (A canvas, not the face: repainting the face would repaint the window beneath it.)
   void ShowNow(platform::Canvas *c);
   // The last taskbar tile DrawIcone made (null before the first); it is the main window's icon.
   QImage DockTile;

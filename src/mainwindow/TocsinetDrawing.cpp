@@ -47,8 +47,8 @@ QString shortDuration(qint64 seconds) {
 // separators ("#,0.00" and "#0.00").
 QString money(double value, bool grouped) {
   QLocale locale;
-  if (!grouped)
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  locale.setNumberOptions(grouped ? locale.numberOptions() & ~QLocale::OmitGroupSeparator
+                                  : locale.numberOptions() | QLocale::OmitGroupSeparator);
   return locale.toString(std::isfinite(value) ? value : 0.0, 'f', 2);
 }
 
@@ -287,8 +287,8 @@ void Tocsinet::DrawCounter(const QString &text) {
   if (Globals.ShowRemainingTimeBar && Etat == CountdownRunning)
     DrawJauge();
   DrawIcone();
-  for (platform::Canvas *shown : {CanvasDelai(), CanvasLeds(), Pause(), Start1(), Start2(), Stop()})
-    ShowNow(shown);
+  for (platform::Canvas *drawn : {CanvasDelai(), CanvasLeds(), Pause(), Start1(), Start2(), Stop()})
+    ShowNow(drawn);
   // Back to one second after a caller asked for an immediate tick; the phase stays when unchanged.
   TimerBarre().setPeriod(1000);
 }

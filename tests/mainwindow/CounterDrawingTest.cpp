@@ -184,11 +184,13 @@ TEST_P(CounterLight, LightsTheCellOfItsTable) {
   const QImage expected =
       c.cell < 0 ? background(w.CanvasLeds()) : withPicture(background(w.CanvasLeds()), w.BtnLeds[size_t(c.cell)]);
   EXPECT_TRUE(samePixels(w.CanvasLeds()->image(), expected));
-  for (int other = 0; other < 5; ++other)
-    if (other != c.cell)
+  for (int other = 0; other < 5; ++other) {
+    if (other != c.cell) {
       EXPECT_FALSE(
           samePixels(w.CanvasLeds()->image(), withPicture(background(w.CanvasLeds()), w.BtnLeds[size_t(other)])))
           << other;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
