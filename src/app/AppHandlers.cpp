@@ -97,8 +97,11 @@ bool App::_Options_Beeps_Action() {
 }
 
 bool App::_Options_DynamicDockIcon_Action() {
+  // Unchecked, the taskbar gets the program's own icon back.
   if (toggle(Menu::Options_DynamicDockIcon()))
     Tocsinet::instance().DrawIcone();
+  else
+    Tocsinet::instance().ResetDockTile();
   return false;
 }
 

@@ -90,8 +90,14 @@ TEST_F(AppCommands, CheckMarkSwitchesAndTheSettingsTheyMirror) {
   choose("Options_Beeps");
   EXPECT_FALSE(checked("Options_Beeps"));
 
+  // The taskbar tile shows the counter while checked and the program's icon again once unchecked.
+  Tocsinet &window = Tocsinet::instance();
   choose("Options_DynamicDockIcon");
   EXPECT_TRUE(checked("Options_DynamicDockIcon"));
+  EXPECT_FALSE(window.DockTile.isNull());
+  choose("Options_DynamicDockIcon");
+  EXPECT_FALSE(checked("Options_DynamicDockIcon"));
+  EXPECT_TRUE(window.DockTile.isNull());
 
   choose("Options_GrowlNotifications");
   EXPECT_TRUE(checked("Options_GrowlNotifications"));
