@@ -1,12 +1,15 @@
 #include "mainwindow/MusicPlayerVolume.h"
 
+#include "platform/MprisPlayers.h"
+
 namespace {
 
-class NoMusicPlayer : public MusicPlayerVolume {
+// The media players of the user's session (MPRIS), the program's own left out.
+class SessionMusicPlayer : public MusicPlayerVolume {
 public:
-  bool runs() override { return false; }
-  int GetSoundVolume() override { return 0; }
-  void SetSoundVolume(int) override {}
+  bool runs() override { return platform::MprisPlayers::running(); }
+  int GetSoundVolume() override { return qMax(0, platform::MprisPlayers::volume()); }
+  void SetSoundVolume(int volume) override { platform::MprisPlayers::setVolume(volume); }
 };
 
 MusicPlayerVolume *installed = nullptr;
@@ -14,8 +17,8 @@ MusicPlayerVolume *installed = nullptr;
 } // namespace
 
 MusicPlayerVolume &MusicPlayerVolume::current() {
-  static NoMusicPlayer none;
-  return installed ? *installed : none;
+  static SessionMusicPlayer session;
+  return installed ? *installed : session;
 }
 
 void MusicPlayerVolume::setCurrent(MusicPlayerVolume *player) { installed = player; }

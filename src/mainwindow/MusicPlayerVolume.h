@@ -3,8 +3,8 @@
 // The music player whose volume the program turns down while it speaks a time or rings an alarm:
 // a media player of the user's session. Volumes run from 0 to 100. The calls are synchronous.
 //
-// Until the session's media players are reached (MPRIS), the installed player is one that never
-// runs, so nothing is ever lowered; tests install a recording fake.
+// The installed player is the session's MPRIS players (platform/MprisPlayers.h); tests install a
+// recording fake.
 class MusicPlayerVolume {
 public:
   // The volume at and below which the program never lowers the player, and its step.

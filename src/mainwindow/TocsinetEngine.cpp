@@ -12,6 +12,7 @@
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/MusicPlayerVolume.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/FrontProgram.h"
@@ -66,9 +67,7 @@ int Tocsinet::CountdownInterval(int reste) const {
   return IntervalSeconds(Globals.SpeakRemainingTimeInterval);
 }
 
-// The music player's volume is reached through the session's media players; until that service is
-// in place no player is found.
-bool Tocsinet::MusicPlayerRuns() const { return false; }
+bool Tocsinet::MusicPlayerRuns() const { return MusicPlayerVolume::current().runs(); }
 
 void Tocsinet::DrawButton(platform::Canvas *c, int column, int row, bool patch) {
   if (!c)
