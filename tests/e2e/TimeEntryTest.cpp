@@ -1,0 +1,180 @@
+// The real program on the X display, driven with the mouse and the keyboard as a person drives it:
+// a countdown set on the ruler, started, paused, resumed and stopped with the buttons. What the
+// window shows is read back from screenshots: where the ruler stands (it shows the remaining time),
+// which circular buttons are lit, and whether the counter moves.
+#include "mainwindow/Catalogue.h"
+#include "mainwindow/Tocsinet.h"
+#include "support/Xvfb.h"
+
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+
+using testing_support::ProgramUnderTest;
+using testing_support::run;
+
+namespace {
+
+// The bundle's pictures, as the program loads them.
+QImage bundlePicture(const char *name) {
+  return QImage(qEnvironmentVariable("TOCSINET_DATA_DIR") + QStringLiteral("/Resources/") + QLatin1String(name))
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+int distance(QRgb a, QRgb b) {
+  return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+class TimeEntryOnScreen : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+    buttons_ = bundlePicture("Boutons.png");
+    ASSERT_FALSE(buttons_.isNull());
+    ASSERT_TRUE(program.start());
+    window = program.waitForWindow();
+    ASSERT_NE(window, 0u) << program.output().toStdString();
+    QThread::msleep(700);
+    const QRect geo = program.windowGeometry(window);
+    face = QRect(geo.left(), geo.bottom() - 84 + 1, 215, 84);
+  }
+  void TearDown() override { EXPECT_EQ(program.terminate(), 0) << program.output().toStdString(); }
+
+  // A screenshot after the window has painted what the last event changed; the window is also saved
+  // alone, three times enlarged, for a person to look at.
+  QImage shot(const QString &name) {
+    QThread::msleep(300);
+    const QString path = ProgramUnderTest::screenshot(QStringLiteral("time-entry-") + name);
+    const QImage img = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QRect area = program.windowGeometry(window);
+    img.copy(area)
+        .scaled(area.size() * 3)
+        .save(QString(path).replace(QStringLiteral(".png"), QStringLiteral("-window.png")));
+    return img;
+  }
+
+  void xdotool(const QStringList &args) { run(QStringLiteral("xdotool"), args); }
+  QStringList at(QPoint p) const {
+    return {QStringLiteral("mousemove"), QString::number(face.left() + p.x()), QString::number(face.top() + p.y())};
+  }
+  // Clicks a point of the face, then takes the pointer away from the window, as a person does.
+  void clickAt(QPoint p) {
+    xdotool(at(p) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+    xdotool(at({107, 200}));
+  }
+  // Grabs the ruler, pulls it by distance pixels in small steps and lets it go.
+  void dragRuler(int distance) {
+    const QPoint from(200, 16);
+    xdotool(at(from) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int i = 1; i <= 10; ++i) {
+      xdotool(at(from + QPoint(distance * i / 10, 0)));
+      QThread::msleep(20);
+    }
+    xdotool(at(from + QPoint(distance, 0)) + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")});
+    xdotool(at({107, 200}));
+  }
+  // The ruler as the program draws it at offset e: the slice of the ruler picture under the marker
+  // overlay.
+  static QImage rulerAt(int e) {
+    QImage out(Tocsinet::kWidth, 32, QImage::Format_ARGB32);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), Catalogue::RegleTemps(), QRect(e, 0, Tocsinet::kWidth, 32));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(0, 0, Catalogue::MasqueRegle());
+    return out;
+  }
+  // The length the ruler shows: the offset whose drawing matches the screen best.
+  int rulerSeconds(const QImage &img) const {
+    const QImage shown = img.copy(face.left(), face.top(), Tocsinet::kWidth, 32);
+    int best = -1;
+    qint64 bestDiff = std::numeric_limits<qint64>::max();
+    for (int e = 0; e <= Tocsinet::kRulerLength; ++e) {
+      const QImage expected = rulerAt(e);
+      qint64 diff = 0;
+      for (int y = 1; y < 32 && diff < bestDiff; y += 2)
+        for (int x = 0; x < Tocsinet::kWidth; x += 2)
+          diff += distance(shown.pixel(x, y), expected.pixel(x, y));
+      if (diff < bestDiff) {
+        bestDiff = diff;
+        best = e;
+      }
+    }
+    return int(Tocsinet::RulerSeconds(best));
+  }
+
+  // Whether a circular button shows its lit picture: points of its face compared with the picture
+  // sheet's normal and lit cells.
+  enum Button { Stop = 1, Start1 = 2, Start2 = 3, Pause = 4 };
+  bool lit(const QImage &img, Button b) const {
+    static const int left[] = {0, 187, 143, 165, 97};
+    int toNormal = 0, toLit = 0;
+    for (QPoint p : {QPoint(4, 10), QPoint(16, 10), QPoint(10, 4), QPoint(10, 16), QPoint(6, 6), QPoint(14, 14)}) {
+      const QRgb screen = img.pixel(face.left() + left[b] + p.x(), face.top() + 40 + p.y());
+      toNormal += distance(screen, buttons_.pixel(21 * b + p.x(), p.y()));
+      toLit += distance(screen, buttons_.pixel(21 * b + p.x(), 21 + p.y()));
+    }
+    return toLit < toNormal;
+  }
+  QImage counter(const QImage &img) const { return img.copy(face.left() + 21, face.top() + 38, 57, 26); }
+
+  ProgramUnderTest program;
+  qulonglong window = 0;
+  QRect face;
+
+private:
+  QImage buttons_;
+};
+
+// The face's points that the mouse uses.
+const QPoint kStop(187 + 10, 40 + 10);
+const QPoint kPause(97 + 10, 40 + 10);
+
+} // namespace
+
+TEST_F(TimeEntryOnScreen, RulerAndButtonsDriveACountdown) {
+  QImage idle = shot(QStringLiteral("1-idle"));
+  EXPECT_EQ(rulerSeconds(idle), 0);
+  EXPECT_TRUE(lit(idle, Stop));
+  EXPECT_FALSE(lit(idle, Start2));
+
+  // Pulled 300 pixels to the left, the ruler sets five minutes; its release starts them.
+  dragRuler(-300);
+  QImage counting = shot(QStringLiteral("2-ruler-released"));
+  const int shown = rulerSeconds(counting);
+  EXPECT_GE(shown, 296);
+  EXPECT_LE(shown, 300);
+  EXPECT_TRUE(lit(counting, Start2));
+  EXPECT_FALSE(lit(counting, Stop));
+  QThread::msleep(2000);
+  EXPECT_LT(rulerSeconds(shot(QStringLiteral("3-counting"))), shown) << "the count goes on";
+
+  clickAt(kPause);
+  QThread::msleep(400);
+  QImage paused = shot(QStringLiteral("4-paused"));
+  const int pausedAt = rulerSeconds(paused);
+  QThread::msleep(2000);
+  QImage stillPaused = shot(QStringLiteral("5-still-paused"));
+  EXPECT_EQ(rulerSeconds(stillPaused), pausedAt) << "nothing counts during the pause";
+  EXPECT_EQ(counter(stillPaused), counter(paused));
+  // The Pause button blinks while paused: lit in at least one of a few pictures.
+  bool blinked = lit(paused, Pause) || lit(stillPaused, Pause);
+  for (int i = 0; i < 6 && !blinked; ++i)
+    blinked = lit(shot(QStringLiteral("5-still-paused")), Pause);
+  EXPECT_TRUE(blinked);
+
+  clickAt(kPause);
+  QThread::msleep(2200);
+  QImage resumed = shot(QStringLiteral("6-resumed"));
+  EXPECT_LT(rulerSeconds(resumed), pausedAt) << "the count goes on after the pause";
+  EXPECT_NE(counter(resumed), counter(stillPaused));
+  EXPECT_FALSE(lit(resumed, Pause));
+
+  clickAt(kStop);
+  QImage stopped = shot(QStringLiteral("7-stopped"));
+  EXPECT_EQ(rulerSeconds(stopped), 0);
+  EXPECT_TRUE(lit(stopped, Stop));
+  EXPECT_FALSE(lit(stopped, Start2));
+}
