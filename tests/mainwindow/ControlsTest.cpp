@@ -2,6 +2,7 @@
 // driven by the mouse; the display-mode cycles of each run state.
 #include "mainwindow/DrawingFixture.h"
 #include "mainwindow/InputFixture.h"
+#include "support/FakeMusicPlayer.h"
 
 using testing_support::InputFixture;
 
@@ -118,6 +119,21 @@ TEST_F(Buttons, StopInOvertimeWithNothingLeftToStopBeeps) {
   click(w->Stop(), kFace);
   EXPECT_EQ(clicks(), 1);
   EXPECT_FALSE(w->TimerDepassement().running());
+}
+
+TEST_F(Buttons, StopInOvertimeAfterTheAlarmGivesTheMusicItsVolumeBack) {
+  testing_support::FakeMusicPlayer music(35);
+  Globals.iTunesVolumeControl = true;
+  w->iTunesVolume = 50;
+  w->iTunesVolumeReduced = true;
+  w->Reste = -20;
+  click(w->Stop(), kFace);
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(beeps.count, 0);
+  EXPECT_FALSE(w->iTunesVolumeReduced);
+  ASSERT_FALSE(music.sets.isEmpty());
+  EXPECT_LE(music.volume, 50);
+  EXPECT_GT(music.volume, 45);
 }
 
 TEST_F(Buttons, WithoutInterfaceSoundsEveryActionStillHappens) {
