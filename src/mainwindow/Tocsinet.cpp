@@ -1,18 +1,20 @@
 #include "mainwindow/Tocsinet.h"
 
 #include "app/Menu.h"
+#include "mainwindow/CompactMenuBar.h"
 
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
-#include <QGuiApplication>
 
 namespace {
 Tocsinet *theWindow = nullptr;
@@ -21,10 +23,7 @@ Tocsinet *theWindow = nullptr;
 Tocsinet &Tocsinet::instance() {
   if (!theWindow) {
     theWindow = new Tocsinet;
-    // Placed at the centre of the main screen when first shown.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-      theWindow->move(screen->availableGeometry().center() - theWindow->rect().center());
-    theWindow->show();
+    // The open event places and shows the window.
     theWindow->Event_Open();
   }
   return *theWindow;
@@ -67,6 +66,8 @@ void Tocsinet::Layout() {
   setObjectName(QStringLiteral("Tocsinet"));
   // The shared menu bar, above the face; Edit > Copy is this window's own command.
   setMenuBar(Menu::instance().newMenuBar(this));
+  // All five menus stand in the bar, in every language: none hides behind an extension button.
+  makeMenuBarCompact(menuBar(), kWidth);
   AddMenuHandlers();
   setWindowTitle(QStringLiteral("     00/00          00:00"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -95,6 +96,10 @@ platform::Canvas *Tocsinet::makeCanvas(const QString &name, int left, int top, i
   auto *c = new platform::Canvas(name, face_);
   c->setGeometry(left, top, width, height);
   c->show();
+  // The canvas takes its graphics at its size now: the set-up draws into them before the window is
+  // first shown, when Qt would otherwise deliver the resize.
+  QResizeEvent sized(c->size(), QSize());
+  QCoreApplication::sendEvent(c, &sized);
   return c;
 }
 
@@ -111,15 +116,20 @@ void Tocsinet::_CreateControls0() {
   regle_->MouseDrag = [this](Canvas &c, int x, int y) { Regle_MouseDrag(c, x, y); };
   regle_->MouseDown = [this](Canvas &c, int x, int y) { return Regle_MouseDown(c, x, y); };
 
-  timerBarre_ = std::make_unique<Timer>(QStringLiteral("TimerBarre"), 0, 200, [this](Timer &t) { TimerBarre_Action(t); });
-  timerClavier_ = std::make_unique<Timer>(QStringLiteral("TimerClavier"), 0, 750, [this](Timer &t) { TimerClavier_Action(t); });
-  timerPause_ = std::make_unique<Timer>(QStringLiteral("TimerPause"), 0, 333, [this](Timer &t) { TimerPause_Action(t); });
+  timerBarre_ =
+      std::make_unique<Timer>(QStringLiteral("TimerBarre"), 0, 200, [this](Timer &t) { TimerBarre_Action(t); });
+  timerClavier_ =
+      std::make_unique<Timer>(QStringLiteral("TimerClavier"), 0, 750, [this](Timer &t) { TimerClavier_Action(t); });
+  timerPause_ =
+      std::make_unique<Timer>(QStringLiteral("TimerPause"), 0, 333, [this](Timer &t) { TimerPause_Action(t); });
   timerDepassement_ = std::make_unique<Timer>(QStringLiteral("TimerDepassement"), 0, 3000,
                                               [this](Timer &t) { TimerDepassement_Action(t); });
-  timerAlarme_ = std::make_unique<Timer>(QStringLiteral("TimerAlarme"), 0, 125, [this](Timer &t) { TimerAlarme_Action(t); });
+  timerAlarme_ =
+      std::make_unique<Timer>(QStringLiteral("TimerAlarme"), 0, 125, [this](Timer &t) { TimerAlarme_Action(t); });
   timerRepetition_ = std::make_unique<Timer>(QStringLiteral("TimerRepetition"), 0, 333,
                                              [this](Timer &t) { TimerRepetition_Action(t); });
-  timerDateTime_ = std::make_unique<Timer>(QStringLiteral("TimerDateTime"), 2, 0, [this](Timer &t) { TimerDateTime_Action(t); });
+  timerDateTime_ =
+      std::make_unique<Timer>(QStringLiteral("TimerDateTime"), 2, 0, [this](Timer &t) { TimerDateTime_Action(t); });
 
   start1_ = makeCanvas(QStringLiteral("Start1"), 143, 40, 21, 21);
   start1_->setHelpTag(Localizations::Txt_StartStopwatch());

@@ -491,6 +491,45 @@ public:
   static void SetHandCursor(platform::Canvas &c, bool closed);
 
   // ---- Set-up and window-event helpers
+  // A step of the set-up or an event found an object missing that it needs.
+  struct NilObjectException : std::exception {
+    const char *what() const noexcept override { return "missing object"; }
+  };
+  // How the window opens. The program opens it with its whole set-up, placing and resume offer
+  // (main() turns this on); otherwise the window is only shown with its skin pictures, as the unit
+  // tests of single operations want it, and a test runs the steps it is about.
+  static inline bool OpenWithWholeSetUp = false;
+  // Told each set-up step's name just before the step runs. Tests record the order; a hook that
+  // throws makes that step fail.
+  static inline std::function<void(const QString &step)> SetUpStepObserver;
+  // Runs one step of the set-up. An exception ends that step only: the debug log gets one line and
+  // the set-up goes on with the next step.
+  void RunSetUpStep(const QString &name, const std::function<void()> &step);
+  // The open event's steps after the set-up: the window pulled onto a single screen, put into its
+  // window group, shown, and the offer to resume a count of the last session.
+  void FitOntoScreen();
+  void OfferToResume();
+  // A count resumed from its seconds directly: a countdown of that length, or a stopwatch that counts
+  // on from them.
+  void ResumeCountdown(int seconds);
+  void ResumeStopwatch(int seconds);
+  // Hides the program: the window goes away but the program and any count go on. With no status item
+  // to bring it back, the window goes to the taskbar instead.
+  void HideProgram();
+  // Whether the program is hidden: its window is not on screen.
+  bool ProgramHidden() const;
+  // The end of the session (logout, shutdown, a termination signal): a quit that records the run and
+  // saves everything without asking, since nobody may be there to answer.
+  void QuitForSessionEnd();
+  bool SessionEnding = false;
+  // Whether the set-up has read the preferences. A window whose preferences were never read (or
+  // whose reading failed) never writes the file over the user's settings.
+  bool PrefsLoaded = false;
+  // The title clock's text at a moment: the date (month/day in English, day/month otherwise) and
+  // the time without seconds.
+  static QString TitleClockText(const QDateTime &when, const QString &language);
+  // The copied date-and-time stamp: "wed 2026-12-16 18:43:05" with the interface's day names.
+  static QString DateTimeStamp(const QDateTime &when);
 
   // ---- Preferences and alarm-sound helpers
   // The preferences file, "Tocsinet Prefs" in the program's folder.

@@ -1,14 +1,160 @@
-// Stopwatch-list and preset files of the main window, and the status item.
+// Stopwatch-list and preset files of the main window, and the status item. These are the plain file
+// operations the set-up and the engine need; the list and preset windows build on them.
 #include "mainwindow/Tocsinet.h"
 
+#include "app/Menu.h"
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
+#include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
+#include "platform/Folders.h"
+#include "platform/System.h"
 
-void Tocsinet::LoadUserPresets(const QString &) {}
-void Tocsinet::InitPresetsList() {}
-void Tocsinet::SaveUserPresets(const QString &) {}
-void Tocsinet::LoadStopwatchesNames() {}
-void Tocsinet::LoadStopwatchesLines(const QString &) {}
-void Tocsinet::SaveStopwatchesLines(const QString &) {}
-void Tocsinet::VerifyDefaultFolders() {}
-void Tocsinet::LocateStopwatchesList() {}
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kPresetItems = QStringLiteral("Edit_PresetsItem");
+const QString kListItems = QStringLiteral("Edit_StopwatchesItem");
+
+QString defaultListsFolder() { return platform::Folders::preferences() + QStringLiteral("Stopwatches/"); }
+
+// Writes a file of the program and says once in the debug log when it could not.
+void write(const QString &file, const QStringList &lines) {
+  QString error;
+  if (!TextFile::writeLines(file, lines, &error))
+    platform::DebugLog(QStringLiteral("Not saved: %1").arg(error));
+}
+
+} // namespace
+
+// ---- Presets
+
+void Tocsinet::LoadUserPresets(const QString &file) {
+  QStringList lines;
+  const TextFile::ReadStatus status = TextFile::readLines(file, lines);
+  if (status == TextFile::ReadStatus::Missing) {
+    InitPresetsList();
+    return;
+  }
+  Globals.Preset.clear();
+  for (const QString &line : std::as_const(lines))
+    if (!line.trimmed().isEmpty())
+      Globals.Preset.append(line);
+
+  Menu &menu = Menu::instance();
+  // While a sequence runs the first item keeps showing the step's length.
+  if (!Globals.ModeSequence || menu.count(kPresetItems) == 0) {
+    menu.clearFrom(kPresetItems, 0);
+    menu.append(kPresetItems, vxMethodes::FormatTotalSeconds(mDelai));
+  } else {
+    menu.clearFrom(kPresetItems, 1);
+  }
+  menu.append(kPresetItems, QStringLiteral("-"));
+  for (const QString &preset : std::as_const(Globals.Preset)) {
+    const QStringList fields = preset.split(QLatin1Char('\t'));
+    menu.append(kPresetItems, fields.value(0) + QStringLiteral("  ") + fields.value(1));
+  }
+  menu.append(kPresetItems, QStringLiteral("-"));
+  if (QAction *edit = menu.append(kPresetItems, Localizations::Txt_Edit(), MenuItemInfo::EditItem))
+    menu.setShortcut(edit, Menu::translateShortcut(QStringLiteral("Shift-Command-P")));
+}
+
+void Tocsinet::InitPresetsList() {
+  Globals.Preset = {QStringLiteral("00:03:00"), QStringLiteral("00:05:00"), QStringLiteral("00:10:00"),
+                    QStringLiteral("00:15:00"), QStringLiteral("00:30:00")};
+  const QString file = platform::Folders::preferences() + QStringLiteral("User Presets");
+  SaveUserPresets(file);
+  // Read back only what was written: a file that could not be written would come here again.
+  if (QFileInfo::exists(file))
+    LoadUserPresets(file);
+}
+
+void Tocsinet::SaveUserPresets(const QString &file) { write(file, Globals.Preset); }
+
+// ---- Stopwatch lists
+
+void Tocsinet::VerifyDefaultFolders() {
+  const QString folder = platform::Folders::preferences();
+  QDir().mkpath(folder);
+  if (Globals.StopwatchesDataLocation == defaultListsFolder())
+    QDir().mkpath(defaultListsFolder());
+  QDir().mkpath(folder + QStringLiteral("Sequences"));
+}
+
+void Tocsinet::LoadStopwatchesNames() {
+  VerifyDefaultFolders();
+  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir()) {
+    LocateStopwatchesList();
+    VerifyDefaultFolders();
+    if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
+      return;
+  }
+  Menu &menu = Menu::instance();
+  menu.clearFrom(kListItems, 0);
+  const QStringList names = QDir(Globals.StopwatchesDataLocation)
+                                .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  Globals.cList = 0;
+  for (int i = 0; i < names.size(); ++i) {
+    QAction *item = menu.append(kListItems, names[i]);
+    if (!item)
+      continue;
+    if (i < 9)
+      menu.setShortcut(item, Menu::translateShortcut(QStringLiteral("Shift-Control-%1").arg(i + 1)));
+    if (names[i].compare(Globals.StopwatchesListName, Qt::CaseInsensitive) == 0) {
+      item->setChecked(true);
+      Globals.cList = i;
+    }
+  }
+  Globals.nList = int(names.size());
+  menu.append(kListItems, QStringLiteral("-"));
+  if (QAction *edit = menu.append(kListItems, Localizations::Txt_Edit(), MenuItemInfo::EditItem))
+    menu.setShortcut(edit, Menu::translateShortcut(QStringLiteral("Shift-Command-S")));
+}
+
+void Tocsinet::LoadStopwatchesLines(const QString &file) {
+  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
+    return;
+  QStringList lines;
+  if (TextFile::readLines(file, lines) == TextFile::ReadStatus::Missing) {
+    Globals.HRByDefault = 1;
+    Globals.StopwatchesLine.clear();
+    SaveStopwatchesLines(file);
+  }
+  // The first line names the list's default hourly rate; one that names no rate means the first.
+  const int rate = lines.isEmpty() ? 1 : int(TextNumbers::val(lines.first()));
+  Globals.HRByDefault = rate >= 1 && rate <= Globals.HRD.size() ? rate : 1;
+  Globals.StopwatchesLine.clear();
+  Globals.TotalRezudev = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    if (lines[i].trimmed().isEmpty())
+      continue;
+    Globals.StopwatchesLine.append(lines[i]);
+    Globals.TotalRezudev += TextNumbers::val(lines[i].section(QLatin1Char('\t'), 4, 4));
+  }
+  UpdateHelpTags();
+  Globals.StopwatchesListIndex = -1;
+}
+
+void Tocsinet::SaveStopwatchesLines(const QString &file) {
+  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
+    return;
+  write(file, QStringList{QString::number(Globals.HRByDefault)} + Globals.StopwatchesLine);
+}
+
+void Tocsinet::LocateStopwatchesList() {
+  // Without the folder chooser of the preferences window, the lists go back to their default place,
+  // and the user is told.
+  vxMethodes::vxDialogBox(Localizations::Txt_FolderDoesNotExist(), Localizations::Txt_DefaultLocationRestored(),
+                          Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
+  Globals.StopwatchesDataLocation = defaultListsFolder();
+}
+
+// ---- Status item
+
+// The status item comes with the desktop-integration services; until then the program runs
+// without one.
 void Tocsinet::InitStatusItem() {}

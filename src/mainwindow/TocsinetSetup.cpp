@@ -1,26 +1,494 @@
 // Set-up at opening, window events, the title clock and the copied date and time.
 #include "mainwindow/Tocsinet.h"
 
+#include "app/Menu.h"
+#include "desktop/CarbonDeclares.h"
+#include "desktop/Sleeping.h"
+#include "desktop/vxStatusItem.h"
+#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
+#include "foundations/vxPrefs.h"
+#include "mainwindow/Catalogue.h"
+#include "mainwindow/UpdateCheck.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/FrontProgram.h"
+#include "platform/Notifications.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+#include "platform/WindowGroup.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QSessionManager>
+
+namespace {
+
+const QString kActionButton = QStringLiteral("ActionButton");
+const QString kCancelButton = QStringLiteral("CancelButton");
+const QString kAlternateButton = QStringLiteral("AlternateButton");
+
+// The two parts of a dialog text, message and explanation, around "/%".
+std::pair<QString, QString> dialogParts(const QString &text) {
+  const qsizetype at = text.indexOf(QLatin1String("/%"));
+  if (at < 0)
+    return {text, QString()};
+  return {text.left(at), text.mid(at + 2)};
+}
+
+void setChecked(QAction *item, bool checked) {
+  if (item)
+    item->setChecked(checked);
+}
+
+void enableItem(QAction *item, bool enabled) {
+  if (item)
+    item->setEnabled(enabled);
+}
+
+// Switches the help tags (tool tips) of the whole program on and off with Globals.ShowHelpTags,
+// read at the moment a tag would show.
+class HelpTagSwitch : public QObject {
+public:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::ToolTip && !Globals.ShowHelpTags)
+      return true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void installHelpTagSwitch() {
+  static HelpTagSwitch *installed = nullptr;
+  if (!installed && QCoreApplication::instance()) {
+    installed = new HelpTagSwitch;
+    installed->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+  }
+}
+
+// The warning that nothing at all would tell the user of an alarm.
+void warnWhenNoNotification() {
+  if (Globals.SoundAlarmID == 0 && Globals.VisualAlarmID == 0 && !Globals.GrowlNotifications) {
+    const auto [message, explanation] = dialogParts(Localizations::Txt_ChooseNotification());
+    vxMethodes::vxDialogBox(message, explanation, Localizations::Txt_Ok(), QString(), QString(),
+                            vxMethodes::IconCaution);
+  }
+}
+
+} // namespace
+
+// ---- Set-up
+
+void Tocsinet::RunSetUpStep(const QString &name, const std::function<void()> &step) {
+  try {
+    if (SetUpStepObserver)
+      SetUpStepObserver(name);
+    step();
+  } catch (const NilObjectException &) {
+    platform::DebugLog(QStringLiteral("** Exception Err = NilObjectException"));
+  } catch (...) {
+    platform::DebugLog(QStringLiteral("** Exception Err = ?"));
+  }
+}
 
 void Tocsinet::Initialisation() {
-  MakeSkinColours();
-  MakeLogo();
-  MakeSkinPictures();
-  ShowSkinPictures();
+  Init = false;
+  QDateTime setUpStart;
+  auto step = [this](const char *name, const std::function<void()> &body) { RunSetUpStep(QLatin1String(name), body); };
+
+  step("StartDate", [&setUpStart] { setUpStart = QDateTime::currentDateTime(); });
+  step("SoundFileTypes", [this] {
+    SonType = {QStringLiteral("AIFF"), QStringLiteral("sfil"), QStringLiteral("WAVE"), QStringLiteral("MPG3")};
+    SonExt = {QStringLiteral(".aif"), QStringLiteral(".aiff"), QStringLiteral(".sfil"), QStringLiteral(".wav"),
+              QStringLiteral(".mp3")};
+  });
+  // The preferences read hot keys 0 to NbHK: set before they are loaded.
+  step("HotKeyCount", [] { Globals.NbHK = 5; });
+  // The window is put into one of them by the open event, after the set-up.
+  step("WindowGroups", [] {
+    Globals.WindowTocsinetNormal = std::make_shared<platform::WindowGroup>(platform::WindowGroup::Normal);
+    Globals.WindowTocsinetFloat = std::make_shared<platform::WindowGroup>(platform::WindowGroup::Floating);
+  });
+  step("SkinColours", [this] { MakeSkinColours(); });
+  step("Logo", [this] { MakeLogo(); });
+  // The folder of the preferences file exists before anything is saved there.
+  step("DefaultFolders", [this] { VerifyDefaultFolders(); });
+  step("Preferences", [this] {
+    LoadPrefs();
+    PrefsLoaded = true;
+  });
+  step("Title", [this] {
+    if (Globals.ShowDateTime) {
+      TimerDateTime().setMode(2);
+      TimerDateTime().setPeriod(1);
+    } else {
+      TimerDateTime().setMode(0);
+      setWindowTitle(Localizations::Txt_TocsinetTitle());
+    }
+  });
+  step("SkinPictures", [this] {
+    MakeSkinPictures();
+    ShowSkinPictures();
+  });
+  step("BottomStrip", [this] { CanvasStopwatches()->setVisible(Globals.ShowStopwatchesListName); });
+  // Raw keys, taskbar menu, program switching and session changes reach the program through the
+  // desktop-integration services; they listen by themselves once they exist.
+  step("EventListeners", [] {});
+  // Global hot keys are registered by the desktop-integration services; until then none is.
+  step("HotKeys", [] {
+    if (Globals.UseHotKeysForTocsinet)
+      platform::DebugLog(QStringLiteral("Global hot keys are not available in this version."));
+  });
+  step("Notifications", [this] {
+    Globals.GrowlExists = platform::Notifications::current().isPresent();
+    Globals.GrowlNotifications = Globals.GrowlNotifications && Globals.GrowlExists;
+    enableItem(Options_GrowlNotifications(), Globals.GrowlExists);
+    setChecked(Options_GrowlNotifications(), Globals.GrowlNotifications);
+  });
+  step("UpdateCheck", [this, &setUpStart] {
+    if (UpdateCheck::weeklyCheckDue(Globals.AutoUpdate, Globals.DateCheckUpdate, setUpStart))
+      VerifierMaj(false);
+  });
+  step("AlarmSoundMenu", [this] {
+    Globals.kUserDomain = -32763;
+    NbSonneries = LoadAlarmSounds(platform::Folders::userSounds());
+  });
+  step("NotificationWarning", [] { warnWhenNoNotification(); });
+  step("CheckMarks", [this] {
+    // An index that names no item of its submenu checks nothing.
+    if (Options_SoundAlarmItem(Globals.SoundAlarmID))
+      CheckSoundItem(Globals.SoundAlarmID);
+    setChecked(Options_VisualAlarmItem(Globals.VisualAlarmID), true);
+    setChecked(Options_AfterAlarmItem(Globals.EndDisplayMode - 1), true);
+  });
+  step("InstallAlarmSounds", [this] {
+    if (NbSonneries == 2 || NbSonneries == -1)
+      InstallAlarmSounds();
+  });
+  step("AlarmSound", [this] {
+    if (Globals.SoundAlarmID < 2 && Globals.VisualAlarmID < 2) {
+      Globals.SoundAlarmID = 0;
+      Globals.SoundAlarm = Catalogue::Sonnerie();
+    } else if (Globals.SoundAlarmID == 2) {
+      Globals.SoundAlarm = Catalogue::Sonnerie();
+    } else if (Globals.SoundAlarmID > NbSonneries) {
+      Globals.SoundAlarmID = 2;
+      Globals.SoundAlarm = Catalogue::Sonnerie();
+    } else if (Globals.SoundAlarmID == 0) {
+      Globals.SoundAlarm = Catalogue::Sonnerie();
+    }
+  });
+  step("Volumes", [] {
+    if (Globals.SoundAlarm)
+      Globals.SoundAlarm->setVolume(Globals.VolumeAlarme);
+    for (const auto &sound : {Catalogue::TicTac(), Catalogue::Bop()})
+      if (sound)
+        sound->setVolume(Globals.VolumeTicTac);
+  });
+  step("CounterState", [this] {
+    ox = 0.0;
+    DisplayMode = DisplayModeChosenLength;
+  });
+  step("Wait", [] { vxMethodes::Pause(20, false); });
+  step("Presets", [this] { LoadUserPresets(platform::Folders::preferences() + QStringLiteral("User Presets")); });
+  step("StopwatchLists", [this] {
+    LoadStopwatchesNames();
+    if (!QFileInfo(Globals.StopwatchesDataLocation).isDir()) {
+      LocateStopwatchesList();
+      if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
+        throw NilObjectException();
+    }
+    LoadStopwatchesLines(Globals.StopwatchesDataLocation + Globals.StopwatchesListName);
+  });
+  step("HourlyRates", [] {
+    Globals.HRD = Globals.HourlyRatesDescriptions.split(QLatin1Char('\t'));
+    Globals.HRP = TextNumbers::val(Globals.HourlyRatesPrices.section(QLatin1Char('\t'), 0, 0));
+  });
+  step("DockTile", [this] { DrawIcone(); });
+  step("Transparency", [this] { setWindowOpacity((100.0 - Globals.TocsinetTransparency) / 100.0); });
+  step("Height", [this] { setFaceHeight(Globals.ShowStopwatchesListName ? kHeight : kHeightWithoutStrip); });
+  step("SleepNotifier", [] { Globals.WakeNotifier = std::make_shared<Sleeping>(); });
+  step("StatusItem", [this] {
+    if (Globals.ShowStatusItem)
+      InitStatusItem();
+  });
+  step("HelpTags", [] { installHelpTagSwitch(); });
+  step("RemainingTimeBarItem", [this] { setChecked(Options_ShowRemainingTimeBar(), Globals.ShowRemainingTimeBar); });
+  // The bar lives for the whole run, hidden until it fades in: shown at no opacity, it would cover
+  // part of the screen where the desktop draws no window opacity.
+  step("RemainingTimeBar", [] { WindowRemainingTimeBar::instance(); });
+  step("Remote", [] {
+    if (!Globals.RemoteStartListeningAtLaunch)
+      return;
+    // No remote-control receiver is available to this version.
+    Globals.RemoteListening = false;
+    vxMethodes::vxDialogBox(Localizations::Txt_RemoteDriverNotFound(), QString(), Localizations::Txt_Ok(), QString(),
+                            QString(), vxMethodes::IconCaution);
+  });
+  step("Ready", [this] { Etat = Idle; });
   Init = true;
 }
-bool Tocsinet::Event_CancelClose(bool) { return false; }
-void Tocsinet::Event_Close() { QCoreApplication::quit(); }
-void Tocsinet::Event_Open() { Initialisation(); }
-void Tocsinet::Event_Activate() {}
-void Tocsinet::Event_Moved() {}
-bool Tocsinet::Event_KeyDown(const QString &) { return false; }
-void Tocsinet::Event_Deactivate() {}
-void Tocsinet::Event_Paint(QPainter &) {}
-void Tocsinet::Event_Minimize() {}
-bool Tocsinet::_Edit_Copy_Action() { return false; }
-void Tocsinet::TimerDateTime_Action(platform::Timer &t) { t.setPeriod(1000); }
+
+// ---- Open
+
+void Tocsinet::Event_Open() {
+  if (!OpenWithWholeSetUp) {
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - rect().center());
+    show();
+    MakeSkinColours();
+    MakeLogo();
+    MakeSkinPictures();
+    ShowSkinPictures();
+    Init = true;
+    return;
+  }
+
+  Initialisation();
+  FitOntoScreen();
+  setChecked(Window_Float(), Globals.TocsinetFloat);
+  const auto &group = Globals.TocsinetFloat ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal;
+  if (group)
+    group->add(this);
+  show();
+  // A session manager that asks the program to save before the session ends gets the preferences
+  // written as a quit writes them.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+    Globals.LastEtat = Etat;
+    SavePrefs();
+  });
+  OfferToResume();
+}
+
+void Tocsinet::FitOntoScreen() {
+  const QList<QScreen *> screens = QGuiApplication::screens();
+  if (screens.size() != 1)
+    return;
+  const QSize screen = screens.first()->geometry().size();
+  const QSize window = frameGeometry().size();
+  int left = x();
+  int top = y();
+  if (left < 0)
+    left = 4;
+  if (top < 44)
+    top = 44;
+  if (screen.width() < left + window.width())
+    left = screen.width() - window.width() - 4;
+  if (screen.height() < top + window.height())
+    top = screen.height() - window.height() - 4;
+  if (left != x() || top != y())
+    move(left, top);
+}
+
+void Tocsinet::OfferToResume() {
+  if (Reste <= 0 || (Globals.LastEtat != StopwatchRunning && Globals.LastEtat != CountdownRunning))
+    return;
+  const bool stopwatch = Globals.LastEtat == StopwatchRunning;
+  const auto [message, explanation] =
+      dialogParts(stopwatch ? Localizations::Txt_ResumeStopwatch() : Localizations::Txt_ResumeCountDown());
+  const QString answer = vxMethodes::vxDialogBox(message, explanation, Localizations::Txt_Resume(),
+                                                 Localizations::Txt_Cancel(), QString(), vxMethodes::IconCaution);
+  if (answer == kActionButton) {
+    if (stopwatch)
+      ResumeStopwatch(Reste);
+    else
+      ResumeCountdown(Reste);
+  } else if (answer == kCancelButton) {
+    Reste = 0;
+  }
+}
+
+void Tocsinet::ResumeCountdown(int seconds) {
+  // Straight from the seconds: typed digits would be read as hours, minutes and seconds.
+  mDelai = qBound(0, seconds, int(kMaxSeconds));
+  CountDownComment.clear();
+  Etat = CountdownRunning;
+  mStart(false);
+}
+
+void Tocsinet::ResumeStopwatch(int seconds) {
+  Globals.StopwatchStart = seconds;
+  Etat = StopwatchRunning;
+  mStart(true);
+  if (Globals.StopwatchContinue)
+    return; // it counts on from StopwatchStart and its stop updates the line it continues
+  // A stopwatch that continues no line counts on from where it stood and is recorded as a new line
+  // of its whole length when it stops.
+  Delai = Reste = qBound(0, seconds, int(kMaxSeconds));
+  StartTime = platform::Clock::Now() - Delai;
+  TimerBarre().setPeriod(0);
+}
+
+// ---- Close
+
+bool Tocsinet::ProgramHidden() const { return !isVisible() || isMinimized(); }
+
+void Tocsinet::HideProgram() {
+  if (vxStatusItem::Exists())
+    hide();
+  else
+    showMinimized();
+}
+
+void Tocsinet::QuitForSessionEnd() {
+  SessionEnding = true;
+  Globals.WantQuit = true;
+  close();
+}
+
+bool Tocsinet::Event_CancelClose(bool) {
+  Globals.LastEtat = Etat;
+  const bool quitting = Globals.WantQuit || Globals.QuitAppWhenClose;
+  // At the end of a session nobody may be there to answer: the run is recorded and offered again at
+  // the next start.
+  const bool ask = Etat > Idle && !Globals.DoNotConfirmOnQuit && quitting && !SessionEnding;
+
+  if (!ask) {
+    if (!quitting) {
+      HideProgram();
+      setChecked(Window_Tocsinet(), false);
+      enableItem(File_CloseWindow(), false);
+      return true;
+    }
+    return false;
+  }
+
+  if (Globals.TocsinetFloat && Globals.WindowTocsinetNormal)
+    Globals.WindowTocsinetNormal->add(this);
+  const bool hidden = ProgramHidden();
+  if (!hidden) {
+    raise();
+    activateWindow();
+  }
+  vxMethodes::Pause(15, true);
+
+  const QString alternate = hidden ? QString() : Localizations::Txt_Hide();
+  const auto [message, explanation] = dialogParts(Etat == CountdownRunning ? Localizations::Txt_CountdownIsRunning()
+                                                                           : Localizations::Txt_StopwatchIsRunning());
+  const QString answer = vxMethodes::vxDialogBox(message, explanation, Localizations::Txt_Quit(),
+                                                 Localizations::Txt_Cancel(), alternate, vxMethodes::IconCaution);
+
+  const bool floating = Globals.TocsinetFloat && !Globals.DialogBoxOpen && (!Globals.FloatOnlyIfRunning || Etat > Idle);
+  if (const auto &group = floating ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal)
+    group->add(this);
+
+  if (answer == kActionButton) {
+    TimerBarre().setMode(0);
+    RestoreItunesVolume();
+    return false;
+  }
+  if (answer == kAlternateButton) {
+    Globals.WantQuit = false;
+    HideProgram();
+    setChecked(Window_Tocsinet(), false);
+    enableItem(File_CloseWindow(), false);
+    return true;
+  }
+  // Cancel, and a confirmation closed without a button (by the window manager, or Esc), keep the
+  // program running.
+  Globals.WantQuit = false;
+  return true;
+}
+
+void Tocsinet::Event_Close() {
+  if (auto ticTac = Catalogue::TicTac())
+    ticTac->Stop();
+  // The taskbar shows the program's own icon again.
+  setWindowIcon(Catalogue::programIcon());
+  if (PrefsLoaded)
+    SavePrefs();
+  QCoreApplication::exit(0);
+}
+
+// ---- Activation, moves, keys, painting, minimising
+
+void Tocsinet::Event_Activate() {
+  CarbonDeclares::NotifyStop();
+  const bool floating =
+      Globals.TocsinetFloat && !Globals.DialogBoxOpen &&
+      (!Globals.FloatOnlyIfRunning || Etat > Idle || TimerAlarme().running() || TimerRepetition().running());
+  if (const auto &group = floating ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal)
+    group->add(this);
+
+  Globals.GrowlExists = platform::Notifications::current().isPresent();
+  Globals.GrowlNotifications = Globals.GrowlNotifications && Globals.GrowlExists;
+  enableItem(Options_GrowlNotifications(), Globals.GrowlExists);
+  setChecked(Options_GrowlNotifications(), Globals.GrowlNotifications);
+
+  if (Globals.ShowDateTime) {
+    TimerDateTime().setMode(2);
+    TimerDateTime().setPeriod(0);
+  }
+
+  Globals.kUserDomain = -32763;
+  NbSonneries = LoadAlarmSounds(platform::Folders::userSounds());
+}
+
+void Tocsinet::Event_Deactivate() {
+  // The program in front is looked at only when a test needs it.
+  auto othersInFront = [] { return !platform::FrontProgram::ownInFront(); };
+  const bool floatingIdle = Globals.TocsinetFloat && !FullScreen && !Globals.SheetWindowOpen &&
+                            Globals.FloatOnlyIfRunning && Etat == Idle && othersInFront();
+  const bool fullScreenHere =
+      FullScreen && Globals.FullScreenDestination == 0 && !Globals.SheetWindowOpen && othersInFront();
+  if ((floatingIdle || fullScreenHere) && Globals.WindowTocsinetNormal)
+    Globals.WindowTocsinetNormal->add(this);
+}
+
+void Tocsinet::Event_Moved() {
+  vxPrefs::vxSetPref(QStringLiteral("Tocsinet.Left"), vxPrefs::Value(qint32(x())));
+  vxPrefs::vxSetPref(QStringLiteral("Tocsinet.Top"), vxPrefs::Value(qint32(y())));
+}
+
+bool Tocsinet::Event_KeyDown(const QString &key) {
+  mKeyDown(key);
+  return true;
+}
+
+void Tocsinet::Event_Paint(QPainter &) {
+  if (Init)
+    Repaint();
+}
+
+void Tocsinet::Event_Minimize() {
+  TimerDateTime().setMode(0);
+  setWindowTitle(QStringLiteral("Tocsinet"));
+}
+
+// ---- Title clock and copied date and time
+
+QString Tocsinet::TitleClockText(const QDateTime &when, const QString &language) {
+  auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+  const QDate d = when.date();
+  const QTime t = when.time();
+  const QString date = language == QLatin1String("En") ? two(d.month()) + QLatin1Char('/') + two(d.day())
+                                                       : two(d.day()) + QLatin1Char('/') + two(d.month());
+  return QString(5, QLatin1Char(' ')) + date + QString(10, QLatin1Char(' ')) + two(t.hour()) + QLatin1Char(':') +
+         two(t.minute());
+}
+
+QString Tocsinet::DateTimeStamp(const QDateTime &when) {
+  // Qt numbers the days Monday 1 to Sunday 7; the day names start with Sunday.
+  const QString day = Localizations::Txt_AbbDays().split(QLatin1Char(';')).value(when.date().dayOfWeek() % 7);
+  return day + QLatin1Char(' ') + when.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+         when.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+void Tocsinet::TimerDateTime_Action(platform::Timer &t) {
+  setWindowTitle(TitleClockText(QDateTime::currentDateTime(), Localizations::Language()));
+  t.setPeriod(1000);
+}
+
+bool Tocsinet::_Edit_Copy_Action() {
+  if (QClipboard *clipboard = QGuiApplication::clipboard())
+    clipboard->setText(DateTimeStamp(QDateTime::currentDateTime()));
+  return true;
+}

@@ -2,6 +2,7 @@
 #include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "mainwindow/Tocsinet.h"
+#include "support/FakeServices.h"
 #include "support/FakeTime.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,9 @@ TEST_P(MenuEnabling, FollowsTheFrontWindowTheRunStateAndTheNotificationService) 
   QWidget dialog;
   Menu::instance().setEnablingEvent(&dialog, [] { vxMethodes::MenuBarEnabler(false); });
   w.Etat = s.etat;
+  // Activating the main window asks the notification service whether it runs.
+  testing_support::FakeNotifications notifications;
+  notifications.present = s.growl;
   Globals.GrowlExists = s.growl;
   // Start from the opposite of what is expected, so that every state is really set by the pass.
   for (QAction *a : Menu::instance().allItems())

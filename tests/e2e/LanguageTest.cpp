@@ -1,6 +1,7 @@
 // The real program started with a French, a German and an English locale shows its captions in that
 // language. The captions are read as assistive technologies read them: through the accessibility bus,
 // where each control's help tag is its description.
+#include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,8 @@ QStringList helpTagsWithLocale(const QList<QPair<QString, QString>> &locale) {
   for (const auto &[variable, value] : locale)
     program.environment().insert(variable, value);
   program.environment().insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  // A returning user: no first-start message comes before the window.
+  testing_support::prepareReturningUser(program);
   if (!program.start() || program.waitForWindow() == 0) {
     ADD_FAILURE() << "the program did not show its window: " << program.output().toStdString();
     return {};

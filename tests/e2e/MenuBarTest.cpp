@@ -1,3 +1,4 @@
+#include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
@@ -8,38 +9,11 @@
 
 using testing_support::ProgramUnderTest;
 using testing_support::run;
+using testing_support::waitForEnd;
 
 namespace {
 
-// Whether the process has ended (gone, or a zombie waiting to be reaped).
-bool hasEnded(qint64 pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly))
-    return true;
-  const QByteArray line = stat.readAll();
-  const int close = line.lastIndexOf(')');
-  return close < 0 || line.mid(close + 2, 1) == "Z";
-}
-
-bool waitForEnd(qint64 pid, int timeoutMs) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < timeoutMs) {
-    if (hasEnded(pid))
-      return true;
-    QThread::msleep(50);
-  }
-  return false;
-}
-
 int brightness(const QImage &img, int x, int y) { return qGray(img.pixel(x, y)); }
-
-// The environment of a run in a language, whatever the rig's own locale says.
-void setLanguage(ProgramUnderTest &program, const QString &locale) {
-  for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-    program.environment().remove(QLatin1String(name));
-  program.environment().insert(QStringLiteral("LANG"), locale);
-}
 
 } // namespace
 
@@ -51,6 +25,8 @@ TEST_P(MenuBarOnScreen, StandsAboveTheFaceAndOpens) {
   const QString tag = locale.left(2);
   ProgramUnderTest program;
   setLanguage(program, locale);
+  // A returning user: no first-start message comes before the window.
+  testing_support::prepareReturningUser(program);
   ASSERT_TRUE(program.start());
   const qulonglong window = program.waitForWindow();
   ASSERT_NE(window, 0u) << program.output().toStdString();
@@ -96,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, MenuBarOnScreen, ::testing::Values("en_US.UT
 TEST(MenuBarKeys, CtrlQQuitsCleanly) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
   ProgramUnderTest program;
+  // A returning user: no first-start message comes before the window.
+  testing_support::prepareReturningUser(program);
   ASSERT_TRUE(program.start());
   const qulonglong window = program.waitForWindow();
   ASSERT_NE(window, 0u) << program.output().toStdString();

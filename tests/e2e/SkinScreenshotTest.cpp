@@ -1,3 +1,4 @@
+#include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ int distinctColours(const QImage &img, const QRect &r) {
 TEST(SkinScreenshot, IdleWindowShowsTheRulerAndButtons) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
   ProgramUnderTest program;
+  // A returning user: no first-start message comes before the window.
+  testing_support::prepareReturningUser(program);
   ASSERT_TRUE(program.start());
   qulonglong window = program.waitForWindow();
   ASSERT_NE(window, 0u) << program.output().toStdString();

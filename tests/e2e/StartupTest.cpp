@@ -1,13 +1,16 @@
+#include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 using testing_support::ProgramUnderTest;
 
 TEST(Startup, OpensTheMainWindowAndQuitsCleanlyOnSessionEnd) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
   ProgramUnderTest program;
+  // A returning user: no first-start message comes before the window.
+  testing_support::prepareReturningUser(program);
   ASSERT_TRUE(program.start());
   qulonglong window = program.waitForWindow();
   ASSERT_NE(window, 0u) << program.output().toStdString();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/Xvfb.h"
+
+#include <QMap>
+#include <QString>
+
+namespace testing_support {
+
+// What end-to-end tests do around a run of the real program: set up a user who has run it before,
+// find and answer its alert dialogs, read its preferences file and the clipboard.
+
+// A user who has run the program before: the bundle's alarm sounds are in the sounds folder and a
+// preferences file of this version holds `lines` ("name = value"; every other setting takes its
+// default). The first-start installation and its message do not come.
+void prepareReturningUser(ProgramUnderTest &program, const QStringList &lines = {});
+
+// Runs the language of the interface, whatever the rig's own locale says.
+void setLanguage(ProgramUnderTest &program, const QString &locale);
+
+// The X window of an alert dialog of the program (a visible window other than the 215-pixel main
+// window), or 0 after the timeout.
+qulonglong waitForDialog(ProgramUnderTest &program, int timeoutMs = 15000);
+// The program's main window (exactly 215 pixels wide), or 0 after the timeout.
+qulonglong waitForMainWindow(ProgramUnderTest &program, int timeoutMs = 15000);
+// The window's title.
+QString windowName(qulonglong window);
+// Gives the window the keyboard focus (no window manager runs on the rig) and types the keys.
+void typeKeys(qulonglong window, const QStringList &keys);
+// Whether the process has ended (gone, or a zombie waiting to be reaped), waiting up to the timeout.
+bool waitForEnd(qint64 pid, int timeoutMs);
+// The preferences file of the run, as name and value.
+QMap<QString, QString> readPrefs(const ProgramUnderTest &program);
+// The text on the X clipboard, read with xclip.
+QString clipboardText();
+
+} // namespace testing_support
