@@ -87,12 +87,9 @@ void Tocsinet::VerifyDefaultFolders() {
 
 void Tocsinet::LoadStopwatchesNames() {
   VerifyDefaultFolders();
-  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir()) {
-    LocateStopwatchesList();
-    VerifyDefaultFolders();
-    if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
-      return;
-  }
+  // A folder that has gone is asked for by the set-up (LocateStopwatchesList); the menu waits.
+  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
+    return;
   Menu &menu = Menu::instance();
   menu.clearFrom(kListItems, 0);
   const QStringList names = QDir(Globals.StopwatchesDataLocation)

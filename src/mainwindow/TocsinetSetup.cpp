@@ -134,10 +134,8 @@ void Tocsinet::Initialisation() {
       setWindowTitle(Localizations::Txt_TocsinetTitle());
     }
   });
-  step("SkinPictures", [this] {
-    MakeSkinPictures();
-    ShowSkinPictures();
-  });
+  // The window's paint event draws them once it is shown.
+  step("SkinPictures", [this] { MakeSkinPictures(); });
   step("BottomStrip", [this] { CanvasStopwatches()->setVisible(Globals.ShowStopwatchesListName); });
   // Raw keys, taskbar menu, program switching and session changes reach the program through the
   // desktop-integration services; they listen by themselves once they exist.
@@ -402,7 +400,7 @@ void Tocsinet::Event_Close() {
   if (auto ticTac = Catalogue::TicTac())
     ticTac->Stop();
   // The taskbar shows the program's own icon again.
-  setWindowIcon(Catalogue::programIcon());
+  ResetDockTile();
   if (PrefsLoaded)
     SavePrefs();
   QCoreApplication::exit(0);
