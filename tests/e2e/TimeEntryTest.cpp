@@ -4,6 +4,7 @@
 // which circular buttons are lit, and whether the counter moves.
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
+#include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ protected:
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
     buttons_ = bundlePicture("Boutons.png");
     ASSERT_FALSE(buttons_.isNull());
+    // A returning user: no first-start message comes before the window.
+    testing_support::prepareReturningUser(program);
     ASSERT_TRUE(program.start());
     window = program.waitForWindow();
     ASSERT_NE(window, 0u) << program.output().toStdString();
