@@ -78,6 +78,7 @@ protected:
     xdotool(at(from + QPoint(distance, 0)) + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")});
     xdotool(at({107, 200}));
   }
+  void key(const QString &name) { testing_support::typeKeys(window, {name}); }
   // The ruler as the program draws it at offset e: the slice of the ruler picture under the marker
   // overlay.
   static QImage rulerAt(int e) {
@@ -133,6 +134,7 @@ private:
 
 // The face's points that the mouse uses.
 const QPoint kStop(187 + 10, 40 + 10);
+const QPoint kStart2(165 + 10, 40 + 10);
 const QPoint kPause(97 + 10, 40 + 10);
 
 } // namespace
@@ -180,4 +182,49 @@ TEST_F(TimeEntryOnScreen, RulerAndButtonsDriveACountdown) {
   EXPECT_EQ(rulerSeconds(stopped), 0);
   EXPECT_TRUE(lit(stopped, Stop));
   EXPECT_FALSE(lit(stopped, Start2));
+}
+
+TEST_F(TimeEntryOnScreen, TypedDigitsReturnAndTheCountdownButton) {
+  // "130" typed: 750 ms after the last digit a countdown of 1 min 30 s starts, and 90 s becomes the
+  // chosen length.
+  testing_support::typeKeys(window, {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0")});
+  QThread::msleep(1500);
+  QImage typed = shot(QStringLiteral("10-typed-130"));
+  const int shown = rulerSeconds(typed);
+  EXPECT_GE(shown, 86);
+  EXPECT_LE(shown, 90);
+  EXPECT_TRUE(lit(typed, Start2));
+
+  // Return stops a countdown under way; the countdown button starts the chosen length again.
+  key(QStringLiteral("Return"));
+  QImage stopped = shot(QStringLiteral("11-return-stops"));
+  EXPECT_EQ(rulerSeconds(stopped), 0);
+  EXPECT_TRUE(lit(stopped, Stop));
+  clickAt(kStart2);
+  QImage started = shot(QStringLiteral("12-countdown-button"));
+  EXPECT_GE(rulerSeconds(started), 88);
+  EXPECT_TRUE(lit(started, Start2));
+  EXPECT_FALSE(lit(started, Stop));
+
+  // Space pauses, the Pause button resumes, Esc stops; Return while idle starts the length again
+  // and the Stop button stops it.
+  key(QStringLiteral("space"));
+  QImage paused = shot(QStringLiteral("13-space-pauses"));
+  QThread::msleep(1500);
+  EXPECT_EQ(counter(shot(QStringLiteral("14-still-paused"))), counter(paused));
+  clickAt(kPause);
+  QThread::msleep(1500);
+  EXPECT_NE(counter(shot(QStringLiteral("15-resumed"))), counter(paused));
+  key(QStringLiteral("Escape"));
+  QImage escaped = shot(QStringLiteral("16-esc-stops"));
+  EXPECT_EQ(rulerSeconds(escaped), 0);
+  EXPECT_TRUE(lit(escaped, Stop));
+  key(QStringLiteral("Return"));
+  QImage again = shot(QStringLiteral("17-return-starts"));
+  EXPECT_GE(rulerSeconds(again), 88);
+  EXPECT_TRUE(lit(again, Start2));
+  clickAt(kStop);
+  QImage end = shot(QStringLiteral("18-stopped"));
+  EXPECT_EQ(rulerSeconds(end), 0);
+  EXPECT_TRUE(lit(end, Stop));
 }
