@@ -5,41 +5,19 @@
 #include "support/EngineFixture.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 
 namespace testing_support {
-
-// Hands the window's key presses to its keyboard commands the way its key-down event does, so that
-// these tests see the keys whatever the rest of the window's events do.
-class KeysToCommands : public QObject {
-public:
-  explicit KeysToCommands(Tocsinet *window) : window_(window) { window_->installEventFilter(this); }
-  ~KeysToCommands() override { window_->removeEventFilter(this); }
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress)
-      return false;
-    const QString key = Tocsinet::KeyText(*static_cast<QKeyEvent *>(event));
-    if (!key.isEmpty())
-      window_->mKeyDown(key);
-    return true;
-  }
-
-private:
-  Tocsinet *window_;
-};
 
 class InputFixture : public EngineFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
     Globals.GUISoundEffects = true;
-    keys = std::make_unique<KeysToCommands>(w);
   }
   void TearDown() override {
     closePopups();
-    keys.reset();
     EngineFixture::TearDown();
   }
 
@@ -66,7 +44,7 @@ protected:
       release(w->Regle(), {from + distance, 16}, mods);
   }
 
-  // ---- Keys typed into the window.
+  // ---- Keys typed into the window (its key-down event hands them to the keyboard commands).
   void type(const QString &text, Qt::KeyboardModifiers mods = {}) {
     for (QChar c : text)
       QTest::keyClick(w, c.toLatin1(), mods);
@@ -84,8 +62,6 @@ protected:
   }
 
   int clicks() const { return services.sounds.count(QStringLiteral("play"), QStringLiteral("Tick3.wav")); }
-
-  std::unique_ptr<KeysToCommands> keys;
 };
 
 } // namespace testing_support
