@@ -45,14 +45,12 @@ void Tocsinet::LoadUserPresets(const QString &file) {
     if (!line.trimmed().isEmpty())
       Globals.Preset.append(line);
 
+  // The menu keeps its first item, the current length, which it is found by; while a sequence runs
+  // that item keeps showing the step's length.
   Menu &menu = Menu::instance();
-  // While a sequence runs the first item keeps showing the step's length.
-  if (!Globals.ModeSequence || menu.count(kPresetItems) == 0) {
-    menu.clearFrom(kPresetItems, 0);
-    menu.append(kPresetItems, vxMethodes::FormatTotalSeconds(mDelai));
-  } else {
-    menu.clearFrom(kPresetItems, 1);
-  }
+  menu.clearFrom(kPresetItems, 1);
+  if (QAction *length = Edit_PresetsItem(0); length && !Globals.ModeSequence)
+    length->setText(vxMethodes::FormatTotalSeconds(mDelai));
   menu.append(kPresetItems, QStringLiteral("-"));
   for (const QString &preset : std::as_const(Globals.Preset)) {
     const QStringList fields = preset.split(QLatin1Char('\t'));
@@ -90,21 +88,24 @@ void Tocsinet::LoadStopwatchesNames() {
   // A folder that has gone is asked for by the set-up (LocateStopwatchesList); the menu waits.
   if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
     return;
+  // The menu keeps its first item, which it is found by: the first list, or the current one while
+  // the folder holds none yet.
   Menu &menu = Menu::instance();
-  menu.clearFrom(kListItems, 0);
-  const QStringList names = QDir(Globals.StopwatchesDataLocation)
-                                .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  menu.clearFrom(kListItems, 1);
+  QStringList names = QDir(Globals.StopwatchesDataLocation)
+                          .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   Globals.cList = 0;
-  for (int i = 0; i < names.size(); ++i) {
-    QAction *item = menu.append(kListItems, names[i]);
+  for (int i = 0; i < qMax(1, int(names.size())); ++i) {
+    const QString name = names.value(i, Globals.StopwatchesListName);
+    QAction *item = i == 0 ? Edit_StopwatchesItem(0) : menu.append(kListItems, name);
     if (!item)
       continue;
+    item->setText(name);
     if (i < 9)
       menu.setShortcut(item, Menu::translateShortcut(QStringLiteral("Shift-Control-%1").arg(i + 1)));
-    if (names[i].compare(Globals.StopwatchesListName, Qt::CaseInsensitive) == 0) {
-      item->setChecked(true);
+    item->setChecked(name.compare(Globals.StopwatchesListName, Qt::CaseInsensitive) == 0);
+    if (item->isChecked())
       Globals.cList = i;
-    }
   }
   Globals.nList = int(names.size());
   menu.append(kListItems, QStringLiteral("-"));

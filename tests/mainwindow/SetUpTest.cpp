@@ -1,0 +1,318 @@
+// The main window's whole opening: the set-up's steps in their order, a failing step that stops
+// nothing else, the first start, the restored settings, and the open event's placing and resume
+// offer.
+#include "app/App.h"
+#include "app/Menu.h"
+#include "displays/WindowRemainingTimeBar.h"
+#include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "mainwindow/Catalogue.h"
+#include "mainwindow/Tocsinet.h"
+#include "support/Fakes.h"
+#include "support/FakeServices.h"
+#include "support/FakeTime.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedStopwatchSheet.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+
+using testing_support::ScriptedDialogs;
+
+namespace {
+
+// The steps in the order the set-up must run them.
+const QStringList kSteps = {"StartDate",
+                            "SoundFileTypes",
+                            "HotKeyCount",
+                            "WindowGroups",
+                            "SkinColours",
+                            "Logo",
+                            "DefaultFolders",
+                            "Preferences",
+                            "Title",
+                            "SkinPictures",
+                            "BottomStrip",
+                            "EventListeners",
+                            "HotKeys",
+                            "Notifications",
+                            "UpdateCheck",
+                            "AlarmSoundMenu",
+                            "NotificationWarning",
+                            "CheckMarks",
+                            "InstallAlarmSounds",
+                            "AlarmSound",
+                            "Volumes",
+                            "CounterState",
+                            "Wait",
+                            "Presets",
+                            "StopwatchLists",
+                            "HourlyRates",
+                            "DockTile",
+                            "Transparency",
+                            "Height",
+                            "SleepNotifier",
+                            "StatusItem",
+                            "HelpTags",
+                            "RemainingTimeBarItem",
+                            "RemainingTimeBar",
+                            "Remote",
+                            "Ready"};
+
+class WholeOpening : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    savedConfig = qgetenv("XDG_CONFIG_HOME");
+    savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
+    resetGlobals();
+    Tocsinet::destroyInstance();
+    Catalogue::unloadAll();
+    Tocsinet::OpenWithWholeSetUp = true;
+    Tocsinet::SetUpStepObserver = [this](const QString &step) {
+      steps.append(step);
+      if (onStep)
+        onStep(step);
+    };
+  }
+  void TearDown() override {
+    Tocsinet::SetUpStepObserver = nullptr;
+    Tocsinet::OpenWithWholeSetUp = false;
+    Tocsinet::destroyInstance();
+    WindowRemainingTimeBar::destroyInstance();
+    Catalogue::unloadAll();
+    resetGlobals();
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("XDG_DATA_HOME", savedData);
+  }
+
+  QString prefsFolder() const { return home.path() + "/config/Tocsinet/"; }
+  QString soundsFolder() const { return home.path() + "/data/sounds/"; }
+  // A user who has run the program: a preferences file with these lines, and a sound in the folder.
+  void returningUser(const QStringList &lines, const QStringList &sounds = {"Bell.wav"}) {
+    QDir().mkpath(prefsFolder());
+    QDir().mkpath(soundsFolder());
+    for (const QString &s : sounds) {
+      QFile f(soundsFolder() + s);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("RIFF\0\0\0\0WAVE", 12);
+    }
+    QFile f(prefsFolder() + "Tocsinet Prefs");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("App.ShortVersion = " + App::shortVersion() + "\n" + lines.join("\n") + "\n").toUtf8());
+  }
+  Tocsinet &open() { return Tocsinet::instance(); }
+
+  QTemporaryDir home;
+  QByteArray savedConfig, savedData;
+  testing_support::FakeTime time;
+  testing_support::FakeServices services;
+  testing_support::LogCapture log;
+  testing_support::BeepCounter beeps;
+  testing_support::ScriptedStopwatchSheet sheet;
+  ScriptedDialogs dialogs; // answers every dialog in the user's place
+  QStringList steps;
+  std::function<void(const QString &)> onStep;
+};
+
+} // namespace
+
+TEST_F(WholeOpening, RunsEveryStepInOrderEachAfterWhatItNeeds) {
+  returningUser({"HotKeyCode_05 = 12", "mDelai = 600", "SoundAlarmID = 3", "ShowStopwatchesListName = False"});
+  Tocsinet *seen = nullptr;
+  onStep = [&](const QString &step) {
+    seen = Tocsinet::existing();
+    if (step == "Preferences") {
+      // The hot keys are read up to NbHK; the folder of the file exists.
+      EXPECT_EQ(Globals.NbHK, 5);
+      EXPECT_TRUE(QFileInfo(prefsFolder()).isDir());
+      EXPECT_EQ(seen->SonExt.size(), 5);
+    } else if (step == "AlarmSoundMenu") {
+      EXPECT_EQ(seen->mDelai, 600) << "the preferences are loaded before the sounds are listed";
+    } else if (step == "AlarmSound") {
+      EXPECT_EQ(seen->NbSonneries, 3) << "the catalogue is built before the sound is chosen";
+    } else if (step == "Ready") {
+      EXPECT_FALSE(seen->Init);
+    }
+  };
+  Tocsinet &w = open();
+  EXPECT_EQ(steps, kSteps);
+  EXPECT_TRUE(w.Init);
+  EXPECT_EQ(w.Etat, Tocsinet::Idle);
+  EXPECT_EQ(Globals.HotKeyCode[5], 12);
+  EXPECT_EQ(Globals.SoundAlarmID, 3);
+  EXPECT_EQ(w.DisplayMode, Tocsinet::DisplayModeChosenLength);
+  EXPECT_FALSE(w.CanvasStopwatches()->isVisibleTo(&w));
+  EXPECT_EQ(w.face()->height(), Tocsinet::kHeightWithoutStrip);
+  EXPECT_TRUE(log.debug.filter("Exception").isEmpty()) << log.debug.join("\n").toStdString();
+}
+
+TEST_F(WholeOpening, AFailingStepIsLoggedOnceAndTheStepsAfterItStillRun) {
+  struct Case {
+    const char *step;
+    bool nilObject;
+    const char *line;
+  };
+  for (const Case &c :
+       {Case{"StopwatchLists", true, "** Exception Err = NilObjectException"},
+        Case{"Preferences", false, "** Exception Err = ?"}, Case{"StartDate", false, "** Exception Err = ?"}}) {
+    SCOPED_TRACE(c.step);
+    Tocsinet::destroyInstance();
+    steps.clear();
+    log.debug.clear();
+    returningUser({"ShowStatusItem = False"});
+    onStep = [&c](const QString &step) {
+      if (step != QLatin1String(c.step))
+        return;
+      if (c.nilObject)
+        throw Tocsinet::NilObjectException();
+      throw std::runtime_error("failed");
+    };
+    Tocsinet &w = open();
+    EXPECT_EQ(log.debug.filter("** Exception Err").size(), 1);
+    EXPECT_TRUE(log.debug.contains(QLatin1String(c.line))) << log.debug.join("\n").toStdString();
+    EXPECT_EQ(steps, kSteps) << "every step after the failing one ran";
+    EXPECT_TRUE(w.Init);
+    EXPECT_TRUE(Globals.WakeNotifier != nullptr);
+    EXPECT_TRUE(w.isVisible());
+  }
+}
+
+TEST_F(WholeOpening, AFailedReadingOfThePreferencesNeverOverwritesThem) {
+  returningUser({"mDelai = 600"});
+  onStep = [](const QString &step) {
+    if (step == "Preferences")
+      throw std::runtime_error("unreadable");
+  };
+  Tocsinet &w = open();
+  w.Event_Close();
+  QFile f(prefsFolder() + "Tocsinet Prefs");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("mDelai = 600"));
+}
+
+TEST_F(WholeOpening, FirstStartMakesTheFoldersAndFilesAndInstallsTheSoundsOnce) {
+  Tocsinet &w = open();
+  ASSERT_EQ(dialogs.shown.size(), 1) << "only the installation is told";
+  EXPECT_EQ(dialogs.shown.first().message, Localizations::Txt_InstallSounds());
+  EXPECT_TRUE(QFileInfo(prefsFolder() + "Sequences").isDir());
+  EXPECT_TRUE(QFileInfo(prefsFolder() + "Stopwatches").isDir());
+  EXPECT_TRUE(QFileInfo::exists(prefsFolder() + "User Presets"));
+  EXPECT_TRUE(QFileInfo::exists(prefsFolder() + "Stopwatches/" + Localizations::Txt_DefaultList()));
+  EXPECT_FALSE(QDir(soundsFolder()).entryList(QDir::Files).isEmpty());
+  EXPECT_GT(w.NbSonneries, 2) << "the catalogue lists the installed sounds";
+  EXPECT_EQ(Globals.SoundAlarmID, 2);
+  EXPECT_EQ(Globals.Preset.size(), 5);
+  ASSERT_NE(Menu::instance().item("Edit_PresetsItem", 2), nullptr);
+  EXPECT_TRUE(Menu::instance().item("Edit_PresetsItem", 2)->text().startsWith("00:03:00"));
+
+  // The quit writes the preferences; the next start installs nothing and says nothing.
+  w.Event_Close();
+  Tocsinet::destroyInstance();
+  dialogs.shown.clear();
+  open();
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(WholeOpening, StoredChoicesAreCorrectedAndWarnedAbout) {
+  struct Case {
+    QStringList prefs;
+    int soundId;
+    bool warned;
+  };
+  const QList<Case> cases = {
+      // A sound no longer in the folder: the built-in ringing.
+      {{"SoundAlarmID = 9"}, 2, false},
+      // Nothing would tell of the alarm: the warning, and no sound.
+      {{"SoundAlarmID = 0", "VisualAlarmID = 0", "GrowlNotifications = False"}, 0, true},
+      // A notification does: no warning.
+      {{"SoundAlarmID = 0", "VisualAlarmID = 0", "GrowlNotifications = True"}, 0, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.prefs.join(", ").toStdString());
+    Tocsinet::destroyInstance();
+    resetGlobals();
+    returningUser(c.prefs + QStringList{"ShowStatusItem = False"}, {"A.wav", "B.wav"});
+    dialogs.shown.clear();
+    open();
+    EXPECT_EQ(Globals.SoundAlarmID, c.soundId);
+    EXPECT_EQ(dialogs.shown.size(), c.warned ? 1 : 0);
+    if (c.warned) {
+      EXPECT_EQ(dialogs.shown.first().message + "/%" + dialogs.shown.first().explanation,
+                Localizations::Txt_ChooseNotification());
+    }
+  }
+}
+
+TEST_F(WholeOpening, AppliesTransparencyHeightAndTitle) {
+  returningUser({"TocsinetTransparency = 30", "ShowDateTime = True", "ShowStopwatchesListName = True"});
+  Tocsinet &w = open();
+  EXPECT_NEAR(w.windowOpacity(), 0.7, 0.01);
+  EXPECT_EQ(w.face()->height(), Tocsinet::kHeight);
+  EXPECT_EQ(w.TimerDateTime().Mode(), 2);
+  time.scheduler.runDue();
+  EXPECT_EQ(w.windowTitle(), Tocsinet::TitleClockText(QDateTime::currentDateTime(), Localizations::Language()));
+}
+
+TEST_F(WholeOpening, FitsTheRestoredPositionOntoTheOneScreen) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 1);
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  returningUser({"Tocsinet.Left = -30", "Tocsinet.Top = 10"});
+  Tocsinet &w = open();
+  EXPECT_EQ(w.pos(), QPoint(4, 44));
+  w.move(screen.width() - 100, screen.height() - 10);
+  w.FitOntoScreen();
+  EXPECT_EQ(w.x() + w.frameGeometry().width(), screen.width() - 4);
+  EXPECT_EQ(w.y() + w.frameGeometry().height(), screen.height() - 4);
+}
+
+TEST_F(WholeOpening, OffersToResumeTheLastCountAndResumesItsSeconds) {
+  struct Case {
+    int lastEtat;
+    int reste;
+    QString answer;
+    bool offered;
+    int etat;
+    int resteAfter;
+  };
+  const QList<Case> cases = {
+      {2, 3725, "ActionButton", true, Tocsinet::CountdownRunning, 3725},
+      {1, 3725, "ActionButton", true, Tocsinet::StopwatchRunning, 3725},
+      {2, 3725, "CancelButton", true, Tocsinet::Idle, 0},
+      {2, 3725, "", true, Tocsinet::Idle, 3725},
+      {0, 3725, "ActionButton", false, Tocsinet::Idle, 3725},
+      {2, 0, "ActionButton", false, Tocsinet::Idle, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(QString("LastEtat %1, Reste %2, %3").arg(c.lastEtat).arg(c.reste).arg(c.answer).toStdString());
+    Tocsinet::destroyInstance();
+    resetGlobals();
+    returningUser(
+        {QString("LastEtat = %1").arg(c.lastEtat), QString("Reste = %1").arg(c.reste), "ShowStatusItem = False"});
+    dialogs.shown.clear();
+    dialogs.answers = {c.answer};
+    Tocsinet &w = open();
+    ASSERT_EQ(dialogs.shown.size(), c.offered ? 1 : 0);
+    if (c.offered) {
+      const QString text =
+          c.lastEtat == 1 ? Localizations::Txt_ResumeStopwatch() : Localizations::Txt_ResumeCountDown();
+      EXPECT_EQ(dialogs.shown.first().message + "/%" + dialogs.shown.first().explanation, text);
+      EXPECT_EQ(dialogs.shown.first().captions.value("ActionButton"), Localizations::Txt_Resume());
+    }
+    EXPECT_EQ(w.Etat, c.etat);
+    EXPECT_EQ(w.Reste, c.resteAfter);
+    if (c.etat != Tocsinet::Idle) {
+      // It goes on from there, one second at a time.
+      time.scheduler.advanceSeconds(2.5);
+      EXPECT_EQ(w.Reste, c.etat == Tocsinet::CountdownRunning ? c.reste - 2 : c.reste + 2);
+      w.mStop(QStringLiteral("resumed"));
+    }
+  }
+}
