@@ -21,10 +21,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using testing_support::ScriptedDialogs;
 
 namespace {
+
+// Closing the main window quits the application. With no event loop running here the quit would
+// stay pending and end every later loop at once: it is taken back by running the loop it ends.
+void closeAndTakeBackTheQuit(Tocsinet &w) {
+  w.Event_Close();
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
 
 // The steps in the order the set-up must run them.
 const QStringList kSteps = {"StartDate",
@@ -192,7 +201,7 @@ TEST_F(WholeOpening, AFailedReadingOfThePreferencesNeverOverwritesThem) {
       throw std::runtime_error("unreadable");
   };
   Tocsinet &w = open();
-  w.Event_Close();
+  closeAndTakeBackTheQuit(w);
   QFile f(prefsFolder() + "Tocsinet Prefs");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().contains("mDelai = 600"));
@@ -214,7 +223,7 @@ TEST_F(WholeOpening, FirstStartMakesTheFoldersAndFilesAndInstallsTheSoundsOnce) 
   EXPECT_TRUE(Menu::instance().item("Edit_PresetsItem", 2)->text().startsWith("00:03:00"));
 
   // The quit writes the preferences; the next start installs nothing and says nothing.
-  w.Event_Close();
+  closeAndTakeBackTheQuit(w);
   Tocsinet::destroyInstance();
   dialogs.shown.clear();
   open();
