@@ -417,18 +417,9 @@ void Tocsinet::TimerBarre_Action(platform::Timer &t) {
   if (Globals.DelaiClavier.isEmpty())
     DrawCounter(vxMethodes::FormatTotalSeconds(Reste));
 
-  const QColor stripColour = ListNameColor[size_t(qBound(0, Globals.Skin, 2))];
-  if (Globals.ModeSequence) {
-    DrawListName(Globals.SequenceLine.value(Globals.IndexSequence).value(1), stripColour);
-  } else if (Etat == StopwatchRunning) {
-    QString text = Globals.StopwatchesListName;
-    if (Globals.ShowStopwatchesListCost) {
-      const double total = Globals.TotalRezudev + (Reste - Globals.StopwatchStart);
-      text += QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(total) + QStringLiteral(" (") +
-              formatCost(total * Globals.HRP / 3600.0) + QStringLiteral(")");
-    }
-    DrawListName(text, stripColour);
-  }
+  // The strip follows the sequence's step or the running stopwatch's list total.
+  if (Globals.ModeSequence || Etat == StopwatchRunning)
+    DrawListName(StripText(), ListNameColor[size_t(qBound(0, Globals.Skin, 2))]);
 
   if (Globals.ShowRemainingTimeBar && (Etat == CountdownRunning || Reste == 0))
     DrawJauge();
