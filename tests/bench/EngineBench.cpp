@@ -6,6 +6,7 @@
 #include "mainwindow/Tocsinet.h"
 #include "support/FakeServices.h"
 #include "support/FakeTime.h"
+#include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <benchmark/benchmark.h>
@@ -140,16 +141,27 @@ static void BM_CountingWindowOneMinute(benchmark::State &state) {
 }
 BENCHMARK(BM_CountingWindowOneMinute)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-// The real program on the rig's X display for a minute (it cannot yet be told to count from outside,
-// so this is its cost at rest, title clock and idle tick included).
-static void BM_ProgramOneMinute(benchmark::State &state) {
+// The real program on the rig's X display counting down for a minute: a returning user types a
+// ten-minute length and Return, as on the keyboard; then the process's CPU time and wake-ups. The
+// argument says whether the tick-tock sound plays meanwhile (its audio stream wakes the process).
+static void BM_ProgramCountingOneMinute(benchmark::State &state) {
+  const bool tickTock = state.range(0) != 0;
   for (auto _ : state) {
     testing_support::ProgramUnderTest program;
-    if (!program.start() || !program.waitForWindow()) {
+    testing_support::prepareReturningUser(program, {QStringLiteral("OptionsTickTock = ") +
+                                                    (tickTock ? QStringLiteral("True") : QStringLiteral("False"))});
+    if (!program.start()) {
+      state.SkipWithError("not started");
+      break;
+    }
+    const qulonglong window = testing_support::waitForMainWindow(program);
+    if (!window) {
       state.SkipWithError("no window");
       break;
     }
     QThread::msleep(1000);
+    testing_support::typeKeys(window, {"1", "0", "0", "0", "Return"});
+    QThread::msleep(2000);
     const ProcessSample start = sampleProcess(program.pid());
     QElapsedTimer t;
     t.start();
@@ -162,4 +174,4 @@ static void BM_ProgramOneMinute(benchmark::State &state) {
     program.terminate();
   }
 }
-BENCHMARK(BM_ProgramOneMinute)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ProgramCountingOneMinute)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

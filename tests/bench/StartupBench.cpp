@@ -2,10 +2,10 @@
 // real executable on the rig's X display.
 #include "support/Xvfb.h"
 
+#include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <benchmark/benchmark.h>
 
 static void BM_TimeToFirstWindow(benchmark::State &state) {
   for (auto _ : state) {
@@ -33,6 +33,9 @@ BENCHMARK(BM_TimeToFirstWindow)->UseManualTime()->Iterations(3)->Unit(benchmark:
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The bundle of the build tree, as the tests have it.
+  if (qEnvironmentVariableIsEmpty("TOCSINET_DATA_DIR"))
+    qputenv("TOCSINET_DATA_DIR", TOCSINET_BUILD_DATA_DIR);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;
