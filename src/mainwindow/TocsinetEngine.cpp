@@ -28,10 +28,8 @@
 #include <exception>
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -191,13 +189,7 @@ void Tocsinet::mStart(bool chrono) {
       Globals.SoundAlarm->Stop();
 
     if (Globals.AutoFullScreen) {
-      FullScreen = true;
-      setChecked(Window_FullScreen(), true);
-      WindowFullScreen &fs = WindowFullScreen::instance();
-      const QList<QScreen *> screens = QGuiApplication::screens();
-      if (Globals.FullScreenDestination >= 0 && Globals.FullScreenDestination < screens.size())
-        fs.move(screens.at(Globals.FullScreenDestination)->geometry().topLeft());
-      fs.show();
+      ShowWindowFullScreen();
       if (Globals.FullScreenDestination != 0 && isVisible()) {
         show();
         raise();

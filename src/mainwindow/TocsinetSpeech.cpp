@@ -150,19 +150,29 @@ void Tocsinet::DrawSequencesIcon(int state) {
 }
 
 // Opens the full-screen counter on its screen, or closes it.
-void Tocsinet::ToggleFullScreen() {
-  FullScreen = !FullScreen;
+WindowFullScreen &Tocsinet::ShowWindowFullScreen() {
+  FullScreen = true;
   if (QAction *item = Window_FullScreen())
-    item->setChecked(FullScreen);
-  if (FullScreen) {
-    WindowFullScreen &fs = WindowFullScreen::instance(); // its opening checks the chosen screen
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (Globals.FullScreenDestination >= 0 && Globals.FullScreenDestination < screens.size())
-      fs.move(screens.at(Globals.FullScreenDestination)->geometry().topLeft());
-    fs.show();
+    item->setChecked(true);
+  WindowFullScreen &fs = WindowFullScreen::instance(); // its opening checks the chosen screen
+  const QList<QScreen *> screens = QGuiApplication::screens();
+  if (Globals.FullScreenDestination >= 0 && Globals.FullScreenDestination < screens.size())
+    fs.move(screens.at(Globals.FullScreenDestination)->geometry().topLeft());
+  fs.show();
+  return fs;
+}
+
+void Tocsinet::ToggleFullScreen() {
+  if (!FullScreen) {
+    WindowFullScreen &fs = ShowWindowFullScreen();
     fs.raise();
     fs.activateWindow();
-  } else if (QPointer<WindowFullScreen> fs = WindowFullScreen::existing()) {
+    return;
+  }
+  FullScreen = false;
+  if (QAction *item = Window_FullScreen())
+    item->setChecked(false);
+  if (QPointer<WindowFullScreen> fs = WindowFullScreen::existing()) {
     fs->close();
     // Gone at once (closing deletes it later), so that the next toggle makes a fresh window rather
     // than finding this one.

@@ -3,6 +3,7 @@
 #include "platform/Notifications.h"
 #include "platform/Speech.h"
 #include "platform/SystemVolume.h"
+#include "support/Eventually.h"
 #include "support/FakeNotificationServer.h"
 #include "support/Xvfb.h"
 
@@ -11,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QTextToSpeech>
 
+using testing_support::eventually;
 using testing_support::FakeNotificationServer;
 
 namespace {
@@ -18,16 +20,6 @@ namespace {
 bool haveSoundServer() { return !testing_support::run(QStringLiteral("pactl"), {QStringLiteral("info")}).isEmpty(); }
 
 QString pactl(const QStringList &args) { return testing_support::run(QStringLiteral("pactl"), args); }
-
-template <typename F> bool eventually(F condition, int timeoutMs) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!condition()) {
-    if (deadline.hasExpired())
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // The real sound backend, playing into the test rig's PulseAudio null sink.
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "support/Eventually.h"
+#include "support/SinkRecorder.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtMath>
+
+using testing_support::eventually;
+using testing_support::SinkRecorder;
 
 namespace {
 
@@ -60,17 +65,6 @@ QString writeTone(const QString &path, double seconds, bool floatSamples) {
   return path;
 }
 
-// Runs the event loop until the condition holds or the time is up.
-template <typename F> bool eventually(F condition, int timeoutMs = 5000) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!condition()) {
-    if (deadline.hasExpired())
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
 class SoundBackend : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -79,51 +73,6 @@ protected:
       GTEST_SKIP() << "no audio output (run the tests through scripts/rig.sh)";
   }
   QTemporaryDir dir;
-};
-
-// Records the null sink's monitor with parec. The recorder takes a moment to deliver its first
-// samples, so it is started before the sound and measures only what came after start().
-class SinkRecorder {
-public:
-  SinkRecorder() {
-    rec_.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
-                                         QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                                         QStringLiteral("--rate=22050"), QStringLiteral("--latency-msec=20")});
-    ready_ = rec_.waitForStarted(3000) && eventually([this] { return rec_.bytesAvailable() > 0 || pump(); }, 5000);
-  }
-  ~SinkRecorder() {
-    rec_.kill();
-    rec_.waitForFinished(2000);
-  }
-  bool ready() const { return ready_; }
-  // Forgets what was recorded so far.
-  void start() {
-    pump();
-    pcm_.clear();
-  }
-  // The peak level of what the sink played during the next milliseconds.
-  double peakOver(int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      pump();
-    }
-    double peak = 0;
-    const auto *s = reinterpret_cast<const qint16 *>(pcm_.constData());
-    for (qsizetype i = 0; i < pcm_.size() / 2; ++i)
-      peak = qMax(peak, qAbs(double(s[i])) / 32768.0);
-    return peak;
-  }
-
-private:
-  bool pump() {
-    rec_.waitForReadyRead(10);
-    pcm_ += rec_.readAllStandardOutput();
-    return !pcm_.isEmpty();
-  }
-  QProcess rec_;
-  QByteArray pcm_;
-  bool ready_ = false;
 };
 
 } // namespace

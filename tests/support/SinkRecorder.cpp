@@ -45,6 +45,19 @@ bool SinkRecorder::heard(double level, int timeoutMs) {
   return false;
 }
 
+double SinkRecorder::peakOver(int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    pump();
+  }
+  double peak = 0;
+  const auto *samples = reinterpret_cast<const qint16 *>(pcm_.constData());
+  for (qsizetype i = 0; i < pcm_.size() / 2; ++i)
+    peak = qMax(peak, qAbs(double(samples[i])) / 32768.0);
+  return peak;
+}
+
 bool SinkRecorder::pump() {
   parec_.waitForReadyRead(10);
   pcm_ += parec_.readAllStandardOutput();

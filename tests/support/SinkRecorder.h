@@ -19,6 +19,9 @@ public:
   // Whether a sample louder than `level` (a fraction of full scale) arrives within the timeout,
   // counting what came since start(). Runs the event loop meanwhile.
   bool heard(double level, int timeoutMs);
+  // The peak level (a fraction of full scale) of what arrives during the next milliseconds, with what
+  // came since start(). Runs the event loop meanwhile.
+  double peakOver(int ms);
 
 private:
   bool pump();
