@@ -1,5 +1,5 @@
-#include "foundations/KeyboardLayout.h"
 #include "foundations/vxMethodes.h"
+#include "platform/KeyboardLayout.h"
 
 #include <QHash>
 
@@ -86,7 +86,7 @@ QString KeyCodeText(int code) {
   };
   if (auto it = kLabels.constFind(code); it != kLabels.constEnd())
     return *it;
-  const QString typed = KeyboardLayout::current().text(KeyboardLayout::evdevFromMacKeyCode(code));
+  const QString typed = platform::KeyboardLayout::current().text(platform::KeyboardLayout::evdevFromMacKeyCode(code));
   // A character without a one-character capital (German sharp s) stays as it is.
   const QString capital = typed.toUpper();
   return capital.size() == typed.size() ? capital : typed;

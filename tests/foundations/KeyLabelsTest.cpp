@@ -1,5 +1,5 @@
-#include "foundations/KeyboardLayout.h"
 #include "foundations/vxMethodes.h"
+#include "platform/KeyboardLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -102,14 +102,14 @@ namespace {
 
 // Installs a layout for the life of the object.
 struct LayoutGuard {
-  explicit LayoutGuard(KeyboardLayout::Layout *layout) { KeyboardLayout::setCurrent(layout); }
-  ~LayoutGuard() { KeyboardLayout::setCurrent(nullptr); }
+  explicit LayoutGuard(platform::KeyboardLayout::Layout *layout) { platform::KeyboardLayout::setCurrent(layout); }
+  ~LayoutGuard() { platform::KeyboardLayout::setCurrent(nullptr); }
 };
 
 } // namespace
 
 TEST(KeyLabels, OtherKeysShowWhatTheLayoutTypesInCapitals) {
-  KeyboardLayout::XkbLayout us(QStringLiteral("us")), fr(QStringLiteral("fr")), de(QStringLiteral("de"));
+  platform::KeyboardLayout::XkbLayout us(QStringLiteral("us")), fr(QStringLiteral("fr")), de(QStringLiteral("de"));
   ASSERT_TRUE(us.isValid() && fr.isValid() && de.isValid()) << "XKB data (xkb-data) is missing";
   const struct {
     int code;
@@ -156,5 +156,5 @@ TEST(KeyLabels, MacCodesMapToTheKeysAtTheSamePlace) {
                {50, 41},   {53, 1},    {55, 125}, {65, 83},  {76, 96},   {82, 82}, {92, 73},  {96, 63},
                {106, 186}, {107, 184}, {111, 88}, {122, 59}, {126, 103}, {63, -1}, {128, -1}, {-1, -1}};
   for (const auto &c : cases)
-    EXPECT_EQ(KeyboardLayout::evdevFromMacKeyCode(c.mac), c.evdev) << c.mac;
+    EXPECT_EQ(platform::KeyboardLayout::evdevFromMacKeyCode(c.mac), c.evdev) << c.mac;
 }

@@ -1,4 +1,4 @@
-#include "foundations/KeyboardLayout.h"
+#include "platform/KeyboardLayout.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -6,7 +6,7 @@
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon.h>
 
-namespace KeyboardLayout {
+namespace platform::KeyboardLayout {
 
 int evdevFromMacKeyCode(int macCode) {
   // Index: Mac virtual key code 0..127; value: evdev code at the same place, -1 for none.
@@ -141,4 +141,4 @@ Layout &current() {
 
 void setCurrent(Layout *layout) { installed = layout; }
 
-} // namespace KeyboardLayout
+} // namespace platform::KeyboardLayout

@@ -6,7 +6,7 @@
 // The stored hot keys use Mac virtual key codes, which name a key by its place on the keyboard. This
 // maps them to the Linux (evdev) key codes of the same places, and tells what a key types in the
 // current keyboard layout.
-namespace KeyboardLayout {
+namespace platform::KeyboardLayout {
 
 // The evdev key code at the place of a Mac virtual key code, or -1 when Linux has no such key.
 // (An XKB key code is the evdev code + 8.)
@@ -42,4 +42,4 @@ Layout &current();
 // Installs a layout (nullptr restores the desktop's). The caller keeps ownership.
 void setCurrent(Layout *layout);
 
-} // namespace KeyboardLayout
+} // namespace platform::KeyboardLayout
