@@ -15,7 +15,7 @@ run_pkgs=(
 )
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils dbus dbus-bin pulseaudio python3 python3-dbus at-spi2-core
+  xvfb xauth openbox xdotool xclip x11-utils dbus dbus-bin pulseaudio python3 python3-dbus at-spi2-core
 )
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")

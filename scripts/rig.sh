@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command inside a private test session: a virtual X display (Xvfb), a private D-Bus session
-# bus and a PulseAudio daemon with a null sink, all started here and all stopped when the command
-# ends, whatever its outcome. Processes that the command's programs spawned into the session
+# Runs a command inside a private test session: a virtual X display (Xvfb) with the openbox window
+# manager, a private D-Bus session bus and a PulseAudio daemon with a null sink, all started here and
+# all stopped when the command ends, whatever its outcome. Processes that the command's programs spawned into the session
 # (speech-dispatcher, for one) are stopped too.
 set -euo pipefail
 
@@ -48,6 +48,17 @@ if pulseaudio "${pa_args[@]}" 2>"$runtime/pulse.log"; then
 else
   echo "rig: PulseAudio did not start; sound tests will report it" >&2
   cat "$runtime/pulse.log" >&2 || true
+fi
+
+# A real window manager, so that focus, stacking, placement and moves behave as on a desktop.
+if command -v openbox >/dev/null 2>&1; then
+  openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+else
+  echo "rig: openbox is missing; windows run without a window manager" >&2
 fi
 
 "$@"

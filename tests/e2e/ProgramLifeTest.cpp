@@ -43,6 +43,7 @@ TEST(ProgramLife, FirstStartInstallsAndTellsOnceThenASecondStartRestoresEverythi
   // The user moves the window, then the session ends.
   run("xdotool", {"windowmove", QString::number(window), "300", "200"});
   QThread::msleep(500);
+  const QPoint leftAt = program.windowGeometry(window).topLeft();
   EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
   const QMap<QString, QString> first = readPrefs(program);
   EXPECT_EQ(first.value("Tocsinet.Left"), "300");
@@ -53,7 +54,7 @@ TEST(ProgramLife, FirstStartInstallsAndTellsOnceThenASecondStartRestoresEverythi
   const qulonglong again = waitForMainWindow(program);
   ASSERT_NE(again, 0u) << program.output().toStdString();
   EXPECT_EQ(waitForDialog(program, 1500), 0u) << "no message at a second start";
-  EXPECT_EQ(program.windowGeometry(again).topLeft(), QPoint(300, 200));
+  EXPECT_EQ(program.windowGeometry(again).topLeft(), leftAt);
   EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
   QMap<QString, QString> second = readPrefs(program);
   EXPECT_EQ(second, first);

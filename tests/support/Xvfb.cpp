@@ -67,17 +67,20 @@ qulonglong ProgramUnderTest::waitForWindow(int timeoutMs) {
 }
 
 QRect ProgramUnderTest::windowGeometry(qulonglong window) {
-  QString out = run("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
+  // xwininfo gives the client area's place on the screen; xdotool counts a reparenting window
+  // manager's frame offset twice.
+  QString out = run("xwininfo", {"-id", QString::number(window)});
   QRect r;
   for (const QString &line : out.split('\n')) {
-    auto kv = line.split('=');
-    if (kv.size() != 2)
+    const int colon = line.indexOf(':');
+    if (colon < 0)
       continue;
-    int v = kv[1].toInt();
-    if (kv[0] == "X") r.moveLeft(v);
-    if (kv[0] == "Y") r.moveTop(v);
-    if (kv[0] == "WIDTH") r.setWidth(v);
-    if (kv[0] == "HEIGHT") r.setHeight(v);
+    const QString key = line.left(colon).trimmed();
+    const int v = line.mid(colon + 1).trimmed().toInt();
+    if (key == "Absolute upper-left X") r.moveLeft(v);
+    if (key == "Absolute upper-left Y") r.moveTop(v);
+    if (key == "Width") r.setWidth(v);
+    if (key == "Height") r.setHeight(v);
   }
   return r;
 }
