@@ -1,19 +1,58 @@
 #include "displays/WindowFullScreen.h"
 
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
+#include "platform/WindowGroup.h"
+#include "presets/SequenceStart.h"
 
+#include <cmath>
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
 namespace {
+
 WindowFullScreen *theWindow = nullptr;
+
+// Columns of Globals.BigBtn.
+enum : int { kStop = 1, kStart1 = 2, kStart2 = 3, kPause = 4 };
+constexpr int kButton = 101;
+constexpr int kInfosWidth = 984;
+constexpr int kQuitWidth = 580;
+const QColor kText(0xCC, 0xCC, 0xCC);
+const QColor kLabel(76, 76, 76);
+const QColor kLabelLit(230, 230, 230);
+
+Tocsinet *mainWindow() { return Tocsinet::existing(); }
+
+// Positions computed from real numbers are brought down to whole pixels.
+int px(double value) { return int(std::floor(value)); }
+
+bool inside(const QWidget &w, int x, int y) { return x > 0 && x < w.width() && y > 0 && y < w.height(); }
+
+void setTextColour(QWidget *w, const QColor &colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  w->setPalette(pal);
 }
+
+QFont plainFont(int pixelSize) {
+  QFont f = Tocsinet::DrawingFont(pixelSize);
+  f.setBold(false);
+  return f;
+}
+
+} // namespace
 
 WindowFullScreen &WindowFullScreen::instance() {
   if (!theWindow) {
@@ -25,32 +64,39 @@ WindowFullScreen &WindowFullScreen::instance() {
 
 WindowFullScreen *WindowFullScreen::existing() { return theWindow; }
 
-WindowFullScreen::WindowFullScreen() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+WindowFullScreen::Geometry WindowFullScreen::GeometryFor(const QRect &screen) {
+  const double w = screen.width();
+  const double h = screen.height();
+  Geometry g;
+  g.window = screen;
+  const double size = w / 6;
+  g.counterTextSize = qMax(1, px(size));
+  const int counterHeight = px(size + 40);
+  g.counter = QRect(20, px(h / 2 - (size + 40) * 0.6), screen.width() - 40, counterHeight);
+  const int row = g.counter.top() + g.counter.height() + 8;
+  g.pause = QRect(px(w / 2 - kButton / 2.0), row, kButton, kButton);
+  g.start1 = g.pause.translated(172, 0);
+  g.start2 = g.start1.translated(kButton, 0);
+  g.stop = g.start2.translated(kButton, 0);
+  g.infos = QRect(px(w / 2 - kInfosWidth / 2.0), px(row + kButton * 1.25), kInfosWidth, 89);
+  g.quit = QRect(px(w / 2 - kQuitWidth / 2.0), screen.height() - 74, kQuitWidth, 20);
+  g.icon = QPoint(px(w / 2 - 64), g.counter.top() - 140);
+  return g;
+}
+
+WindowFullScreen::WindowFullScreen()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
   setObjectName(QStringLiteral("WindowFullScreen"));
+  setWindowTitle(QStringLiteral("Tocsinet"));
+  setAccessibleName(Localizations::MenuWindow_FullScreen());
   setAttribute(Qt::WA_DeleteOnClose);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   setPalette(pal);
-  auto make = [this](const char *name) {
-    auto *c = new platform::Canvas(QString::fromLatin1(name), this);
-    c->resize(101, 101);
-    return c;
-  };
-  pause_ = make("Pause");
-  start1_ = make("Start1");
-  start2_ = make("Start2");
-  stop_ = make("Stop");
-  labelDelai_ = new QLabel(QStringLiteral("00:00:00"), this);
-  labelDelai_->setObjectName(QStringLiteral("LabelDelai"));
-  labelDelai_->setStyleSheet(QStringLiteral("color: #CCCCCC"));
-  labelDelai_->move(20, 20);
-  canvasTextTimer_ = new platform::Canvas(QStringLiteral("CanvasTextTimer"), this);
-  canvasTextInfos_ = new platform::Canvas(QStringLiteral("CanvasTextInfos"), this);
-  timerQuit_ = std::make_unique<platform::Timer>(QStringLiteral("TimerQuit"), 0, 5000, [this](platform::Timer &t) {
-    t.setMode(0);
-    close();
-  });
+  setMinimumSize(64, 64);
+  resize(1024, 454);
+  makeControls();
 }
 
 WindowFullScreen::~WindowFullScreen() {
@@ -58,40 +104,260 @@ WindowFullScreen::~WindowFullScreen() {
     theWindow = nullptr;
 }
 
-void WindowFullScreen::Event_Open() {
-  const QList<QScreen *> screens = QGuiApplication::screens();
-  if (Globals.FullScreenDestination < 0 || Globals.FullScreenDestination >= screens.size())
-    Globals.FullScreenDestination = 0;
-  if (!screens.isEmpty())
-    setGeometry(screens.at(Globals.FullScreenDestination)->geometry());
-  // The counter across the screen in bold light grey, a sixth of the screen's width high; under it
-  // the four buttons in a row, in the main window's order; under them the info line.
-  const double size = width() / 6.0;
-  QFont counter = canvasTextTimer_->font();
-  counter.setBold(true);
-  counter.setPixelSize(qMax(1, int(size)));
-  canvasTextTimer_->setFont(counter);
-  const int counterHeight = int(size) + 40;
-  canvasTextTimer_->setGeometry(20, int(height() / 2 - counterHeight * 0.6), width() - 40, counterHeight);
-  const int y = canvasTextTimer_->y() + counterHeight + 8;
-  int x = width() / 2 - 2 * 111;
-  for (platform::Canvas *c : {pause_, start1_, start2_, stop_}) {
-    c->move(x, y);
-    x += 111;
+void WindowFullScreen::makeControls() {
+  timerHelp_ = std::make_unique<platform::Timer>(QStringLiteral("TimerHelp"), 0, 5000,
+                                                 [this](platform::Timer &) { TimerHelp_Action(); });
+  timerFade_ = std::make_unique<platform::Timer>(QStringLiteral("QuitHintFade"), 0, 17,
+                                                 [this](platform::Timer &) { fadeStep(); });
+
+  auto canvas = [this](const char *name, const QRect &r) {
+    auto *c = new platform::Canvas(QString::fromLatin1(name), this);
+    c->setGeometry(r);
+    return c;
+  };
+  auto button = [&canvas](const char *name, int left, const QString &accessible) {
+    platform::Canvas *c = canvas(name, QRect(left, 232, kButton, kButton));
+    c->setAccessibleName(accessible);
+    return c;
+  };
+  using C = platform::Canvas;
+  pause_ = button("Pause", 462, Localizations::Txt_Pause());
+  pause_->MouseDown = [this](C &c, int x, int y) { return Pause_MouseDown(c, x, y); };
+  pause_->MouseDrag = [this](C &c, int x, int y) { Pause_MouseDrag(c, x, y); };
+  pause_->MouseExit = [this](C &c) { Pause_MouseExit(c); };
+  pause_->MouseMove = [this](C &c, int x, int y) { Pause_MouseMove(c, x, y); };
+  pause_->MouseUp = [this](C &c, int x, int y) { Pause_MouseUp(c, x, y); };
+  pause_->MouseEnter = [this](C &c) { Pause_MouseEnter(c); };
+
+  canvasTextTimer_ = canvas("CanvasTextTimer", QRect(20, 55, 984, 206));
+  canvasTextTimer_->setAccessibleName(Localizations::MenuEdit_SetTime());
+  canvasTextTimer_->MouseMove = [this](C &c, int x, int y) { CanvasTextTimer_MouseMove(c, x, y); };
+  canvasTextTimer_->MouseEnter = [this](C &c) { CanvasTextTimer_MouseEnter(c); };
+  canvasTextTimer_->MouseDrag = [this](C &c, int x, int y) { CanvasTextTimer_MouseDrag(c, x, y); };
+  canvasTextTimer_->MouseDown = [this](C &c, int x, int y) { return CanvasTextTimer_MouseDown(c, x, y); };
+  canvasTextTimer_->MouseUp = [this](C &c, int x, int y) { CanvasTextTimer_MouseUp(c, x, y); };
+
+  canvasTextInfos_ = canvas("CanvasTextInfos", QRect(20, 288, kInfosWidth, 89));
+  canvasTextInfos_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  canvasTextQuit_ = canvas("CanvasTextQuit", QRect(222, 380, kQuitWidth, 20));
+  canvasTextQuit_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  stop_ = button("Stop", 882, Localizations::Txt_Stop());
+  stop_->MouseDown = [this](C &c, int x, int y) { return Stop_MouseDown(c, x, y); };
+  stop_->MouseDrag = [this](C &c, int x, int y) { Stop_MouseDrag(c, x, y); };
+  stop_->MouseExit = [this](C &c) { Stop_MouseExit(c); };
+  stop_->MouseMove = [this](C &c, int x, int y) { Stop_MouseMove(c, x, y); };
+  stop_->MouseUp = [this](C &c, int x, int y) { Stop_MouseUp(c, x, y); };
+  stop_->MouseEnter = [this](C &c) { Stop_MouseEnter(c); };
+
+  start2_ = button("Start2", 781, Localizations::Txt_StartCountdown());
+  start2_->MouseDrag = [this](C &c, int x, int y) { Start2_MouseDrag(c, x, y); };
+  start2_->MouseDown = [this](C &c, int x, int y) { return Start2_MouseDown(c, x, y); };
+  start2_->MouseExit = [this](C &c) { Start2_MouseExit(c); };
+  start2_->MouseMove = [this](C &c, int x, int y) { Start2_MouseMove(c, x, y); };
+  start2_->MouseUp = [this](C &c, int x, int y) { Start2_MouseUp(c, x, y); };
+  start2_->MouseEnter = [this](C &c) { Start2_MouseEnter(c); };
+
+  start1_ = button("Start1", 680, Localizations::Txt_StartStopwatch());
+  start1_->MouseDown = [this](C &c, int x, int y) { return Start1_MouseDown(c, x, y); };
+  start1_->MouseDrag = [this](C &c, int x, int y) { Start1_MouseDrag(c, x, y); };
+  start1_->MouseExit = [this](C &c) { Start1_MouseExit(c); };
+  start1_->MouseUp = [this](C &c, int x, int y) { Start1_MouseUp(c, x, y); };
+  start1_->MouseMove = [this](C &c, int x, int y) { Start1_MouseMove(c, x, y); };
+  start1_->MouseEnter = [this](C &c) { Start1_MouseEnter(c); };
+
+  timerQuit_ = std::make_unique<platform::Timer>(QStringLiteral("TimerQuit"), 0, 5000,
+                                                 [this](platform::Timer &) { TimerQuit_Action(); });
+
+  canvasExit_ = canvas("CanvasExit", QRect(16, 16, 48, 48));
+  canvasExit_->setAccessibleName(Localizations::Txt_QuitFullScreen_3());
+  canvasExit_->MouseEnter = [this](C &c) { CanvasExit_MouseEnter(c); };
+  canvasExit_->MouseExit = [this](C &c) { CanvasExit_MouseExit(c); };
+  canvasExit_->MouseDown = [this](C &c, int x, int y) { return CanvasExit_MouseDown(c, x, y); };
+  canvasExit_->MouseUp = [this](C &c, int x, int y) { CanvasExit_MouseUp(c, x, y); };
+  canvasExit_->MouseDrag = [this](C &c, int x, int y) { CanvasExit_MouseDrag(c, x, y); };
+  {
+    QPainter p(&canvasExit_->Graphics());
+    p.drawImage(0, 0, Catalogue::BtnExit());
   }
-  QFont info = canvasTextInfos_->font();
-  info.setPixelSize(70);
-  canvasTextInfos_->setFont(info);
-  canvasTextInfos_->setGeometry(width() / 2 - 492, int(y + 101 * 1.25), 984, 89);
-  for (platform::Canvas *c : {canvasTextTimer_, canvasTextInfos_}) {
-    QPalette pal = c->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xCC, 0xCC, 0xCC));
-    c->setPalette(pal);
+
+  auto label = [this](const char *name, const QString &text, const QRect &r, Qt::Alignment align) {
+    auto *l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setFont(Tocsinet::DrawingFont(36));
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setFocusPolicy(Qt::NoFocus);
+    l->setGeometry(r);
+    setTextColour(l, kLabel);
+    return l;
+  };
+  labelDelai_ = label("LabelDelai", QStringLiteral("00:00:00"), QRect(68, 16, 167, 48), Qt::AlignLeft);
+  labelStartSequence_ =
+      label("LabelStartSequence", QStringLiteral("Sequence"), QRect(828, 16, 176, 48), Qt::AlignHCenter);
+  labelStartSequence_->installEventFilter(this);
+}
+
+// ---- Opening, painting, keys and closing
+
+void WindowFullScreen::Event_Open() {
+  // The window stays above everything, panels included, on the main screen; on another screen it
+  // stays among the ordinary windows.
+  const bool floating = Globals.FullScreenDestination == 0;
+  platform::WindowGroup(floating ? platform::WindowGroup::Floating : platform::WindowGroup::Normal).add(this);
+
+  const QList<QScreen *> screens = QGuiApplication::screens();
+  if (Globals.FullScreenDestination < 0 || screens.size() - 1 < Globals.FullScreenDestination)
+    Globals.FullScreenDestination = 0;
+  QScreen *screen = screens.isEmpty() ? nullptr : screens.at(Globals.FullScreenDestination);
+  if (Globals.FullScreenDestination == 0)
+    screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 454);
+  if (screen)
+    setScreen(screen);
+  if (floating)
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  setWindowOpacity(0.95);
+
+  LayOut(area);
+
+  LabelDelai_Open();
+  CanvasTextTimer_Open(*canvasTextTimer_);
+  timerHelp_->setMode(1);
+  Event_Paint();
+}
+
+void WindowFullScreen::LayOut(const QRect &screen) {
+  setGeometry(screen);
+  geometry_ = GeometryFor(screen);
+  QFont counter = Tocsinet::DrawingFont(geometry_.counterTextSize);
+  canvasTextTimer_->setFont(counter);
+  setTextColour(canvasTextTimer_, kText);
+  canvasTextTimer_->setGeometry(geometry_.counter);
+  pause_->setGeometry(geometry_.pause);
+  start1_->setGeometry(geometry_.start1);
+  start2_->setGeometry(geometry_.start2);
+  stop_->setGeometry(geometry_.stop);
+  canvasTextInfos_->setFont(plainFont(70));
+  setTextColour(canvasTextInfos_, kText);
+  canvasTextInfos_->setGeometry(geometry_.infos);
+  canvasTextQuit_->setFont(Tocsinet::DrawingFont(12));
+  setTextColour(canvasTextQuit_, kText);
+  canvasTextQuit_->setGeometry(geometry_.quit);
+
+  // The length label as wide as a length in its font needs (the desktop's font may be wider than
+  // the design's 167 pixels).
+  const int lengthWidth =
+      qMax(167, QFontMetrics(labelDelai_->font()).horizontalAdvance(QStringLiteral("00:00:00")) + 4);
+  labelDelai_->setGeometry(68, 16, lengthWidth, 48);
+
+  const QString name = Globals.SequenceListName;
+  if (!name.isEmpty()) {
+    // At most the width the length label leaves free; a longer name is shortened with an ellipsis.
+    const QFontMetrics metrics(labelStartSequence_->font());
+    const int room = qMax(48, screen.width() - labelDelai_->geometry().right() - 40);
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, room);
+    const int n = metrics.horizontalAdvance(shown) + 2;
+    labelStartSequence_->setGeometry(screen.width() - n - 20, 16, n, 48);
+    labelStartSequence_->setText(shown);
+    labelStartSequence_->setToolTip(name);
+    labelStartSequence_->setEnabled(true);
+  } else {
+    // Nothing to start: the label keeps its design text, dimmed, at the top right corner.
+    labelStartSequence_->move(screen.width() - labelStartSequence_->width() - 20, 16);
+    labelStartSequence_->setEnabled(false);
   }
 }
 
+void WindowFullScreen::paintEvent(QPaintEvent *) {
+  QPainter g(this);
+  g.drawImage(geometry_.icon, Catalogue::Icone128());
+}
+
+void WindowFullScreen::Event_Paint() {
+  if (closed_)
+    return;
+  Tocsinet *main = mainWindow();
+  if (main && main->FullScreen && theWindow == this)
+    main->DrawCounter(vxMethodes::FormatTotalSeconds(main->Etat != Tocsinet::Idle ? main->Reste : main->mDelai));
+  if (!hintGone_ && !timerFade_->running())
+    drawQuitHint(Localizations::Txt_QuitFullScreen_3(), 204);
+  const int etat = main ? main->Etat : Tocsinet::Idle;
+  draw(pause_, kPause, Globals.Paused ? 1 : 0);
+  draw(start1_, kStart1, etat == Tocsinet::StopwatchRunning ? 1 : 0);
+  draw(start2_, kStart2, etat == Tocsinet::CountdownRunning ? 1 : 0);
+  draw(stop_, kStop, etat == Tocsinet::Idle ? 1 : 0);
+}
+
+void WindowFullScreen::drawQuitHint(const QString &text, int grey) {
+  platform::Canvas *c = canvasTextQuit_;
+  c->clear();
+  {
+    QPainter p(&c->Graphics());
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(c->font());
+    p.setPen(QColor(grey, grey, grey));
+    const double width = QFontMetricsF(c->font()).horizontalAdvance(text);
+    p.drawText(QPointF(std::floor(c->width() / 2.0 - width / 2), 16), text);
+  }
+  c->Update();
+}
+
+void WindowFullScreen::TimerHelp_Action() {
+  if (closed_)
+    return;
+  hintGrey_ = 204;
+  timerFade_->setMode(2);
+}
+
+void WindowFullScreen::fadeStep() {
+  if (closed_) {
+    timerFade_->setMode(0);
+    return;
+  }
+  if (hintGrey_ < 0) {
+    timerFade_->setMode(0);
+    canvasTextQuit_->hide();
+    hintGone_ = true;
+    return;
+  }
+  drawQuitHint(Localizations::Txt_QuitFullScreen_1(), hintGrey_);
+  hintGrey_ -= 3;
+}
+
+void WindowFullScreen::TimerQuit_Action() {
+  timerQuit_->setMode(0);
+  close();
+}
+
+bool WindowFullScreen::Event_KeyDown(const QString &key) {
+  timerQuit_->setMode(0);
+  if (Tocsinet *main = mainWindow())
+    main->mKeyDown(key);
+  return false;
+}
+
+void WindowFullScreen::keyPressEvent(QKeyEvent *event) {
+  Tocsinet *main = mainWindow();
+  // The menu's Full Screen shortcut (F11) closes the window from here too.
+  if (QAction *item = main ? main->Window_FullScreen() : nullptr) {
+    const QKeySequence pressed(event->keyCombination());
+    for (const QKeySequence &s : item->shortcuts())
+      if (s == pressed && item->isEnabled()) {
+        timerQuit_->setMode(0);
+        main->ToggleFullScreen();
+        return;
+      }
+  }
+  const QString key = Tocsinet::KeyText(*event);
+  if (key.isEmpty() || !Event_KeyDown(key))
+    event->ignore();
+}
+
 void WindowFullScreen::Event_Close() {
-  if (Tocsinet *main = Tocsinet::existing()) {
+  if (Tocsinet *main = mainWindow()) {
     main->FullScreen = false;
     if (QAction *item = main->Window_FullScreen())
       item->setChecked(false);
@@ -99,6 +365,311 @@ void WindowFullScreen::Event_Close() {
 }
 
 void WindowFullScreen::closeEvent(QCloseEvent *event) {
-  Event_Close();
   event->accept();
+  if (closed_)
+    return;
+  closed_ = true;
+  // Nothing more is drawn or timed here, and the next access builds a new window, while this one is
+  // deleted only once the handler that closed it has returned.
+  timerHelp_->setMode(0);
+  timerFade_->setMode(0);
+  timerQuit_->setMode(0);
+  if (theWindow == this)
+    theWindow = nullptr;
+  if (hovering_) {
+    hovering_ = false;
+    Globals.MouseInBtn = false;
+  }
+  Event_Close();
+}
+
+// ---- The circular buttons
+
+void WindowFullScreen::draw(platform::Canvas *c, int column, int row) { Tocsinet::DrawBigButton(c, column, row); }
+
+bool WindowFullScreen::OnBigButton(int column, int x, int y) {
+  if (column < 1 || column > 4)
+    return false;
+  const QImage &shape = Globals.BigBtn[size_t(column)][2];
+  if (!shape.valid(x, y))
+    return false;
+  return vxMethodes::vxColorCompare(shape.pixelColor(x, y), Qt::white);
+}
+
+void WindowFullScreen::hoverEnter() {
+  hovering_ = true;
+  Globals.MouseInBtn = true;
+}
+
+void WindowFullScreen::hoverExit() {
+  hovering_ = false;
+  Globals.MouseInBtn = false;
+}
+
+namespace {
+int etat() {
+  Tocsinet *main = mainWindow();
+  return main ? main->Etat : Tocsinet::Idle;
+}
+} // namespace
+
+bool WindowFullScreen::Stop_MouseDown(platform::Canvas &, int, int) {
+  timerQuit_->setMode(0);
+  return true;
+}
+
+void WindowFullScreen::Stop_MouseMove(platform::Canvas &c, int x, int y) {
+  draw(&c, kStop, OnBigButton(kStop, x, y) || etat() == Tocsinet::Idle ? 1 : 0);
+}
+
+void WindowFullScreen::Stop_MouseDrag(platform::Canvas &c, int x, int y) {
+  if (inside(c, x, y))
+    Stop_MouseMove(c, x, y);
+  else if (etat() > Tocsinet::Idle)
+    draw(&c, kStop, 0);
+}
+
+void WindowFullScreen::Stop_MouseUp(platform::Canvas &c, int x, int y) {
+  Tocsinet *main = mainWindow();
+  if (!main || !inside(c, x, y) || !OnBigButton(kStop, x, y))
+    return;
+  // A running count stops even within its first second, as from the main window.
+  if (main->Reste > 0 || main->Etat > Tocsinet::Idle || main->TimerDepassement().running() ||
+      main->TimerAlarme().running()) {
+    Tocsinet::ClickSound();
+    main->mStop(QString());
+  } else if (main->MusicPlayerRuns() && main->iTunesVolumeReduced && Globals.iTunesVolumeControl) {
+    Tocsinet::ClickSound();
+    main->RestoreItunesVolume();
+  } else {
+    Tocsinet::RefusalBeep();
+  }
+}
+
+void WindowFullScreen::Stop_MouseExit(platform::Canvas &c) {
+  draw(&c, kStop, etat() == Tocsinet::Idle ? 1 : 0);
+  hoverExit();
+}
+
+void WindowFullScreen::Stop_MouseEnter(platform::Canvas &) { hoverEnter(); }
+
+bool WindowFullScreen::Start2_MouseDown(platform::Canvas &, int, int) {
+  timerQuit_->setMode(0);
+  return true;
+}
+
+void WindowFullScreen::Start2_MouseMove(platform::Canvas &c, int x, int y) {
+  const bool lit = (OnBigButton(kStart2, x, y) && etat() == Tocsinet::Idle) || etat() == Tocsinet::CountdownRunning;
+  draw(&c, kStart2, lit ? 1 : 0);
+}
+
+void WindowFullScreen::Start2_MouseDrag(platform::Canvas &c, int x, int y) {
+  if (inside(c, x, y))
+    Start2_MouseMove(c, x, y);
+  else if (etat() != Tocsinet::CountdownRunning)
+    draw(&c, kStart2, 0);
+}
+
+void WindowFullScreen::Start2_MouseUp(platform::Canvas &c, int x, int y) {
+  Tocsinet *main = mainWindow();
+  if (!main || !inside(c, x, y))
+    return;
+  if (OnBigButton(kStart2, x, y) && main->Etat == Tocsinet::Idle) {
+    Tocsinet::ClickSound();
+    main->Etat = Tocsinet::CountdownRunning;
+    main->CountDownComment.clear();
+    main->mStart(false);
+  } else {
+    Tocsinet::RefusalBeep();
+  }
+}
+
+void WindowFullScreen::Start2_MouseExit(platform::Canvas &c) {
+  draw(&c, kStart2, etat() == Tocsinet::CountdownRunning ? 1 : 0);
+  hoverExit();
+}
+
+void WindowFullScreen::Start2_MouseEnter(platform::Canvas &) { hoverEnter(); }
+
+bool WindowFullScreen::Start1_MouseDown(platform::Canvas &, int, int) {
+  timerQuit_->setMode(0);
+  return true;
+}
+
+void WindowFullScreen::Start1_MouseMove(platform::Canvas &c, int x, int y) {
+  if (inside(c, x, y)) {
+    const bool lit = (OnBigButton(kStart1, x, y) && etat() == Tocsinet::Idle) || etat() == Tocsinet::StopwatchRunning;
+    draw(&c, kStart1, lit ? 1 : 0);
+  } else if (etat() != Tocsinet::StopwatchRunning) {
+    draw(&c, kStart1, 0);
+  }
+}
+
+void WindowFullScreen::Start1_MouseDrag(platform::Canvas &c, int x, int y) { Start1_MouseMove(c, x, y); }
+
+void WindowFullScreen::Start1_MouseUp(platform::Canvas &c, int x, int y) {
+  Tocsinet *main = mainWindow();
+  if (!main || !inside(c, x, y))
+    return;
+  if (OnBigButton(kStart1, x, y) && main->Etat == Tocsinet::Idle) {
+    Tocsinet::ClickSound();
+    main->Etat = Tocsinet::StopwatchRunning;
+    Globals.StopwatchContinue = false;
+    main->mStart(true);
+  } else {
+    Tocsinet::RefusalBeep();
+  }
+}
+
+void WindowFullScreen::Start1_MouseExit(platform::Canvas &c) {
+  draw(&c, kStart1, etat() == Tocsinet::StopwatchRunning ? 1 : 0);
+  hoverExit();
+}
+
+void WindowFullScreen::Start1_MouseEnter(platform::Canvas &) { hoverEnter(); }
+
+bool WindowFullScreen::Pause_MouseDown(platform::Canvas &, int, int) {
+  timerQuit_->setMode(0);
+  return true;
+}
+
+void WindowFullScreen::Pause_MouseMove(platform::Canvas &c, int, int) {
+  if (etat() >= Tocsinet::StopwatchRunning && !Globals.Paused)
+    draw(&c, kPause, 1);
+}
+
+void WindowFullScreen::Pause_MouseDrag(platform::Canvas &c, int x, int y) {
+  if (etat() < Tocsinet::StopwatchRunning)
+    return;
+  if (!inside(c, x, y))
+    draw(&c, kPause, 1);
+  else if (!Globals.Paused)
+    draw(&c, kPause, OnBigButton(kPause, x, y) ? 1 : 0);
+}
+
+void WindowFullScreen::Pause_MouseUp(platform::Canvas &c, int x, int y) {
+  Tocsinet *main = mainWindow();
+  if (!main || !inside(c, x, y))
+    return;
+  if (main->Etat < Tocsinet::StopwatchRunning)
+    Tocsinet::RefusalBeep();
+  else
+    Tocsinet::ClickSound();
+  main->mPause(true);
+}
+
+void WindowFullScreen::Pause_MouseExit(platform::Canvas &c) {
+  if (etat() >= Tocsinet::StopwatchRunning)
+    draw(&c, kPause, Globals.Paused ? 1 : 0);
+  hoverExit();
+}
+
+void WindowFullScreen::Pause_MouseEnter(platform::Canvas &) { hoverEnter(); }
+
+// ---- The counter: dragged like the main window's ruler
+
+void WindowFullScreen::CanvasTextTimer_Open(platform::Canvas &c) { Tocsinet::SetHandCursor(c, false); }
+void WindowFullScreen::CanvasTextTimer_MouseEnter(platform::Canvas &c) { Tocsinet::SetHandCursor(c, false); }
+void WindowFullScreen::CanvasTextTimer_MouseMove(platform::Canvas &c, int, int) { Tocsinet::SetHandCursor(c, false); }
+
+bool WindowFullScreen::CanvasTextTimer_MouseDown(platform::Canvas &c, int x, int y) {
+  timerQuit_->setMode(0);
+  Tocsinet *main = mainWindow();
+  return main && main->RegleMouseDown(c, x, y);
+}
+
+void WindowFullScreen::CanvasTextTimer_MouseDrag(platform::Canvas &, int x, int) {
+  if (Tocsinet *main = mainWindow())
+    main->RegleMouseDrag(x);
+}
+
+void WindowFullScreen::CanvasTextTimer_MouseUp(platform::Canvas &c, int x, int y) {
+  if (Tocsinet *main = mainWindow())
+    main->RegleMouseUp(c, x, y);
+}
+
+// ---- The exit button
+
+namespace {
+void showExitPicture(platform::Canvas &c, bool lit) {
+  c.clear();
+  {
+    QPainter p(&c.Graphics());
+    p.drawImage(0, 0, lit ? Catalogue::BtnExitOn() : Catalogue::BtnExit());
+  }
+  c.Update();
+}
+} // namespace
+
+void WindowFullScreen::CanvasExit_MouseEnter(platform::Canvas &c) { showExitPicture(c, true); }
+void WindowFullScreen::CanvasExit_MouseExit(platform::Canvas &c) { showExitPicture(c, false); }
+bool WindowFullScreen::CanvasExit_MouseDown(platform::Canvas &, int, int) { return true; }
+void WindowFullScreen::CanvasExit_MouseDrag(platform::Canvas &c, int x, int y) { showExitPicture(c, inside(c, x, y)); }
+
+void WindowFullScreen::CanvasExit_MouseUp(platform::Canvas &c, int x, int y) {
+  if (inside(c, x, y))
+    close();
+}
+
+// ---- The length and sequence labels
+
+void WindowFullScreen::LabelDelai_Open() {
+  if (Tocsinet *main = mainWindow())
+    labelDelai_->setText(vxMethodes::FormatTotalSeconds(main->mDelai));
+}
+
+void WindowFullScreen::setSequenceColour(bool lit) { setTextColour(labelStartSequence_, lit ? kLabelLit : kLabel); }
+
+void WindowFullScreen::LabelStartSequence_MouseEnter() { setSequenceColour(true); }
+void WindowFullScreen::LabelStartSequence_MouseExit() { setSequenceColour(false); }
+bool WindowFullScreen::LabelStartSequence_MouseDown(int, int) { return true; }
+
+void WindowFullScreen::LabelStartSequence_MouseDrag(int x, int y) {
+  setSequenceColour(inside(*labelStartSequence_, x, y));
+}
+
+void WindowFullScreen::LabelStartSequence_MouseUp(int x, int y) {
+  Tocsinet *main = mainWindow();
+  if (!main || !inside(*labelStartSequence_, x, y) || Globals.SequenceListName.isEmpty())
+    return;
+  // A name whose file has gone, or holds no step, starts nothing.
+  if (!Sequences::StartNamed(*main, Globals.SequenceListName))
+    Tocsinet::RefusalBeep();
+}
+
+bool WindowFullScreen::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != labelStartSequence_ || !labelStartSequence_->isEnabled())
+    return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::Enter:
+    LabelStartSequence_MouseEnter();
+    break;
+  case QEvent::Leave:
+    LabelStartSequence_MouseExit();
+    break;
+  case QEvent::MouseButtonPress: {
+    const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+    labelPressed_ = LabelStartSequence_MouseDown(p.x(), p.y());
+    return true;
+  }
+  case QEvent::MouseMove: {
+    const auto *e = static_cast<QMouseEvent *>(event);
+    if (labelPressed_ && e->buttons() != Qt::NoButton) {
+      const QPoint p = e->position().toPoint();
+      LabelStartSequence_MouseDrag(p.x(), p.y());
+    }
+    return true;
+  }
+  case QEvent::MouseButtonRelease: {
+    if (!labelPressed_)
+      return true;
+    labelPressed_ = false;
+    const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+    LabelStartSequence_MouseUp(p.x(), p.y());
+    return true;
+  }
+  default:
+    break;
+  }
+  return QWidget::eventFilter(watched, event);
 }

@@ -32,9 +32,12 @@ QString vxDialogBox(const QString &message, const QString &explanation, const QS
 void Pause(int ticks, bool handleEvents);
 
 // Fades a window in (show true, only from opacity 0) or out (show false, only from opacity 1), in
-// one-tick steps when animate is set, at once otherwise. A window faded out is also hidden, so that it
-// takes no clicks and stays invisible where the desktop does not draw window opacity; fading in shows
-// it again.
+// one-tick steps on a timer when animate is set, at once otherwise; the call returns at once and
+// nothing waits for the fade. A fade in progress counts as where it is heading: asking again in the
+// same direction does nothing, asking the other way turns it round from the opacity it has reached.
+// A window faded out is also hidden, so that it takes no clicks and stays invisible where the
+// desktop does not draw window opacity; fading in shows it again. A fade stops when its window is
+// closed and goes with the window.
 void vxWindowAppear(QWidget *window, bool show, bool animate);
 
 // Whether a process of that name runs for any user (letter case ignored). The name is matched against

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
@@ -15,33 +16,93 @@ void Pause(int ticks, bool handleEvents) {
   platform::wait(ticks, handleEvents);
 }
 
+namespace {
+
+// A fade in progress: a child of the window it fades, so that it goes with the window. It steps the
+// window's opacity on a one-tick timer, and stops for good when the window is closed.
+class WindowFade : public QObject {
+public:
+  explicit WindowFade(QWidget *window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("vxWindowAppearFade"));
+    window->installEventFilter(this);
+    timer_.setAction([this](platform::Timer &) { step(); });
+  }
+  static WindowFade *of(QWidget *window) {
+    return window->findChild<WindowFade *>(QStringLiteral("vxWindowAppearFade"), Qt::FindDirectChildrenOnly);
+  }
+  bool running() const { return timer_.running(); }
+  bool showing() const { return showing_; }
+  // Starts fading towards fully shown or fully hidden from the window's present opacity.
+  void start(bool show) {
+    showing_ = show;
+    timer_.setPeriod(kTickMs);
+    timer_.setMode(2);
+  }
+  void stop() { timer_.setMode(0); }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == window_ && event->type() == QEvent::Close)
+      stop();
+    return false;
+  }
+
+private:
+  static constexpr int kTickMs = 17; // one sixtieth of a second
+  void step() {
+    // Eleven steps of a tenth in, twenty-one steps of a twentieth out.
+    const double opacity = window_->windowOpacity();
+    const double next = showing_ ? qMin(1.0, opacity + 0.1) : qMax(0.0, opacity - 0.05);
+    window_->setWindowOpacity(next < 0.001 ? 0.0 : next > 0.999 ? 1.0 : next);
+    if (showing_ && window_->windowOpacity() >= 1.0) {
+      stop();
+    } else if (!showing_ && window_->windowOpacity() <= 0.0) {
+      stop();
+      window_->hide();
+    }
+  }
+  QWidget *window_;
+  platform::Timer timer_{QStringLiteral("vxWindowAppear")};
+  bool showing_ = false;
+};
+
+} // namespace
+
 void vxWindowAppear(QWidget *window, bool show, bool animate) {
   if (!window)
     return;
+  // Where the window is heading: the end of a fade in progress, else where it stands. A request in
+  // the direction it is already heading does nothing; the opposite one turns the fade round.
+  WindowFade *fade = WindowFade::of(window);
+  const bool fading = fade && fade->running();
   const double opacity = window->windowOpacity();
-  if (show && opacity == 0.0) {
+  const bool fullyShown = fading ? fade->showing() : opacity == 1.0;
+  const bool fullyHidden = fading ? !fade->showing() : opacity == 0.0;
+  if (show && fullyHidden) {
+    if (!animate) {
+      if (fade)
+        fade->stop();
+      window->setWindowOpacity(1.0);
+    } else {
+      if (!fading)
+        window->setWindowOpacity(0.0);
+      if (!fade)
+        fade = new WindowFade(window);
+      fade->start(true);
+    }
     if (!window->isVisible())
       window->show();
-    if (animate) {
-      for (int step = 0; step <= 100; step += 10) {
-        window->setWindowOpacity(step / 100.0);
-        Pause(1, false);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      }
-    } else {
-      window->setWindowOpacity(1.0);
-    }
-  } else if (!show && opacity == 1.0) {
-    if (animate) {
-      for (int step = 100; step >= 0; step -= 5) {
-        window->setWindowOpacity(step / 100.0);
-        Pause(1, false);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      }
-    } else {
+  } else if (!show && fullyShown) {
+    if (!animate) {
+      if (fade)
+        fade->stop();
       window->setWindowOpacity(0.0);
+      window->hide();
+    } else {
+      if (!fade)
+        fade = new WindowFade(window);
+      fade->start(false);
     }
-    window->hide();
   }
 }
 

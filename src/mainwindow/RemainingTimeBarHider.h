@@ -5,24 +5,21 @@
 #include <QPointer>
 
 // Takes the remaining-time bar off the screen while a sheet is up and puts it back afterwards as it
-// was: a bar that was showing shows again, one that was faded out (and so hidden) stays hidden, and
-// the bar keeps its transparency either way.
+// was: a bar that was showing shows again, unless it faded out meanwhile; one that was faded out
+// (and so hidden) stays hidden. The bar keeps its transparency either way.
 class RemainingTimeBarHider {
 public:
   void hide() {
     bar_ = WindowRemainingTimeBar::existing();
-    wasVisible_ = bar_ && bar_->isVisible();
     if (bar_)
-      bar_->hide();
+      bar_->HideForSheet();
   }
   void restore() {
-    if (bar_ && wasVisible_)
-      bar_->show();
+    if (bar_)
+      bar_->ShowAfterSheet();
     bar_ = nullptr;
-    wasVisible_ = false;
   }
 
 private:
   QPointer<WindowRemainingTimeBar> bar_;
-  bool wasVisible_ = false;
 };

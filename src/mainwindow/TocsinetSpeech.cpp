@@ -172,11 +172,8 @@ void Tocsinet::ToggleFullScreen() {
   FullScreen = false;
   if (QAction *item = Window_FullScreen())
     item->setChecked(false);
-  if (QPointer<WindowFullScreen> fs = WindowFullScreen::existing()) {
+  // Closing lets go of the window at once, so that the next toggle makes a fresh one; the closed
+  // window is deleted later, never under a handler of its own that may have called this.
+  if (WindowFullScreen *fs = WindowFullScreen::existing())
     fs->close();
-    // Gone at once (closing deletes it later), so that the next toggle makes a fresh window rather
-    // than finding this one.
-    if (fs)
-      QCoreApplication::sendPostedEvents(fs.data(), QEvent::DeferredDelete);
-  }
 }

@@ -33,41 +33,94 @@ TEST(Pause, WaitsTheTicksAndHandlesTimersOnlyWhenAsked) {
   EXPECT_EQ(fired, 1);
 }
 
-TEST(WindowAppear, FadesOnlyFromFullyHiddenOrFullyShown) {
+TEST(WindowAppear, FadesOnTimerStepsAndOnlyFromFullyHiddenOrFullyShown) {
   FakeTime ft;
   QWidget window;
   window.setWindowOpacity(0.0);
-  qint64 start = platform::Clock::Ticks();
+  const double start = ft.clock.now();
   vxWindowAppear(&window, true, true);
-  EXPECT_EQ(window.windowOpacity(), 1.0);
+  EXPECT_EQ(ft.clock.now(), start) << "the call returns at once, nothing waits in place";
   EXPECT_TRUE(window.isVisible());
-  EXPECT_NEAR(platform::Clock::Ticks() - start, 11, 1); // eleven one-tick steps
+  EXPECT_EQ(window.windowOpacity(), 0.0);
+  ft.scheduler.advance(17 * 5);
+  EXPECT_GT(window.windowOpacity(), 0.3);
+  EXPECT_LT(window.windowOpacity(), 0.7);
+  ft.scheduler.advance(17 * 6);
+  EXPECT_EQ(window.windowOpacity(), 1.0) << "eleven one-tick steps";
 
-  start = platform::Clock::Ticks();
   vxWindowAppear(&window, true, true); // already shown: nothing happens
-  EXPECT_EQ(platform::Clock::Ticks(), start);
+  ft.scheduler.advance(1000);
+  EXPECT_EQ(window.windowOpacity(), 1.0);
 
   vxWindowAppear(&window, false, true);
-  EXPECT_EQ(window.windowOpacity(), 0.0);
-  EXPECT_FALSE(window.isVisible()); // an invisible window takes no clicks
-  EXPECT_NEAR(platform::Clock::Ticks() - start, 21, 1);
+  ft.scheduler.advance(17 * 19);
+  EXPECT_GT(window.windowOpacity(), 0.0);
+  EXPECT_TRUE(window.isVisible());
+  ft.scheduler.advance(17 * 2);
+  EXPECT_EQ(window.windowOpacity(), 0.0) << "twenty-one one-tick steps";
+  EXPECT_FALSE(window.isVisible()) << "an invisible window takes no clicks";
 
-  start = platform::Clock::Ticks();
   vxWindowAppear(&window, true, false);
   EXPECT_EQ(window.windowOpacity(), 1.0);
   EXPECT_TRUE(window.isVisible());
   vxWindowAppear(&window, false, false);
   EXPECT_EQ(window.windowOpacity(), 0.0);
-  EXPECT_EQ(platform::Clock::Ticks(), start);
+  EXPECT_FALSE(window.isVisible());
 
   window.setWindowOpacity(0.5);
   window.show();
   vxWindowAppear(&window, true, true);
   vxWindowAppear(&window, false, true);
-  EXPECT_NEAR(window.windowOpacity(), 0.5, 0.01);
+  ft.scheduler.advance(1000);
+  EXPECT_NEAR(window.windowOpacity(), 0.5, 0.01) << "half-way, set by hand: neither fade acts";
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(platform::Clock::Ticks(), start);
   vxWindowAppear(nullptr, true, true);
+}
+
+TEST(WindowAppear, ARequestTheOtherWayTurnsAFadeRoundAndAnImmediateOneEndsIt) {
+  FakeTime ft;
+  QWidget window;
+  window.setWindowOpacity(1.0);
+  window.show();
+  vxWindowAppear(&window, false, true);
+  ft.scheduler.advance(17 * 10);
+  const double halfWay = window.windowOpacity();
+  ASSERT_GT(halfWay, 0.2);
+  ASSERT_LT(halfWay, 0.8);
+  vxWindowAppear(&window, false, true); // already heading out: nothing new
+  vxWindowAppear(&window, true, true);  // a new count starts during the fade-out: back in
+  ft.scheduler.advance(17);
+  EXPECT_GT(window.windowOpacity(), halfWay);
+  ft.scheduler.advance(17 * 11);
+  EXPECT_EQ(window.windowOpacity(), 1.0);
+  EXPECT_TRUE(window.isVisible());
+
+  vxWindowAppear(&window, false, true);
+  ft.scheduler.advance(17 * 3);
+  vxWindowAppear(&window, true, false); // shown at once: the fade-out does not come back
+  ft.scheduler.advance(1000);
+  EXPECT_EQ(window.windowOpacity(), 1.0);
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST(WindowAppear, AWindowClosedOrDeletedDuringAFadeIsNotTouchedAgain) {
+  FakeTime ft;
+  auto *window = new QWidget;
+  window->setWindowOpacity(0.0);
+  vxWindowAppear(window, true, true);
+  ft.scheduler.advance(17 * 3);
+  window->close();
+  const double atClose = window->windowOpacity();
+  ft.scheduler.advance(1000);
+  EXPECT_EQ(window->windowOpacity(), atClose);
+  EXPECT_FALSE(window->isVisible());
+
+  window->setWindowOpacity(1.0);
+  window->show();
+  vxWindowAppear(window, false, true);
+  ft.scheduler.advance(17 * 3);
+  delete window;
+  ft.scheduler.advance(1000); // the fade's timer went with the window
 }
 
 TEST(ProcessExists, FindsRunningProgramsByNameIgnoringCase) {

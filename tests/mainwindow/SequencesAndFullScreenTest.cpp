@@ -58,6 +58,7 @@ TEST_F(SequencesOpener, IsRefusedWithABeepWhileACountRuns) {
 
 TEST_F(SequencesOpener, ClosedWithOkOrCancelLeavesTheProgramIdle) {
   Globals.GUISoundEffects = true;
+  WindowRemainingTimeBar::instance().setWindowOpacity(1.0); // showing
   WindowRemainingTimeBar::instance().show();
   for (const char *answer : {"Ok", "Cancel"}) {
     SCOPED_TRACE(answer);

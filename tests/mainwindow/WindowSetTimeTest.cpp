@@ -184,6 +184,7 @@ TEST_F(SetTimeDialog, TheRemainingTimeBarIsHiddenWhileItIsUpAndComesBackAsItWas)
   WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown);
+    bar.setWindowOpacity(shown ? 1.0 : 0.0); // a bar is showing, or faded out and hidden
     bar.setVisible(shown);
     bool visibleWhileUp = true;
     run([&bar, &visibleWhileUp, shown](WindowSetTime &d) {

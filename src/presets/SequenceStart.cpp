@@ -1,0 +1,89 @@
+#include "presets/SequenceStart.h"
+
+#include "foundations/Globals.h"
+#include "foundations/ListNames.h"
+#include "foundations/TextFile.h"
+#include "mainwindow/Tocsinet.h"
+#include "platform/Folders.h"
+#include "platform/Speech.h"
+#include "platform/Timer.h"
+
+#include <QDir>
+
+namespace Sequences {
+
+namespace {
+
+// The file of a sequence in the sequences folder, its name matched without regard to case.
+QString sequenceFile(const QString &name) {
+  const QDir folder(platform::Folders::preferences() + QStringLiteral("Sequences"));
+  const QString exact = folder.filePath(name);
+  if (QFileInfo(exact).isFile())
+    return exact;
+  for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden))
+    if (entry.compare(name, Qt::CaseInsensitive) == 0)
+      return folder.filePath(entry);
+  return {};
+}
+
+// The one-second wait before the first message is spoken, owned by the main window.
+class SpeakFirstMessage : public QObject {
+public:
+  explicit SpeakFirstMessage(Tocsinet &main) : QObject(&main) { setObjectName(QStringLiteral("SequenceFirstMessage")); }
+  void arm(const QString &message, quint64 generation) {
+    timer_.setAction([message, generation, this](platform::Timer &) {
+      auto *main = static_cast<Tocsinet *>(parent());
+      if (main->RunGeneration == generation && Globals.ModeSequence)
+        platform::Speech::current().say(message);
+    });
+    timer_.setPeriod(1000);
+    timer_.setMode(1);
+  }
+
+private:
+  platform::Timer timer_{QStringLiteral("SequenceFirstMessage")};
+};
+
+bool isTrue(const QStringList &fields, int index) { return fields.value(index) == QLatin1String("True"); }
+
+} // namespace
+
+bool StartNamed(Tocsinet &main, const QString &name) {
+  if (!isValidListName(name))
+    return false;
+  const QString file = sequenceFile(name);
+  QStringList lines;
+  if (file.isEmpty() || TextFile::readLines(file, lines) != TextFile::ReadStatus::Ok || lines.size() < 2)
+    return false;
+
+  Globals.SequenceListName = name;
+  const QStringList flags = lines.first().split(u'\t');
+  Globals.SequenceSpeakMessage = isTrue(flags, 0);
+  Globals.SequenceStepWithPause = isTrue(flags, 1);
+  Globals.SequenceLoop = isTrue(flags, 2);
+  QList<QStringList> steps;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    QStringList fields = lines.at(i).split(u'\t');
+    while (fields.size() < 5)
+      fields.append(QString());
+    steps.append(fields.mid(0, 5));
+  }
+  Globals.SequenceLine = steps;
+  Globals.IndexSequence = 0;
+  const QString message = steps.first().value(1);
+  main.DrawListName(message, main.ListNameColor[size_t(main.SkinIndex())]);
+  Globals.ModeSequence = true;
+  // No number reads as 0; a length out of the ruler's range is brought within it.
+  main.mDelai = qint32(qBound(0.0, steps.first().value(3).trimmed().toDouble(), double(Tocsinet::kMaxSeconds)));
+  main.Etat = Tocsinet::CountdownRunning;
+  main.mStart(false);
+  if (Globals.SequenceSpeakMessage) {
+    auto *speaker = main.findChild<SpeakFirstMessage *>(QStringLiteral("SequenceFirstMessage"));
+    if (!speaker)
+      speaker = new SpeakFirstMessage(main);
+    speaker->arm(message, main.RunGeneration);
+  }
+  return true;
+}
+
+} // namespace Sequences
