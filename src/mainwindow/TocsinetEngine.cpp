@@ -173,8 +173,11 @@ void Tocsinet::mStart(bool chrono) {
     ++RunGeneration;
     CountDownTimeCarried = false;
 
-    if (Globals.NoSleep && Globals.WakeNotifier)
-      Globals.WakeNotifier->CallEvents = true;
+    if (Globals.WakeNotifier) {
+      if (Globals.NoSleep)
+        Globals.WakeNotifier->setCallEvents(true);
+      Globals.WakeNotifier->setStopwatchRunning(chrono);
+    }
     CarbonDeclares::NotifyStop();
     Event_EnableMenuItems();
 
@@ -482,8 +485,11 @@ void Tocsinet::mStop(const QString &comment) {
     return;
   ++RunGeneration;
 
-  if (Globals.NoSleep && Globals.WakeNotifier)
-    Globals.WakeNotifier->CallEvents = false;
+  if (Globals.WakeNotifier) {
+    if (Globals.NoSleep)
+      Globals.WakeNotifier->setCallEvents(false);
+    Globals.WakeNotifier->setStopwatchRunning(false);
+  }
   if (FullScreen && !Globals.ModeSequence && Etat == StopwatchRunning)
     if (WindowFullScreen *fs = WindowFullScreen::existing())
       fs->close();

@@ -8,6 +8,7 @@
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "platform/Clock.h"
+#include "platform/KeyboardLayout.h"
 #include "platform/Sound.h"
 #include "platform/Speech.h"
 #include "platform/System.h"
@@ -54,20 +55,9 @@ bool isKey(const QString &key, QChar c) { return key.size() == 1 && key.at(0) ==
 // ---- Helpers
 
 QString Tocsinet::KeyText(const QKeyEvent &event) {
+  if (platform::KeyboardLayout::isModifierKey(event.key()))
+    return {};
   switch (event.key()) {
-  case Qt::Key_Shift:
-  case Qt::Key_Control:
-  case Qt::Key_Alt:
-  case Qt::Key_AltGr:
-  case Qt::Key_Meta:
-  case Qt::Key_Super_L:
-  case Qt::Key_Super_R:
-  case Qt::Key_Hyper_L:
-  case Qt::Key_Hyper_R:
-  case Qt::Key_CapsLock:
-  case Qt::Key_NumLock:
-  case Qt::Key_ScrollLock:
-  case Qt::Key_Mode_switch:
   case Qt::Key_Dead_Grave:
   case Qt::Key_Dead_Acute:
   case Qt::Key_Dead_Circumflex:

@@ -3,7 +3,9 @@
 
 #include "app/Menu.h"
 #include "desktop/CarbonDeclares.h"
+#include "desktop/HotKeys.h"
 #include "desktop/Sleeping.h"
+#include "desktop/vxAppleRemote.h"
 #include "desktop/vxStatusItem.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
@@ -140,10 +142,9 @@ void Tocsinet::Initialisation() {
   // Raw keys, taskbar menu, program switching and session changes reach the program through the
   // desktop-integration services; they listen by themselves once they exist.
   step("EventListeners", [] {});
-  // Global hot keys are registered by the desktop-integration services; until then none is.
   step("HotKeys", [] {
     if (Globals.UseHotKeysForTocsinet)
-      platform::DebugLog(QStringLiteral("Global hot keys are not available in this version."));
+      HotKeys::RegisterAll();
   });
   step("Notifications", [this] {
     Globals.GrowlExists = platform::Notifications::current().isPresent();
@@ -224,12 +225,8 @@ void Tocsinet::Initialisation() {
   // part of the screen where the desktop draws no window opacity.
   step("RemainingTimeBar", [] { WindowRemainingTimeBar::instance(); });
   step("Remote", [] {
-    if (!Globals.RemoteStartListeningAtLaunch)
-      return;
-    // No remote-control receiver is available to this version.
-    Globals.RemoteListening = false;
-    vxMethodes::vxDialogBox(Localizations::Txt_RemoteDriverNotFound(), QString(), Localizations::Txt_Ok(), QString(),
-                            QString(), vxMethodes::IconCaution);
+    if (Globals.RemoteStartListeningAtLaunch)
+      vxAppleRemote::StartListeningAtLaunch();
   });
   step("Ready", [this] { Etat = Idle; });
   Init = true;

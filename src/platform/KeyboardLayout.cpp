@@ -25,6 +25,39 @@ int evdevFromMacKeyCode(int macCode) {
   return macCode >= 0 && macCode < 128 ? kTable[macCode] : -1;
 }
 
+int macKeyCodeFromEvdev(int evdevCode) {
+  if (evdevCode < 0)
+    return -1;
+  // The keypad's Enter sits at two Mac codes; the one with the keypad's label wins.
+  if (evdevCode == 96)
+    return 0x4C;
+  for (int mac = 0; mac < 128; ++mac)
+    if (evdevFromMacKeyCode(mac) == evdevCode)
+      return mac;
+  return -1;
+}
+
+bool isModifierKey(int qtKey) {
+  switch (qtKey) {
+  case Qt::Key_Shift:
+  case Qt::Key_Control:
+  case Qt::Key_Alt:
+  case Qt::Key_AltGr:
+  case Qt::Key_Meta:
+  case Qt::Key_Super_L:
+  case Qt::Key_Super_R:
+  case Qt::Key_Hyper_L:
+  case Qt::Key_Hyper_R:
+  case Qt::Key_CapsLock:
+  case Qt::Key_NumLock:
+  case Qt::Key_ScrollLock:
+  case Qt::Key_Mode_switch:
+    return true;
+  default:
+    return false;
+  }
+}
+
 struct XkbLayout::Data {
   xkb_context *context = nullptr;
   xkb_keymap *keymap = nullptr;

@@ -11,6 +11,13 @@ namespace platform::KeyboardLayout {
 // The evdev key code at the place of a Mac virtual key code, or -1 when Linux has no such key.
 // (An XKB key code is the evdev code + 8.)
 int evdevFromMacKeyCode(int macCode);
+// The Mac virtual key code at the place of an evdev key code, or -1 when the Mac keyboard has no key
+// there.
+int macKeyCodeFromEvdev(int evdevCode);
+
+// Whether a Qt key is a modifier or lock key (Shift, Ctrl, Alt, Meta, Caps Lock...), which types
+// nothing by itself.
+bool isModifierKey(int qtKey);
 
 // What the keys type in a keyboard layout.
 class Layout {

@@ -1,0 +1,206 @@
+#include "desktop/HotKeys.h"
+
+#include "app/Menu.h"
+#include "desktop/CarbonDeclares.h"
+#include "desktop/WindowHotKeys.h"
+#include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
+#include "mainwindow/Tocsinet.h"
+#include "mainwindow/WindowSetTime.h"
+#include "platform/FrontProgram.h"
+#include "platform/HotKey.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace HotKeys {
+
+namespace {
+
+const quint32 kSignature = platform::fourCharCode("Vxtc");
+
+// The windows the hot key hid, shown again when the program comes back.
+QList<QPointer<QWidget>> hiddenWindows;
+
+void installHandler() {
+  static bool installed = false;
+  if (!installed)
+    platform::setHotKeyHandler(&HotKeyPressed);
+  installed = true;
+}
+
+void click() {
+  if (!Globals.GUISoundEffects)
+    return;
+  if (auto sound = Catalogue::Bouton())
+    sound->Play();
+}
+
+bool programVisible() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main && main->isVisible();
+}
+
+// Hides every window of the program, as hiding a whole application does.
+void hideProgram() {
+  hiddenWindows.clear();
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->isWindow()) {
+      hiddenWindows.append(w);
+      w->hide();
+    }
+}
+
+// Shows what hiding the program took away, and the main window.
+void showProgram() {
+  const QList<QPointer<QWidget>> windows = std::exchange(hiddenWindows, {});
+  for (const QPointer<QWidget> &w : windows)
+    if (w)
+      w->show();
+  ApplicationShown();
+}
+
+void bringForward() {
+  showProgram();
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->raise();
+    main->activateWindow();
+    CarbonDeclares::SetWindowCollapsed(main, false);
+  }
+}
+
+void stopSequence(Tocsinet &main) {
+  if (main.Etat == Tocsinet::StopwatchRunning && !Globals.DoNotShowStopwatchesListName) {
+    // The stop opens the stopwatch window: the program comes forward first.
+    showProgram();
+    main.raise();
+    main.activateWindow();
+  }
+  vxMethodes::Pause(15, true);
+  main.mStop(QString());
+}
+
+void act(int id) {
+  Tocsinet &main = Tocsinet::instance();
+  switch (id) {
+  case BringForward:
+    click();
+    if (platform::FrontProgram::ownInFront() && programVisible())
+      hideProgram();
+    else
+      bringForward();
+    break;
+  case SetTime:
+    if (main.Etat != Tocsinet::Idle) {
+      platform::Beep();
+      break;
+    }
+    click();
+    bringForward();
+    Globals.SheetWindowOpen = true;
+    WindowSetTime::instance().ShowModalWithin(&main);
+    Globals.SheetWindowOpen = false;
+    break;
+  case StartCountdown:
+    click();
+    if (main.Etat == Tocsinet::Idle) {
+      main.mStart(false);
+    } else {
+      vxMethodes::Pause(15, true);
+      main.mStop(QString());
+    }
+    break;
+  case StartStopwatch:
+    click();
+    if (main.Etat == Tocsinet::Idle)
+      main.mStart(true);
+    else
+      stopSequence(main);
+    break;
+  case Stop:
+    click();
+    stopSequence(main);
+    break;
+  case Pause:
+    if (main.Etat > Tocsinet::Idle) {
+      click();
+      main.mPause(true);
+    } else {
+      platform::Beep();
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+} // namespace
+
+void RegisterAll() {
+  installHandler();
+  // The old registrations go before new ones are made, so that a key moved between hot keys is
+  // never refused by our own earlier grab.
+  Globals.HK.clear();
+  const int last = std::clamp(Globals.NbHK, 0, int(Globals.HotKeyCode.size()) - 1);
+  for (int i = 0; i <= last; ++i) {
+    auto key = std::make_shared<platform::HotKey>();
+    if (Globals.HotKeyCode[size_t(i)] >= 0)
+      key->AddKey(Globals.HotKeyCode[size_t(i)], Globals.HotKeyModifiers[size_t(i)], kSignature, i);
+    Globals.HK.append(key);
+  }
+}
+
+void RemoveAll() {
+  for (const auto &key : std::as_const(Globals.HK))
+    if (key)
+      key->RemoveKey();
+}
+
+QString ShortcutText(int hotKey) {
+  if (hotKey < 0 || hotKey >= int(Globals.HotKeyCode.size()) || Globals.HotKeyCode[size_t(hotKey)] < 0)
+    return Localizations::Txt_NotAssigned();
+  return vxMethodes::ModifierKeysText(Globals.HotKeyModifiers[size_t(hotKey)]) +
+         vxMethodes::KeyCodeText(Globals.HotKeyCode[size_t(hotKey)]);
+}
+
+void HotKeyPressed(int id) {
+  // A registered key typed while the sheet is open reaches us as a hot key: it is the sheet's key.
+  if (Globals.WindowHotKeysOpen) {
+    if (id >= 0 && id < int(Globals.HotKeyCode.size()))
+      KeyboardRawKeyDown(Globals.HotKeyCode[size_t(id)], Globals.HotKeyModifiers[size_t(id)]);
+    return;
+  }
+  try {
+    act(id);
+  } catch (...) {
+    platform::DebugLog(QStringLiteral("Exception in vxCarbonApplicationEventsMBS HotKeyPressed"));
+  }
+}
+
+bool KeyboardRawKeyDown(int macCode, int macModifiers) {
+  if (!Globals.WindowHotKeysOpen)
+    return false;
+  const size_t id = size_t(std::clamp(Globals.HKId, 0, int(Globals.HotKeyCode.size()) - 1));
+  Globals.HotKeyCode[id] = macCode;
+  Globals.HotKeyModifiers[id] = macModifiers;
+  if (WindowHotKeys *sheet = WindowHotKeys::existing())
+    sheet->setShortcutText(vxMethodes::ModifierKeysText(macModifiers) + vxMethodes::KeyCodeText(macCode));
+  return true;
+}
+
+void ApplicationShown() {
+  if (Globals.WantQuit)
+    return;
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->show();
+    if (QAction *item = Menu::Window_Tocsinet())
+      item->setChecked(true);
+  }
+}
+
+} // namespace HotKeys

@@ -1,0 +1,242 @@
+#include "desktop/vxAppleRemote.h"
+
+#include "displays/WindowBlackScreen.h"
+#include "displays/WindowFullScreen.h"
+#include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Tocsinet.h"
+#include "platform/Clock.h"
+#include "platform/FrontProgram.h"
+#include "platform/LircClient.h"
+#include "platform/Timer.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QLabel>
+
+namespace {
+
+QPointer<QLabel> buttonLabel;
+
+bool holdable(int code) {
+  return code == vxAppleRemote::RemoteButtonPlay || code == vxAppleRemote::RemoteButtonMenu ||
+         code == vxAppleRemote::RemoteButtonRight || code == vxAppleRemote::RemoteButtonLeft;
+}
+
+int holdCode(int code) {
+  switch (code) {
+  case vxAppleRemote::RemoteButtonPlay:
+    return vxAppleRemote::RemoteButtonPlaySleep;
+  case vxAppleRemote::RemoteButtonMenu:
+    return vxAppleRemote::RemoteButtonMenuHold;
+  case vxAppleRemote::RemoteButtonRight:
+    return vxAppleRemote::RemoteButtonRightHold;
+  default:
+    return vxAppleRemote::RemoteButtonLeftHold;
+  }
+}
+
+void closeScreenCover() {
+  if (WindowBlackScreen *cover = WindowBlackScreen::existing())
+    cover->close();
+}
+
+} // namespace
+
+vxAppleRemote::vxAppleRemote()
+    : client_(std::make_unique<platform::LircClient>()),
+      releaseTimer_(std::make_unique<platform::Timer>(QStringLiteral("RemoteRelease"), 0, kReleaseMs,
+                                                      [this](platform::Timer &) { release(); })),
+      labelTimer_(std::make_unique<platform::Timer>(QStringLiteral("RemoteLabel"), 0, 2000, [](platform::Timer &) {
+        if (buttonLabel)
+          buttonLabel->clear();
+      })) {
+  connect(client_.get(), &platform::LircClient::button, this, &vxAppleRemote::LircButton);
+}
+
+vxAppleRemote::~vxAppleRemote() = default;
+
+bool vxAppleRemote::isRemoteAvailable() const { return client_->isListening() || platform::LircClient::isAvailable(); }
+
+void vxAppleRemote::startListening() { client_->start(); }
+
+void vxAppleRemote::stopListening() {
+  client_->stop();
+  releaseTimer_->setMode(0);
+  pending_ = -1;
+}
+
+bool vxAppleRemote::isListening() const { return client_->isListening(); }
+
+int vxAppleRemote::ButtonCode(const QString &name) {
+  static const QHash<QString, int> kButtons{
+      {QStringLiteral("KEY_VOLUMEUP"), RemoteButtonPlus},     {QStringLiteral("KEY_UP"), RemoteButtonPlus},
+      {QStringLiteral("KEY_CHANNELUP"), RemoteButtonPlus},    {QStringLiteral("KEY_VOLUMEDOWN"), RemoteButtonMinus},
+      {QStringLiteral("KEY_DOWN"), RemoteButtonMinus},        {QStringLiteral("KEY_CHANNELDOWN"), RemoteButtonMinus},
+      {QStringLiteral("KEY_MENU"), RemoteButtonMenu},         {QStringLiteral("KEY_STOP"), RemoteButtonMenu},
+      {QStringLiteral("KEY_PLAY"), RemoteButtonPlay},         {QStringLiteral("KEY_PLAYPAUSE"), RemoteButtonPlay},
+      {QStringLiteral("KEY_PAUSE"), RemoteButtonPlay},        {QStringLiteral("KEY_OK"), RemoteButtonPlay},
+      {QStringLiteral("KEY_ENTER"), RemoteButtonPlay},        {QStringLiteral("KEY_RIGHT"), RemoteButtonRight},
+      {QStringLiteral("KEY_NEXT"), RemoteButtonRight},        {QStringLiteral("KEY_NEXTSONG"), RemoteButtonRight},
+      {QStringLiteral("KEY_FASTFORWARD"), RemoteButtonRight}, {QStringLiteral("KEY_LEFT"), RemoteButtonLeft},
+      {QStringLiteral("KEY_PREVIOUS"), RemoteButtonLeft},     {QStringLiteral("KEY_PREVIOUSSONG"), RemoteButtonLeft},
+      {QStringLiteral("KEY_REWIND"), RemoteButtonLeft},
+  };
+  return kButtons.value(name.toUpper(), -1);
+}
+
+QString vxAppleRemote::ButtonName(int code) {
+  static const char *const kNames[] = {"Plus",       "Minus",     "Menu",      "Play",       "Right",           "Left",
+                                       "Right hold", "Left hold", "Menu hold", "Play sleep", "Control switched"};
+  return code >= 0 && code <= RemoteButtonControlSwitched ? QLatin1String(kNames[code]) : QStringLiteral("?");
+}
+
+void vxAppleRemote::LircButton(const QString &name, int repeat) {
+  const int code = ButtonCode(name);
+  if (code < 0)
+    return;
+  const qint64 now = platform::Clock::Msecs();
+  if (repeat == 0 || code != pending_) {
+    // A new press; the button before it, if its lines were still coming, is released first.
+    if (pending_ >= 0)
+      release();
+    pending_ = code;
+    pressedAt_ = now;
+    holdSent_ = false;
+    if (!holdable(code))
+      ButtonPressed(code, true);
+  } else if (!holdable(code)) {
+    // Plus, Minus and the others that repeat act again at each repeat.
+    ButtonPressed(code, true);
+  } else if (!holdSent_ && now - pressedAt_ >= kHoldMs) {
+    holdSent_ = true;
+    ButtonPressed(holdCode(code), true);
+  }
+  releaseTimer_->setMode(1);
+}
+
+void vxAppleRemote::release() {
+  releaseTimer_->setMode(0);
+  const int code = std::exchange(pending_, -1);
+  if (code < 0)
+    return;
+  if (!holdable(code)) {
+    ButtonPressed(code, false);
+  } else if (holdSent_) {
+    ButtonPressed(holdCode(code), false);
+  } else {
+    // A short press of a button that can be held: known only once its lines stopped.
+    ButtonPressed(code, true);
+    ButtonPressed(code, false);
+  }
+}
+
+void vxAppleRemote::showLength() {
+  Tocsinet &w = Tocsinet::instance();
+  const QString text = vxMethodes::FormatTotalSeconds(w.mDelai);
+  w.DisplayMode = Tocsinet::DisplayModeChosenLength;
+  w.DrawCounter(text);
+  if (w.FullScreen)
+    if (WindowFullScreen *fs = WindowFullScreen::existing(); fs && fs->LabelDelai())
+      fs->LabelDelai()->setText(text);
+}
+
+void vxAppleRemote::ButtonPressed(int code, bool down) {
+  if (!platform::FrontProgram::ownInFront() && !Globals.RemoteExclusiveMode)
+    return;
+  Tocsinet &w = Tocsinet::instance();
+  switch (code) {
+  case RemoteButtonPlus:
+    if (down && w.mDelai <= Tocsinet::kMaxSeconds - 30)
+      w.mDelai += 30;
+    showLength();
+    break;
+  case RemoteButtonMinus:
+    if (down)
+      w.mDelai = w.mDelai >= 30 ? w.mDelai - 30 : 0;
+    showLength();
+    break;
+  case RemoteButtonRight:
+    if (down && w.mDelai <= Tocsinet::kMaxSeconds - 120)
+      w.mDelai += 120;
+    showLength();
+    break;
+  case RemoteButtonLeft:
+    if (down)
+      w.mDelai = w.mDelai >= 120 ? w.mDelai - 120 : 0;
+    showLength();
+    break;
+  case RemoteButtonMenu:
+    if (!down)
+      break;
+    closeScreenCover();
+    if (w.Reste > 0)
+      w.mStop(QString());
+    else
+      w.show();
+    break;
+  case RemoteButtonMenuHold:
+    if (!down)
+      break;
+    closeScreenCover();
+    w.ToggleFullScreen();
+    break;
+  case RemoteButtonPlay:
+    if (!down)
+      break;
+    if (w.Reste == 0)
+      w.mStart(false);
+    else
+      w.mPause(false);
+    break;
+  case RemoteButtonPlaySleep:
+    if (!down)
+      break;
+    if (w.Reste == 0)
+      w.mStart(true);
+    else
+      w.mStop(QString());
+    break;
+  default:
+    break;
+  }
+  // The preferences window shows the button's name for two seconds after the last press.
+  if (code != RemoteButtonControlSwitched && Globals.PrefsOpen && down && buttonLabel) {
+    buttonLabel->setText(ButtonName(code));
+    labelTimer_->setMode(1);
+  }
+}
+
+void vxAppleRemote::setButtonLabel(QLabel *label) { buttonLabel = label; }
+
+void vxAppleRemote::PushButtonRemoteListen_Action(QAbstractButton *button) {
+  if (button && button->text() != Localizations::Txt_RemoteListen()) {
+    if (Localizations::AR)
+      Localizations::AR->stopListening();
+    button->setText(Localizations::Txt_RemoteListen());
+    Globals.RemoteListening = false;
+    return;
+  }
+  Localizations::AR = std::make_shared<vxAppleRemote>();
+  vxAppleRemote &remote = *Localizations::AR;
+  remote.startListening();
+  if (remote.isListening()) {
+    remote.isOpenInExclusiveMode = Globals.RemoteExclusiveMode;
+    if (button)
+      button->setText(Localizations::Txt_Stop());
+    Globals.RemoteListening = true;
+  } else {
+    vxMethodes::vxDialogBox(Localizations::Txt_RemoteDriverNotFound(), QString(), Localizations::Txt_Ok(), QString(),
+                            QString(), vxMethodes::IconCaution);
+  }
+}
+
+void vxAppleRemote::CheckBoxRemoteExclusiveMode_Action(bool checked) {
+  if (!Localizations::AR)
+    return;
+  Globals.RemoteExclusiveMode = checked;
+  Localizations::AR->isOpenInExclusiveMode = checked;
+}
+
+void vxAppleRemote::StartListeningAtLaunch() { PushButtonRemoteListen_Action(nullptr); }

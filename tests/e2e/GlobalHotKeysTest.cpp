@@ -1,0 +1,138 @@
+// Global hot keys of the real program on the X display: a hot key set to Ctrl+F5 starts and stops a
+// countdown while another window has the keyboard focus, with Num Lock on; a key that another program
+// grabbed first never reaches the program.
+#include "support/ProgramSession.h"
+#include "support/Xvfb.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QThread>
+#include <xcb/xcb.h>
+
+using testing_support::ProgramUnderTest;
+using testing_support::run;
+
+namespace {
+
+// Another X client: a window of its own that it gives the keyboard focus, and grabs of its own.
+class OtherClient {
+public:
+  OtherClient() {
+    c_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c_))
+      return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    window_ = xcb_generate_id(c_);
+    const uint32_t values[] = {XCB_EVENT_MASK_KEY_PRESS};
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, root_, 600, 600, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, values);
+    xcb_map_window(c_, window_);
+    xcb_flush(c_);
+  }
+  ~OtherClient() {
+    if (c_)
+      xcb_disconnect(c_);
+  }
+  bool ok() const { return c_ && !xcb_connection_has_error(c_); }
+  void takeFocus() { run("xdotool", {"windowfocus", "--sync", QString::number(window_)}); }
+  qulonglong window() const { return window_; }
+  // Grabs F5 with Ctrl (keycode of the evdev layout) in every Num Lock and Caps Lock combination.
+  void grabCtrlF5() {
+    for (int locks : {0, int(XCB_MOD_MASK_LOCK), int(XCB_MOD_MASK_2), int(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2)})
+      xcb_grab_key(c_, 1, root_, uint16_t(XCB_MOD_MASK_CONTROL | locks), 71, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_flush(c_);
+  }
+  // Whether Num Lock is on: its modifier (Mod2 on this server) is locked.
+  bool numLockOn() {
+    xcb_query_pointer_reply_t *r = xcb_query_pointer_reply(c_, xcb_query_pointer(c_, root_), nullptr);
+    const bool on = r && (r->mask & XCB_MOD_MASK_2);
+    free(r);
+    return on;
+  }
+  // Whether a key press reached this client within the time.
+  bool gotKeyPress(int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 20) {
+      while (xcb_generic_event_t *e = xcb_poll_for_event(c_)) {
+        const bool press = (e->response_type & 0x7f) == XCB_KEY_PRESS;
+        free(e);
+        if (press)
+          return true;
+      }
+      QThread::msleep(20);
+    }
+    return false;
+  }
+
+private:
+  xcb_connection_t *c_ = nullptr;
+  xcb_window_t root_ = 0;
+  xcb_window_t window_ = 0;
+};
+
+class GlobalHotKeys : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+    ASSERT_TRUE(other.ok());
+  }
+  void TearDown() override {
+    if (other.ok() && other.numLockOn())
+      run("xdotool", {"key", "Num_Lock"});
+    if (started)
+      EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+  }
+  void startProgram() {
+    testing_support::prepareReturningUser(
+        program, {"UseHotKeysForTocsinet = True", "HotKeyCode_02 = 96", "HotKeyModifiers_02 = 256", "mDelai = 600"});
+    ASSERT_TRUE(started = program.start());
+    window = program.waitForWindow();
+    ASSERT_NE(window, 0u) << program.output().toStdString();
+    QThread::msleep(700);
+  }
+  // The counter's digits on the screen.
+  QImage counter(const QString &name) {
+    const QString path = ProgramUnderTest::screenshot(QStringLiteral("hot-keys-") + name);
+    const QRect geo = program.windowGeometry(window);
+    return QImage(path).copy(geo.left() + 21, geo.bottom() - 84 + 1 + 38, 57, 26);
+  }
+  // Whether the counter moves over a second and a half.
+  bool counting(const QString &name) {
+    QThread::msleep(400);
+    const QImage before = counter(name + "-a");
+    QThread::msleep(1500);
+    return counter(name + "-b") != before;
+  }
+  void pressCtrlF5() { run("xdotool", {"key", "ctrl+F5"}); }
+
+  OtherClient other;
+  ProgramUnderTest program;
+  qulonglong window = 0;
+  bool started = false;
+};
+
+TEST_F(GlobalHotKeys, CtrlF5StartsAndStopsACountdownFromAnotherWindowWithNumLockOn) {
+  startProgram();
+  other.takeFocus();
+  run("xdotool", {"key", "Num_Lock"});
+  ASSERT_TRUE(other.numLockOn());
+  EXPECT_FALSE(counting("idle"));
+
+  pressCtrlF5();
+  EXPECT_TRUE(counting("started"));
+  pressCtrlF5();
+  EXPECT_FALSE(counting("stopped"));
+  // The other window kept the focus, and never saw the keys.
+  EXPECT_EQ(run("xdotool", {"getwindowfocus"}).toULongLong(), other.window());
+  EXPECT_FALSE(other.gotKeyPress(0));
+}
+
+TEST_F(GlobalHotKeys, AKeyAnotherProgramGrabbedFirstStaysWithIt) {
+  other.grabCtrlF5();
+  startProgram();
+  other.takeFocus();
+  pressCtrlF5();
+  EXPECT_TRUE(other.gotKeyPress(2000));
+  EXPECT_FALSE(counting("refused"));
+}
+
+} // namespace
