@@ -3,6 +3,7 @@
 #include "desktop/HotKeys.h"
 #include "desktop/CarbonDeclares.h"
 #include "desktop/WindowHotKeys.h"
+#include "mainwindow/WindowSetTime.h"
 #include "platform/HotKey.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -153,6 +154,36 @@ TEST_F(HotKeysTest, WithoutClickSoundsNoClickButBeepsStay) {
   press(kA, kCmd);
   EXPECT_EQ(beeps.count, 1);
   EXPECT_EQ(services.sounds.count(QStringLiteral("play"), QStringLiteral("Bouton.wav")), 0);
+}
+
+TEST_F(HotKeysTest, BringForwardHidesTheProgramInFrontAndShowsItFromBehind) {
+  setKey(0, kF5, kCmd);
+  HotKeys::RegisterAll();
+  w->show();
+  services.front.ownInFront = true;
+  press(kF5, kCmd);
+  EXPECT_FALSE(w->isVisible());
+  services.front.ownInFront = false;
+  press(kF5, kCmd);
+  EXPECT_TRUE(w->isVisible());
+  // Another program in front: forward again, never hidden.
+  press(kF5, kCmd);
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(HotKeysTest, SetTimeOpensTheSheetWhileIdle) {
+  setKey(1, kF5, kCmd);
+  HotKeys::RegisterAll();
+  bool sheetWasOpen = false;
+  QTimer::singleShot(0, [&] {
+    sheetWasOpen = WindowSetTime::existing() && Globals.SheetWindowOpen;
+    if (WindowSetTime *sheet = WindowSetTime::existing())
+      sheet->PushButtonCancel_Action();
+  });
+  press(kF5, kCmd);
+  EXPECT_TRUE(sheetWasOpen);
+  EXPECT_FALSE(Globals.SheetWindowOpen);
+  EXPECT_EQ(beeps.count, 0);
 }
 
 // ---- The sheet

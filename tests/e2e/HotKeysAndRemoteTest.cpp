@@ -1,11 +1,15 @@
-// Global hot keys of the real program on the X display: a hot key set to Ctrl+F5 starts and stops a
-// countdown while another window has the keyboard focus, with Num Lock on; a key that another program
-// grabbed first never reaches the program.
+// Global hot keys and the remote control of the real program on the X display: a hot key set to
+// Ctrl+F5 starts and stops a countdown while another window has the keyboard focus, with Num Lock on;
+// a key that another program grabbed first never reaches the program; a remote's Play button, from a
+// fake LIRC daemon, starts a countdown.
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QThread>
 #include <xcb/xcb.h>
 
@@ -69,21 +73,18 @@ private:
   xcb_window_t window_ = 0;
 };
 
-class GlobalHotKeys : public ::testing::Test {
+// The real program with some settings; whether its counter moves.
+class RunningProgram : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
-    ASSERT_TRUE(other.ok());
   }
   void TearDown() override {
-    if (other.ok() && other.numLockOn())
-      run("xdotool", {"key", "Num_Lock"});
     if (started)
       EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
   }
-  void startProgram() {
-    testing_support::prepareReturningUser(
-        program, {"UseHotKeysForTocsinet = True", "HotKeyCode_02 = 96", "HotKeyModifiers_02 = 256", "mDelai = 600"});
+  void startProgram(const QStringList &settings) {
+    testing_support::prepareReturningUser(program, settings);
     ASSERT_TRUE(started = program.start());
     window = program.waitForWindow();
     ASSERT_NE(window, 0u) << program.output().toStdString();
@@ -91,7 +92,7 @@ protected:
   }
   // The counter's digits on the screen.
   QImage counter(const QString &name) {
-    const QString path = ProgramUnderTest::screenshot(QStringLiteral("hot-keys-") + name);
+    const QString path = ProgramUnderTest::screenshot(name);
     const QRect geo = program.windowGeometry(window);
     return QImage(path).copy(geo.left() + 21, geo.bottom() - 84 + 1 + 38, 57, 26);
   }
@@ -102,12 +103,30 @@ protected:
     QThread::msleep(1500);
     return counter(name + "-b") != before;
   }
-  void pressCtrlF5() { run("xdotool", {"key", "ctrl+F5"}); }
 
-  OtherClient other;
   ProgramUnderTest program;
   qulonglong window = 0;
   bool started = false;
+};
+
+class GlobalHotKeys : public RunningProgram {
+protected:
+  void SetUp() override {
+    RunningProgram::SetUp();
+    ASSERT_TRUE(other.ok());
+  }
+  void TearDown() override {
+    if (other.ok() && other.numLockOn())
+      run("xdotool", {"key", "Num_Lock"});
+    RunningProgram::TearDown();
+  }
+  void startProgram() {
+    RunningProgram::startProgram(
+        {"UseHotKeysForTocsinet = True", "HotKeyCode_02 = 96", "HotKeyModifiers_02 = 256", "mDelai = 600"});
+  }
+  void pressCtrlF5() { run("xdotool", {"key", "ctrl+F5"}); }
+
+  OtherClient other;
 };
 
 TEST_F(GlobalHotKeys, CtrlF5StartsAndStopsACountdownFromAnotherWindowWithNumLockOn) {
@@ -115,12 +134,12 @@ TEST_F(GlobalHotKeys, CtrlF5StartsAndStopsACountdownFromAnotherWindowWithNumLock
   other.takeFocus();
   run("xdotool", {"key", "Num_Lock"});
   ASSERT_TRUE(other.numLockOn());
-  EXPECT_FALSE(counting("idle"));
+  EXPECT_FALSE(counting("hot-keys-idle"));
 
   pressCtrlF5();
-  EXPECT_TRUE(counting("started"));
+  EXPECT_TRUE(counting("hot-keys-started"));
   pressCtrlF5();
-  EXPECT_FALSE(counting("stopped"));
+  EXPECT_FALSE(counting("hot-keys-stopped"));
   // The other window kept the focus, and never saw the keys.
   EXPECT_EQ(run("xdotool", {"getwindowfocus"}).toULongLong(), other.window());
   EXPECT_FALSE(other.gotKeyPress(0));
@@ -132,7 +151,21 @@ TEST_F(GlobalHotKeys, AKeyAnotherProgramGrabbedFirstStaysWithIt) {
   other.takeFocus();
   pressCtrlF5();
   EXPECT_TRUE(other.gotKeyPress(2000));
-  EXPECT_FALSE(counting("refused"));
+  EXPECT_FALSE(counting("hot-keys-refused"));
+}
+
+TEST_F(RunningProgram, PlayOnTheRemoteStartsACountdown) {
+  QTemporaryDir dir;
+  QLocalServer lircd;
+  ASSERT_TRUE(lircd.listen(dir.filePath("lircd")));
+  program.environment().insert(QStringLiteral("LIRC_SOCKET_PATH"), dir.filePath("lircd"));
+  startProgram({"RemoteStartListeningAtLaunch = True", "RemoteExclusiveMode = True", "mDelai = 600"});
+  ASSERT_TRUE(lircd.waitForNewConnection(5000));
+  QLocalSocket *remote = lircd.nextPendingConnection();
+  EXPECT_FALSE(counting("remote-idle"));
+  remote->write("000000037ff07bef 00 KEY_PLAY appleremote\n");
+  remote->flush();
+  EXPECT_TRUE(counting("remote-play"));
 }
 
 } // namespace
