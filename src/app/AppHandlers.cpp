@@ -1,5 +1,5 @@
 // The application object's menu-command handlers. Each answers false so that the default handling
-// goes on. Commands whose windows do not exist yet (preferences, about box, set-time dialog,
+// goes on. Commands whose windows do not exist yet (about box, set-time dialog,
 // presets and stopwatch-list windows, help, feedback) answer with the system beep.
 #include "app/App.h"
 
@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
+#include "preferences/WindowPrefs.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -48,7 +49,7 @@ bool App::_Window_Tocsinet_Action() {
 }
 
 bool App::_App_Prefs_Action() {
-  platform::Beep();
+  WindowPrefs::Open();
   return false;
 }
 

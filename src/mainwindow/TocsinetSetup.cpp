@@ -22,6 +22,7 @@
 #include "platform/Sound.h"
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
+#include "preferences/WindowPrefs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,6 +337,8 @@ void Tocsinet::HideProgram() {
 void Tocsinet::QuitForSessionEnd() {
   SessionEnding = true;
   Globals.WantQuit = true;
+  // An open preferences window goes first, keeping what it applied; the quit then saves everything.
+  WindowPrefs::closeIfOpen();
   close();
 }
 

@@ -1,0 +1,481 @@
+// The preferences window's handlers: settings applied at once, the alarm test, the hourly-rate
+// buttons, the stopwatch folder, the update check and the web links.
+#include "preferences/WindowPrefs.h"
+
+#include "displays/WindowRemainingTimeBar.h"
+#include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
+#include "mainwindow/MusicPlayerVolume.h"
+#include "mainwindow/Tocsinet.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/Notifications.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+#include "preferences/RatesList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+// The longest the alarm test waits for its sound.
+constexpr double kTestSoundLimitSeconds = 15 * 60;
+
+bool isChecked(QAction *a) { return a && a->isChecked(); }
+
+// Makes a label act as a link: a press on it opens the address at the release, wherever the pointer
+// has gone meanwhile.
+class LinkFilter : public QObject {
+public:
+  LinkFilter(QLabel *label, std::function<void()> open) : QObject(label), open_(std::move(open)) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      pressed_ = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (pressed_) {
+        pressed_ = false;
+        open_();
+      }
+      return true;
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        open_();
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+    }
+  }
+
+private:
+  std::function<void()> open_;
+  bool pressed_ = false;
+};
+
+// The folder a Set… press offers: the desktop's folder chooser.
+QString chooseFolder(QWidget *parent, const QString &start) {
+  if (WindowPrefs::FolderChooser)
+    return WindowPrefs::FolderChooser(parent, start);
+  return QFileDialog::getExistingDirectory(parent, QString(), start);
+}
+
+} // namespace
+
+void WindowPrefs::ConnectHandlers() {
+  Tocsinet &main = Tocsinet::instance();
+  auto guarded = [this](auto f) {
+    return [this, f](auto...) {
+      if (WinInit)
+        f();
+    };
+  };
+  auto onToggle = [this](QAbstractButton *b, std::function<void()> f) { connect(b, &QAbstractButton::toggled, this, f); };
+
+  // ---- Display and window
+  connect(SliderTransparency, &QSlider::valueChanged, this, [this] { SliderTransparency_ValueChanged(); });
+  connect(PopupMenuSkin, &QComboBox::currentIndexChanged, this, guarded([this] {
+            Globals.Skin = qBound(0, PopupMenuSkin->currentIndex(), 2);
+            RedrawFond(Globals.Skin);
+          }));
+  onToggle(CheckBoxShowLoudspeakerIcon, guarded([this, &main] {
+             const bool on = CheckBoxShowLoudspeakerIcon->isChecked();
+             Globals.ShowLoudspeakerIcon = on;
+             if (on) {
+               Tocsinet::ShowPicture(main.CanvasHP(), main.BtnHP[isChecked(main.Options_TickTock()) ? 0 : 1]);
+             } else {
+               Tocsinet::PatchBackground(main.CanvasHP());
+               main.CanvasHP()->Refresh();
+             }
+             // A hidden loudspeaker takes no clicks.
+             main.CanvasHP()->setEnabled(on);
+           }));
+  onToggle(CheckBoxShowSequencesIcon, guarded([this, &main] {
+             const bool on = CheckBoxShowSequencesIcon->isChecked();
+             Globals.ShowSequencesIcon = on;
+             if (on) {
+               main.DrawSequencesIcon(0);
+             } else {
+               Tocsinet::PatchBackground(main.CanvasSequences());
+               main.CanvasSequences()->Refresh();
+             }
+             main.UpdateHelpTags();
+           }));
+  onToggle(CheckBoxShowStopwatchesListName, guarded([this] { CheckBoxShowStopwatchesListName_Action(); }));
+  onToggle(CheckBoxShowStopwatchesListCost, guarded([this, &main] {
+             Globals.ShowStopwatchesListCost = CheckBoxShowStopwatchesListCost->isChecked();
+             UpdateInfos();
+             main.UpdateHelpTags();
+           }));
+  onToggle(CheckBoxShowDateTime, guarded([this, &main] {
+             Globals.ShowDateTime = CheckBoxShowDateTime->isChecked();
+             if (Globals.ShowDateTime) {
+               main.TimerDateTime().setMode(2);
+               main.TimerDateTime().setPeriod(1);
+             } else {
+               main.TimerDateTime().setMode(0);
+               main.setWindowTitle(Localizations::Txt_TocsinetTitle());
+             }
+           }));
+  onToggle(CheckBoxShowBigCounter, guarded([this, &main] {
+             Globals.ShowBigCounter = CheckBoxShowBigCounter->isChecked();
+             main.Repaint();
+           }));
+  onToggle(CheckBoxShowRemainingTimeBar, guarded([this, &main] {
+             Globals.ShowRemainingTimeBar = CheckBoxShowRemainingTimeBar->isChecked();
+             if (QAction *item = main.Options_ShowRemainingTimeBar())
+               item->setChecked(Globals.ShowRemainingTimeBar);
+             if (main.Etat == Tocsinet::CountdownRunning)
+               vxMethodes::vxWindowAppear(&WindowRemainingTimeBar::instance(), Globals.ShowRemainingTimeBar, false);
+           }));
+  onToggle(CheckBoxDynamicDockIcon, guarded([this, &main] {
+             const bool on = CheckBoxDynamicDockIcon->isChecked();
+             if (QAction *item = main.Options_DynamicDockIcon())
+               item->setChecked(on);
+             if (on)
+               main.DrawIcone();
+             else
+               main.ResetDockTile();
+             CheckBoxShowRemainingTimeBarDockIcon->setEnabled(on);
+           }));
+  onToggle(CheckBoxShowRemainingTimeBarDockIcon, guarded([this, &main] {
+             Globals.ShowRemainingTimeBarDockIcon = CheckBoxShowRemainingTimeBarDockIcon->isChecked();
+             if (isChecked(main.Options_DynamicDockIcon()))
+               main.DrawIcone();
+           }));
+  onToggle(CheckBoxShowStatusItem, guarded([this, &main] {
+             if (CheckBoxShowStatusItem->isChecked()) {
+               main.InitStatusItem();
+               main.DrawCounter(vxMethodes::FormatTotalSeconds(main.Reste));
+             }
+           }));
+  onToggle(CheckBoxWindowFloat, guarded([this] { CheckBoxWindowFloat_Action(); }));
+  onToggle(CheckBoxAutoHide, [this] { CheckBoxAutoHide_Action(); });
+
+  // ---- Sounds, alarms and notifications
+  onToggle(CheckBoxSfx, guarded([this] { CheckBoxSfx_Action(); }));
+  connect(SliderVolumeTicTac, &QSlider::valueChanged, this, [this] {
+    if (auto ticTac = Catalogue::TicTac())
+      ticTac->setVolume(SliderVolumeTicTac->value());
+  });
+  connect(SliderVolumeAlarme, &QSlider::valueChanged, this, [this] {
+    if (Globals.SoundAlarm)
+      Globals.SoundAlarm->setVolume(SliderVolumeAlarme->value());
+  });
+  connect(PopupMenuAlarmeSonore, &QComboBox::currentIndexChanged, this,
+          guarded([this] { PopupMenuAlarmeSonore_Change(); }));
+  connect(PopupMenuAlarmeVisuelle, &QComboBox::currentIndexChanged, this,
+          guarded([this] { PopupMenuAlarmeVisuelle_Change(); }));
+  connect(PopupMenuApresAlarme, &QComboBox::currentIndexChanged, this,
+          [this, &main] { main.mAfterAlarm(PopupMenuApresAlarme->currentIndex()); });
+  onToggle(CheckBoxRepeat, guarded([this] { CheckBoxRepeat_Action(); }));
+  onToggle(CheckBoxLoop, guarded([this] { CheckBoxLoop_Action(); }));
+  onToggle(CheckBoxGrowlNotifications, guarded([this, &main] {
+             ApplyGrowlRule();
+             if (QAction *item = main.Options_GrowlNotifications())
+               item->setChecked(CheckBoxGrowlNotifications->isChecked());
+           }));
+  onToggle(CheckBoxGrowlForCountdowns, guarded([this] { ApplyGrowlRule(); }));
+  onToggle(CheckBoxGrowlForStopwatches, guarded([this] { ApplyGrowlRule(); }));
+  connect(PushButtonTest, &QPushButton::clicked, this, [this] { PushButtonTest_Action(); });
+
+  // ---- Speech
+  onToggle(CheckBoxTranslate, [this] { Globals.Translate = CheckBoxTranslate->isChecked(); });
+  onToggle(CheckBoxSpeakDelay, [this] { Globals.SpeakDelay = CheckBoxSpeakDelay->isChecked(); });
+  onToggle(CheckBoxSpeakControls, [this] { Globals.SpeakControls = CheckBoxSpeakControls->isChecked(); });
+  onToggle(CheckBoxSpeakRemainingTime, guarded([this] {
+             const bool on = CheckBoxSpeakRemainingTime->isChecked();
+             CheckBoxReduceSpeakInterval->setEnabled(on);
+             PopupMenuSpeakRemainingTimeInterval->setEnabled(on);
+           }));
+  onToggle(CheckBoxSpeakElapsedTime, guarded([this] {
+             PopupMenuSpeakElapsedTimeInterval->setEnabled(CheckBoxSpeakElapsedTime->isChecked());
+           }));
+  // The desktop's speech settings: the speech server's own configuration folder.
+  connect(PushButtonOpenSpeechPrefPane, &QPushButton::clicked, this, [] {
+    const QString user = QDir::homePath() + QStringLiteral("/.config/speech-dispatcher");
+    const QString folder = QFileInfo(user).isDir() ? user : QStringLiteral("/etc/speech-dispatcher");
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+  });
+  LabelVoicesLink->installEventFilter(new LinkFilter(LabelVoicesLink, [this] { OpenLink(QString::fromLatin1(kVoicesUrl)); }));
+  LabelSoundsLink->installEventFilter(new LinkFilter(LabelSoundsLink, [this] { OpenLink(QString::fromLatin1(kSoundsUrl)); }));
+
+  // ---- Hot keys: the rows are usable only while the hot keys are on.
+  onToggle(CheckBoxUseHotKeysForTocsinet, [this] {
+    for (int i = 0; i < 6; ++i) {
+      HKst(i)->setEnabled(CheckBoxUseHotKeysForTocsinet->isChecked());
+      BevelButtonHK(i)->setEnabled(CheckBoxUseHotKeysForTocsinet->isChecked());
+    }
+  });
+
+  // ---- Hourly rates, stopwatch folder, updates
+  connect(ListBoxPresets, &EditableList::commitButtonsEnabled, this, [this](bool enabled) {
+    PushButtonOk->setEnabled(enabled);
+    BevelButtonAdd->setEnabled(enabled);
+  });
+  connect(ListBoxPresets, &QTableWidget::itemSelectionChanged, this,
+          [this] { BevelButtonDel->setEnabled(!ListBoxPresets->selectedItems().isEmpty()); });
+  connect(BevelButtonAdd, &QToolButton::clicked, this, [this] { BevelButtonAdd_Action(); });
+  connect(BevelButtonDel, &QToolButton::clicked, this, [this] { BevelButtonDel_Action(); });
+  connect(PushButtonSet, &QPushButton::clicked, this, [this] { PushButtonSet_Action(); });
+  connect(PushButtonRestore, &QPushButton::clicked, this, [this] { PushButtonRestore_Action(); });
+  connect(PushButtonCheckUpdateNow, &QPushButton::clicked, this, [this] { PushButtonCheckUpdateNow_Action(); });
+  connect(PushButtonOk, &QPushButton::clicked, this, [this] { PushButtonOk_Action(); });
+}
+
+// ---- Display and window
+
+void WindowPrefs::SliderTransparency_ValueChanged() {
+  const int v = SliderTransparency->value();
+  Globals.TocsinetTransparency = v;
+  Tocsinet::instance().setWindowOpacity((100.0 - v) / 100.0);
+  LabelTransparencyPc->setText(QString::number(v) + u'%');
+}
+
+void WindowPrefs::RedrawFond(int skin) {
+  Tocsinet &main = Tocsinet::instance();
+  if (skin == Globals.mSkin)
+    return;
+  main.MakeSkinPictures();
+  main.ShowSkinPictures();
+  main.Repaint();
+  main.update();
+  Globals.mSkin = Globals.Skin;
+}
+
+void WindowPrefs::UpdateInfos() {
+  Tocsinet &main = Tocsinet::instance();
+  const QColor colour = main.ListNameColor[size_t(main.SkinIndex())];
+  if (Globals.ModeSequence) {
+    main.DrawListName(Globals.SequenceLine.value(Globals.IndexSequence).value(1), colour);
+  } else if (main.Etat == Tocsinet::StopwatchRunning) {
+    main.DrawListName(main.StripText(), colour);
+  }
+}
+
+void WindowPrefs::CheckBoxShowStopwatchesListName_Action() {
+  Tocsinet &main = Tocsinet::instance();
+  const bool on = CheckBoxShowStopwatchesListName->isChecked();
+  CheckBoxShowStopwatchesListCost->setEnabled(on);
+  main.setFaceHeight(on ? Tocsinet::kHeight : Tocsinet::kHeightWithoutStrip);
+  UpdateInfos();
+  main.CanvasStopwatches()->setVisible(on);
+  main.UpdateHelpTags();
+}
+
+void WindowPrefs::CheckBoxWindowFloat_Action() {
+  const bool on = CheckBoxWindowFloat->isChecked();
+  CheckBoxFloatOnlyIfRunning->setEnabled(on);
+  if (on)
+    CheckBoxAutoHide->setChecked(false);
+}
+
+void WindowPrefs::CheckBoxAutoHide_Action() {
+  if (CheckBoxAutoHide->isChecked()) {
+    CheckBoxWindowFloat->setChecked(false);
+    CheckBoxFloatOnlyIfRunning->setEnabled(false);
+  } else if (CheckBoxWindowFloat->isChecked()) {
+    CheckBoxFloatOnlyIfRunning->setEnabled(true);
+  }
+}
+
+// ---- Sounds, alarms and notifications
+
+void WindowPrefs::CheckBoxSfx_Action() {
+  LabelVolumeTickTock->setEnabled(CheckBoxSfx->isChecked());
+  SliderVolumeTicTac->setEnabled(CheckBoxSfx->isChecked());
+  Globals.VolumeTicTac = SliderVolumeTicTac->value();
+  Tocsinet::instance().mSfx();
+}
+
+void WindowPrefs::ApplyGrowlRule() {
+  QCheckBox *const dependent[] = {CheckBoxGrowlOnlyShowWhenSoundMuted, CheckBoxGrowlForCountdowns,
+                                  CheckBoxGrowlForStopwatches};
+  if (!Globals.GrowlExists) {
+    // Without a notification server nothing can be shown: the switch is off (stored so by OK).
+    const bool blocked = CheckBoxGrowlNotifications->blockSignals(true);
+    CheckBoxGrowlNotifications->setChecked(false);
+    CheckBoxGrowlNotifications->blockSignals(blocked);
+    CheckBoxGrowlNotifications->setEnabled(false);
+    for (QCheckBox *c : dependent)
+      c->setEnabled(false);
+    CheckBoxStickyForCountdowns->setEnabled(false);
+    CheckBoxStickyForStopwatches->setEnabled(false);
+    return;
+  }
+  CheckBoxGrowlNotifications->setEnabled(true);
+  for (QCheckBox *c : dependent)
+    c->setEnabled(CheckBoxGrowlNotifications->isChecked());
+  CheckBoxStickyForCountdowns->setEnabled(CheckBoxGrowlForCountdowns->isChecked() &&
+                                          CheckBoxGrowlForCountdowns->isEnabled());
+  CheckBoxStickyForStopwatches->setEnabled(CheckBoxGrowlForStopwatches->isChecked() &&
+                                           CheckBoxGrowlForStopwatches->isEnabled());
+}
+
+void WindowPrefs::WarnWhenNoNotification() {
+  // The stored switch counts, not the box: the box is stored only by OK.
+  if (Globals.SoundAlarmID == 0 && Globals.VisualAlarmID == 0 && !Globals.GrowlNotifications) {
+    const QString text = Localizations::Txt_ChooseNotification();
+    vxMethodes::vxDialogBox(text.section(QStringLiteral("/%"), 0, 0), text.section(QStringLiteral("/%"), 1),
+                            Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
+  }
+}
+
+void WindowPrefs::PopupMenuAlarmeSonore_Change() {
+  Tocsinet &main = Tocsinet::instance();
+  const int r = PopupMenuAlarmeSonore->currentIndex();
+  if (r < 0)
+    return;
+  if (r == main.NbSonneries + 2) {
+    // The last row shows the sounds folder; the pop-up goes back to the sound in use.
+    Globals.kUserDomain = -32763;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::Folders::userSounds()));
+    PopupMenuAlarmeSonore->setCurrentIndex(Globals.SoundAlarmID);
+    return;
+  }
+  main.mAlarmeSonore(r);
+  WarnWhenNoNotification();
+}
+
+void WindowPrefs::PopupMenuAlarmeVisuelle_Change() {
+  Tocsinet::instance().mAlarmeVisuelle(PopupMenuAlarmeVisuelle->currentIndex());
+  WarnWhenNoNotification();
+}
+
+void WindowPrefs::CheckBoxRepeat_Action() {
+  if (CheckBoxRepeat->isChecked())
+    CheckBoxLoop->setChecked(false);
+  EditFieldRepeatDelay->setEnabled(CheckBoxRepeat->isChecked());
+  PopupMenuRepeatUnit->setEnabled(CheckBoxRepeat->isChecked());
+}
+
+void WindowPrefs::CheckBoxLoop_Action() {
+  if (CheckBoxLoop->isChecked())
+    CheckBoxRepeat->setChecked(false);
+}
+
+// The alarm test: the end of a countdown rehearsed, with the music lowered and brought back by the
+// alarm's own volume ramp, and the notification about a countdown. It runs once at a time; the
+// window may close meanwhile, and the music still comes back.
+void WindowPrefs::PushButtonTest_Action() {
+  if (testRunning_)
+    return;
+  testRunning_ = true;
+  PushButtonTest->setEnabled(false);
+  QPointer<WindowPrefs> self(this);
+  Tocsinet &main = Tocsinet::instance();
+  const bool volumeControl = CheckBoxiTunesVolumeControl->isChecked();
+  const bool notify =
+      Globals.GrowlNotifications && CheckBoxGrowlNotifications->isChecked() && CheckBoxGrowlForCountdowns->isChecked();
+  const bool sticky = CheckBoxStickyForCountdowns->isChecked();
+
+  if (Globals.SoundAlarmID > 1) {
+    MusicPlayerVolume &player = MusicPlayerVolume::current();
+    // A player the alarm already holds lowered stays the alarm's to bring back.
+    const bool lowered = volumeControl && !main.iTunesVolumeReduced && player.runs();
+    if (lowered)
+      main.LowerItunesVolume();
+    if (std::shared_ptr<platform::Sound> sound = Globals.SoundAlarm) {
+      sound->Play();
+      const double limit = platform::Clock::Now() + kTestSoundLimitSeconds;
+      while (sound->IsPlaying() && platform::Clock::Now() < limit)
+        vxMethodes::Pause(1, true);
+    }
+    if (lowered && main.iTunesVolumeReduced) {
+      // Only a player still at the floor is raised, back to exactly the volume found.
+      if (player.runs() && player.GetSoundVolume() == MusicPlayerVolume::kFloor)
+        MusicPlayerVolume::raiseTo(main.iTunesVolume);
+      main.iTunesVolumeReduced = false;
+    }
+  }
+  if (notify)
+    platform::TellGrowlCountdown(Localizations::Txt_GrowlTitle() + QStringLiteral("00:00:00"),
+                                 Localizations::Txt_GrowlMessage(), sticky);
+  if (self) {
+    testRunning_ = false;
+    PushButtonTest->setEnabled(true);
+  }
+}
+
+// ---- Hourly rates
+
+void WindowPrefs::BevelButtonAdd_Action() {
+  if (Globals.CanClose)
+    ListBoxPresets->addRate();
+}
+
+void WindowPrefs::BevelButtonDel_Action() { ListBoxPresets->removeRates(); }
+
+// ---- Stopwatch folder
+
+void WindowPrefs::PushButtonSet_Action() {
+  const QString old = Globals.StopwatchesDataLocation;
+  QString chosen = chooseFolder(this, old);
+  if (chosen.isEmpty())
+    return;
+  chosen = QDir(chosen).absolutePath();
+  if (!chosen.endsWith(u'/'))
+    chosen += u'/';
+  if (QDir(chosen) == QDir(old))
+    return;
+  // The list in use is saved where it is before the lists move, so the copy takes its last lines.
+  Tocsinet &main = Tocsinet::instance();
+  if (!Globals.StopwatchesListName.isEmpty())
+    main.SaveStopwatchesLines(old + Globals.StopwatchesListName);
+  Globals.StopwatchesDataLocation = chosen;
+  EditFieldStopwathesLocation->setPlainText(chosen);
+  // Every list file is copied; a file of the same name already there is kept, not overwritten.
+  QStringList failed;
+  const QDir from(old);
+  if (from.exists()) {
+    for (const QFileInfo &item : from.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+      const QString target = chosen + item.fileName();
+      if (QFileInfo::exists(target))
+        continue;
+      if (!QFile::copy(item.absoluteFilePath(), target))
+        failed << item.fileName();
+    }
+  }
+  if (!failed.isEmpty())
+    vxMethodes::vxDialogBox(QStringLiteral("Some stopwatch lists could not be copied to %1.").arg(chosen),
+                            failed.join(QStringLiteral(", ")), Localizations::Txt_Ok(), QString(), QString(),
+                            vxMethodes::IconCaution);
+}
+
+void WindowPrefs::PushButtonRestore_Action() {
+  EditFieldStopwathesLocation->setPlainText(platform::Folders::preferences() + QStringLiteral("Stopwatches/"));
+}
+
+// ---- Update check and links
+
+void WindowPrefs::PushButtonCheckUpdateNow_Action() {
+  QPointer<WindowPrefs> self(this);
+  Tocsinet::instance().VerifierMaj(true);
+  if (self)
+    LabelMaj->setText(LastCheckText(Globals.DateCheckUpdate));
+}
+
+void WindowPrefs::OpenLink(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
