@@ -1,9 +1,18 @@
 #include "foundations/TextFile.h"
 
+#include "platform/System.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFile {
 
@@ -62,26 +71,95 @@ QStringList splitLines(const QString &text) {
   return lines;
 }
 
+namespace {
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+QString tooLarge() { return QStringLiteral("larger than %1 MB").arg(kMaxBytes / (1024 * 1024)); }
+
+// Why an existing file of this kind is neither read nor replaced; empty for a regular file.
+QString oddKind(const struct stat &st) {
+  if (S_ISREG(st.st_mode))
+    return st.st_size > kMaxBytes ? tooLarge() : QString();
+  if (S_ISDIR(st.st_mode))
+    return QStringLiteral("is a folder");
+  return QStringLiteral("is not a regular file");
+}
+
+// Closes a descriptor on every path out.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0)
+      ::close(fd);
+  }
+};
+
+QSet<QString> reported;
+
+} // namespace
+
+bool reportOnce(const QString &path, const QString &message) {
+  if (reported.contains(path))
+    return false;
+  reported.insert(path);
+  platform::SystemLog(message);
+  return true;
+}
+
+void forgetReports() { reported.clear(); }
+
+ReadStatus readBytes(const QString &path, QByteArray &bytes, QString *error) {
+  bytes.clear();
+  auto fail = [&](ReadStatus status, const QString &why) {
+    bytes.clear();
+    if (error)
+      *error = QStringLiteral("%1: %2").arg(path, why);
+    return status;
+  };
+  // Non-blocking, so that a FIFO without a writer does not hold the program; the kind is checked on
+  // the open file, so nothing can be swapped in between.
+  Descriptor file;
+  file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (file.fd < 0) {
+    const int code = errno;
+    return fail(code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable,
+                code == ENOENT || code == ENOTDIR ? QStringLiteral("no such file") : systemError(code));
+  }
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0)
+    return fail(ReadStatus::Unreadable, systemError(errno));
+  if (const QString odd = oddKind(st); !odd.isEmpty())
+    return fail(ReadStatus::Unreadable, odd);
+  bytes.reserve(qsizetype(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      return fail(ReadStatus::Unreadable, systemError(errno));
+    if (n == 0)
+      break;
+    // A file that grows while it is read stops at the cap like a large one.
+    if (bytes.size() + n > kMaxBytes)
+      return fail(ReadStatus::Unreadable, tooLarge());
+    bytes.append(buffer, n);
+  }
+  return ReadStatus::Ok;
+}
+
 ReadStatus readLines(const QString &path, QStringList &lines, QString *error) {
   lines.clear();
-  QFileInfo info(path);
-  if (!info.exists()) {
-    if (error)
-      *error = QStringLiteral("%1: no such file").arg(path);
-    return ReadStatus::Missing;
-  }
-  QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-    if (error)
-      *error = QStringLiteral("%1: %2").arg(path, info.isDir() ? QStringLiteral("is a folder") : file.errorString());
-    return ReadStatus::Unreadable;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error)
-      *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-    return ReadStatus::Unreadable;
-  }
+  QByteArray bytes;
+  QString why;
+  const ReadStatus status = readBytes(path, bytes, &why);
+  if (error)
+    *error = why;
+  if (status == ReadStatus::Unreadable)
+    reportOnce(path, QStringLiteral("Not read: %1").arg(why));
+  if (status != ReadStatus::Ok)
+    return status;
   lines = splitLines(decode(bytes));
   return ReadStatus::Ok;
 }
@@ -92,16 +170,137 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error) {
     bytes += line.toUtf8();
     bytes += '\n';
   }
-  QSaveFile file(path);
-  bool done = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-  if (done) {
-    done = file.commit();
-  } else {
-    file.cancelWriting();
+  return writeBytes(path, bytes, error);
+}
+
+namespace {
+
+constexpr int kNameMax = 255;
+const QString kLeftoverMark = QStringLiteral(".save-");
+
+// The file a save replaces: the target of a link (so that a linked file stays linked), else the
+// path itself.
+QString saveTarget(const QString &path) {
+  QFileInfo info(path);
+  if (!info.isSymLink())
+    return path;
+  const QString target = info.symLinkTarget();
+  return target.isEmpty() ? path : target;
+}
+
+// Writes all the bytes, going on after short writes and interruptions.
+bool writeAll(int fd, const QByteArray &bytes, int *code) {
+  const char *at = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, at, size_t(left));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      *code = n < 0 ? errno : ENOSPC;
+      return false;
+    }
+    at += n;
+    left -= n;
   }
-  if (!done && error)
-    *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-  return done;
+  return true;
+}
+
+} // namespace
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
+  auto fail = [&](const QString &why) {
+    if (error)
+      *error = QStringLiteral("%1: %2").arg(path, why);
+    return false;
+  };
+  if (bytes.size() > kMaxBytes)
+    return fail(tooLarge());
+  const QString target = saveTarget(path);
+  const QByteArray targetName = QFile::encodeName(target);
+
+  // Only a regular file is replaced: whatever else stands at the path is the user's.
+  struct stat old {};
+  const bool exists = ::stat(targetName.constData(), &old) == 0;
+  if (exists) {
+    if (const QString odd = oddKind(old); !odd.isEmpty())
+      return fail(odd);
+  }
+
+  // A hidden temporary file beside the target, named after it when the name allows.
+  const QFileInfo info(target);
+  QString base = QStringLiteral(".") + info.fileName() + kLeftoverMark;
+  if (QFile::encodeName(base).size() + 6 > kNameMax)
+    base = QStringLiteral(".tocsinet") + kLeftoverMark;
+  QByteArray temporary = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + base) + "XXXXXX";
+  Descriptor file;
+  file.fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (file.fd < 0)
+    return fail(systemError(errno));
+  auto discard = [&](int code) {
+    ::close(file.fd);
+    file.fd = -1;
+    ::unlink(temporary.constData());
+    return fail(systemError(code));
+  };
+  // The new file keeps the permissions of the one it replaces; a new one gets the usual ones.
+  mode_t mode = 0666;
+  if (exists) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode &= ~mask;
+  }
+  ::fchmod(file.fd, mode);
+
+  int code = 0;
+  if (!writeAll(file.fd, bytes, &code))
+    return discard(code);
+  if (::fsync(file.fd) != 0 && errno != EINVAL)
+    return discard(errno);
+  const int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0) {
+    code = errno;
+    ::unlink(temporary.constData());
+    return fail(systemError(code));
+  }
+  if (::rename(temporary.constData(), targetName.constData()) != 0) {
+    code = errno;
+    ::unlink(temporary.constData());
+    return fail(systemError(code));
+  }
+  return true;
+}
+
+bool isSaveLeftover(const QString &name, const QSet<QString> &siblings) {
+  auto randomTail = [&name](qsizetype from) {
+    if (name.size() - from != 6)
+      return false;
+    for (qsizetype i = from; i < name.size(); ++i)
+      if (!(name[i].isLetterOrNumber() && name[i].unicode() < 0x80))
+        return false;
+    return true;
+  };
+  if (name.startsWith(QLatin1Char('.'))) {
+    const qsizetype mark = name.lastIndexOf(kLeftoverMark);
+    if (mark > 0 && randomTail(mark + kLeftoverMark.size()))
+      return true;
+  }
+  const qsizetype dot = name.size() - 7;
+  return dot > 0 && name[dot] == QLatin1Char('.') && randomTail(dot + 1) && siblings.contains(name.left(dot));
+}
+
+QStringList userFileNames(const QString &folder) {
+  const QStringList all =
+      QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  const QSet<QString> siblings(all.cbegin(), all.cend());
+  QStringList names;
+  for (const QString &name : all)
+    if (!isSaveLeftover(name, siblings))
+      names.append(name);
+  return names;
 }
 
 } // namespace TextFile

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace {
 
 const QString kPresetItems = QStringLiteral("Edit_PresetsItem");
@@ -22,11 +24,11 @@ const QString kListItems = QStringLiteral("Edit_StopwatchesItem");
 
 QString defaultListsFolder() { return platform::Folders::preferences() + QStringLiteral("Stopwatches/"); }
 
-// Writes a file of the program and says once in the debug log when it could not.
+// Writes a file of the program and says once per file in the system log when it could not.
 void write(const QString &file, const QStringList &lines) {
   QString error;
   if (!TextFile::writeLines(file, lines, &error))
-    platform::DebugLog(QStringLiteral("Not saved: %1").arg(error));
+    TextFile::reportOnce(file, QStringLiteral("Not saved: %1").arg(error));
 }
 
 } // namespace
@@ -92,8 +94,8 @@ void Tocsinet::LoadStopwatchesNames() {
   // the folder holds none yet.
   Menu &menu = Menu::instance();
   menu.clearFrom(kListItems, 1);
-  QStringList names = QDir(Globals.StopwatchesDataLocation)
-                          .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  // Temporary copies left by an interrupted save are no lists.
+  const QStringList names = TextFile::userFileNames(Globals.StopwatchesDataLocation);
   Globals.cList = 0;
   for (int i = 0; i < qMax(1, int(names.size())); ++i) {
     const QString name = names.value(i, Globals.StopwatchesListName);
@@ -123,18 +125,35 @@ void Tocsinet::LoadStopwatchesLines(const QString &file) {
     SaveStopwatchesLines(file);
   }
   // The first line names the list's default hourly rate; one that names no rate means the first.
-  const int rate = lines.isEmpty() ? 1 : int(TextNumbers::val(lines.first()));
-  Globals.HRByDefault = rate >= 1 && rate <= Globals.HRD.size() ? rate : 1;
+  Globals.HRByDefault = Tocsinet::RateNumber(lines.value(0), int(Globals.HRD.size()));
   Globals.StopwatchesLine.clear();
   Globals.TotalRezudev = 0;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     if (lines[i].trimmed().isEmpty())
       continue;
-    Globals.StopwatchesLine.append(lines[i]);
-    Globals.TotalRezudev += TextNumbers::val(lines[i].section(QLatin1Char('\t'), 4, 4));
+    Globals.StopwatchesLine.append(ClampedStopwatchLine(lines[i]));
+    Globals.TotalRezudev += TextNumbers::val(Globals.StopwatchesLine.last().section(QLatin1Char('\t'), 4, 4));
   }
   UpdateHelpTags();
   Globals.StopwatchesListIndex = -1;
+}
+
+int Tocsinet::RateNumber(const QString &text, int rates) {
+  const int rate = TextNumbers::clampedInt(text, 0, std::numeric_limits<int>::max());
+  return rate >= 1 && rate <= rates ? rate : 1;
+}
+
+QString Tocsinet::ClampedStopwatchLine(const QString &line) {
+  // Seconds beyond 99:59:59, below zero or not a number (a damaged or hand-edited file) would
+  // overflow the totals and their formatting: the field gets the number it is counted as.
+  const QString seconds = line.section(QLatin1Char('\t'), 4, 4);
+  bool ok = false;
+  const double value = TextNumbers::val(seconds, &ok);
+  if (!ok || (value >= 0 && value <= TextNumbers::kMaxLineSeconds))
+    return line;
+  QStringList fields = line.split(QLatin1Char('\t'));
+  fields[4] = TextNumbers::formatDouble(TextNumbers::clamped(seconds, 0, TextNumbers::kMaxLineSeconds));
+  return fields.join(QLatin1Char('\t'));
 }
 
 void Tocsinet::SaveStopwatchesLines(const QString &file) {

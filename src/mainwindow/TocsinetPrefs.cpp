@@ -6,6 +6,7 @@
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
 #include "foundations/vxMethodes.h"
 #include "foundations/vxPrefs.h"
 #include "mainwindow/Catalogue.h"
@@ -66,6 +67,25 @@ PrefRow plainIntRow(const char *key, int readOrder, int &target, int def) {
                     std::numeric_limits<qint32>::max());
 }
 
+// A window coordinate brought onto the screens: within the desktop that all screens make, widened
+// by its own size on each side, so that a window just off an edge keeps its place and a huge
+// number never reaches the arithmetic that fits windows onto the screen.
+int onScreens(int value, Qt::Orientation orientation) {
+  QRect desktop(0, 0, 4096, 4096);
+  if (QScreen *screen = QGuiApplication::primaryScreen())
+    desktop = screen->virtualGeometry();
+  const int lo = orientation == Qt::Horizontal ? desktop.left() : desktop.top();
+  const int size = orientation == Qt::Horizontal ? desktop.width() : desktop.height();
+  return std::clamp(value, lo - size, lo + 2 * size);
+}
+
+// A window coordinate of the preferences (see onScreens).
+PrefRow positionRow(const char *key, int readOrder, int &target, int def, Qt::Orientation orientation) {
+  return {QString::fromLatin1(key), readOrder * 100, [def] { return Value(qint32(def)); },
+          [&target] { return Value(qint32(target)); },
+          [&target, orientation](const Value &v) { target = onScreens(v.toInt(), orientation); }};
+}
+
 PrefRow textRow(const char *key, int readOrder, QString &target, const QString &def) {
   return {QString::fromLatin1(key), readOrder * 100, [def] { return Value(def); }, [&target] { return Value(target); },
           [&target](const Value &v) { target = v.toText(); }};
@@ -119,11 +139,11 @@ QList<PrefRow> prefRows(Tocsinet &w) {
   QList<PrefRow> rows;
   // Rows 2 and 3, the main window's position, are read into PrefsLeft/PrefsTop and applied after.
   rows << PrefRow{QStringLiteral("Tocsinet.Left"), 300, [&w] { return Value(qint32(defaultWindowPosition(w).x())); },
-                  [&w] { return Value(qint32(w.x())); }, [&w](const Value &v) { w.PrefsLeft = v.toInt(); }}
+                  [&w] { return Value(qint32(w.x())); }, [&w](const Value &v) { w.PrefsLeft = onScreens(v.toInt(), Qt::Horizontal); }}
        << PrefRow{QStringLiteral("Tocsinet.Top"), 400, [&w] { return Value(qint32(defaultWindowPosition(w).y())); },
-                  [&w] { return Value(qint32(w.y())); }, [&w](const Value &v) { w.PrefsTop = v.toInt(); }}
-       << plainIntRow("WindowRemainingTimeBar.Left", 5, Globals.WindowRemainingTimeBarLeft, 10)
-       << plainIntRow("WindowRemainingTimeBar.Top", 6, Globals.WindowRemainingTimeBarTop, 36)
+                  [&w] { return Value(qint32(w.y())); }, [&w](const Value &v) { w.PrefsTop = onScreens(v.toInt(), Qt::Vertical); }}
+       << positionRow("WindowRemainingTimeBar.Left", 5, Globals.WindowRemainingTimeBarLeft, 10, Qt::Horizontal)
+       << positionRow("WindowRemainingTimeBar.Top", 6, Globals.WindowRemainingTimeBarTop, 36, Qt::Vertical)
        << boolRow("TocsinetFloat", 7, Globals.TocsinetFloat, false) << boolRow("AutoHide", 10, Globals.AutoHide, false)
        << boolRow("FloatOnlyIfRunning", 8, Globals.FloatOnlyIfRunning, true)
        << plainIntRow("TocsinetWindowLevelKey", 9, Globals.TocsinetWindowLevelKey, 7)
@@ -332,7 +352,7 @@ void Tocsinet::SavePrefs() {
   if (LastSavePrefsOk)
     return;
   // The reason names the file. Said once per run; the settings stay in memory.
-  platform::DebugLog(QStringLiteral("Preferences not saved: %1").arg(error));
+  TextFile::reportOnce(file, QStringLiteral("Preferences not saved: %1").arg(error));
   if (!PrefsSaveFailureReported) {
     PrefsSaveFailureReported = true;
     vxMethodes::vxDialogBox(QStringLiteral("The preferences could not be saved."), error, Localizations::Txt_Ok(),
