@@ -1,7 +1,10 @@
 #include "foundations/TextNumbers.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <QtGlobal>
 #include <string>
 
 namespace TextNumbers {
@@ -46,10 +49,40 @@ double val(QStringView text, bool *ok) {
     }
   }
   double value = 0;
-  std::from_chars(ascii.data() + (ascii[0] == '+' ? 1 : 0), ascii.data() + ascii.size(), value);
+  const auto [end, ec] =
+      std::from_chars(ascii.data() + (ascii[0] == '+' ? 1 : 0), ascii.data() + ascii.size(), value);
+  Q_UNUSED(end);
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond what a double holds: too large gives the infinity of its sign (callers clamp it), too
+    // small gives 0. Which one: the position of the first significant digit against the exponent.
+    const qsizetype at = ascii.find_first_of("123456789");
+    const qsizetype point = qsizetype(ascii.find('.'));
+    const qsizetype e = qsizetype(ascii.find('e'));
+    const qsizetype mantissaEnd = e < 0 ? qsizetype(ascii.size()) : e;
+    const qsizetype pointAt = point < 0 ? mantissaEnd : point;
+    const long long exponent = e < 0 ? 0 : std::strtoll(ascii.c_str() + e + 1, nullptr, 10);
+    const long long magnitude = (at < pointAt ? pointAt - at : pointAt - at + 1) + exponent;
+    value = magnitude > 0 ? (ascii[0] == '-' ? -HUGE_VAL : HUGE_VAL) : 0.0;
+  }
   if (ok)
     *ok = true;
   return value;
+}
+
+double clamped(QStringView text, double lo, double hi, double none) {
+  bool ok = false;
+  const double v = val(text, &ok);
+  if (!ok || std::isnan(v))
+    return none;
+  return std::clamp(v, lo, hi);
+}
+
+int clampedInt(QStringView text, int lo, int hi, int none) {
+  bool ok = false;
+  const double v = val(text, &ok);
+  if (!ok || std::isnan(v))
+    return none;
+  return int(std::trunc(std::clamp(v, double(lo), double(hi))));
 }
 
 QString formatDouble(double value) {

@@ -13,6 +13,16 @@ namespace TextNumbers {
 // a number gives 0. When ok is given it tells whether any digit was read.
 double val(QStringView text, bool *ok = nullptr);
 
+// The number at the start of a text (as val reads it) brought into lo..hi: a number outside goes to
+// the nearer bound, and a text without a number, or a NaN, gives `none`. Every number a reader
+// takes from a file passes here on its way to a count, a sum or an index.
+double clamped(QStringView text, double lo, double hi, double none = 0);
+// The same, truncated toward zero to a whole number (never beyond the int range).
+int clampedInt(QStringView text, int lo, int hi, int none = 0);
+
+// Seconds of a stopwatch line: 0 to 99:59:59.
+constexpr double kMaxLineSeconds = 359999;
+
 // A double as the shortest decimal text that reads back to the same number, in the C locale and
 // never with an exponent ("3", "0.1", "-12.5").
 QString formatDouble(double value);

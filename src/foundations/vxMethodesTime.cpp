@@ -2,6 +2,7 @@
 #include "foundations/vxMethodes.h"
 #include "platform/System.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QLocale>
 #include <QStringList>
@@ -18,6 +19,8 @@ struct Hms {
 };
 
 Hms split(double seconds) {
+  // Beyond any count the program makes, and never past what a whole number holds.
+  seconds = std::isfinite(seconds) ? std::clamp(seconds, -1e15, 1e15) : 0.0;
   const auto whole = qint64(seconds);
   return {qint64(std::floor(seconds / 3600)), qint64(std::floor(seconds / 60)) % 60, whole % 60};
 }

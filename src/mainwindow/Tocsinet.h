@@ -227,6 +227,10 @@ public:
   void UpdateHelpTags();
   void VerifyDefaultFolders();
   void SaveStopwatchesLines(const QString &file);
+  // The rate number a text names: 1 when it names none of a table of that many rates.
+  static int RateNumber(const QString &text, int rates);
+  // A stopwatch line as read, with seconds outside 0 to 359999 brought within them.
+  static QString ClampedStopwatchLine(const QString &line);
   void SaveUserPresets(const QString &file);
   void InitStatusItem();
   void DrawJauge();

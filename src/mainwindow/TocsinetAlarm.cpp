@@ -276,7 +276,7 @@ bool Tocsinet::AlarmSequenceStep(quint64 generation) {
 
   if (!ends) {
     const QStringList next = Globals.SequenceLine.value(Globals.IndexSequence);
-    mDelai = qint32(TextNumbers::val(next.value(3)));
+    mDelai = TextNumbers::clampedInt(next.value(3), 0, kMaxSeconds);
     Etat = CountdownRunning;
     if (Globals.SequenceStepWithPause && Globals.ModeSequence) {
       if (!Globals.Paused)

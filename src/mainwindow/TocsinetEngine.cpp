@@ -539,7 +539,7 @@ void Tocsinet::mStop(const QString &comment) {
       while (fields.size() < 6)
         fields.append(QString());
       StopwatchComment = fields[3];
-      Globals.HRP = priceOfRate(int(TextNumbers::val(fields[5])));
+      Globals.HRP = priceOfRate(RateNumber(fields[5], int(prices.size())));
     } else {
       Globals.StopwatchesListSortedColumn = 0;
       Globals.StopwatchesListColumnSortDirection = 1;
