@@ -421,7 +421,8 @@ void Tocsinet::mStartCountdown() {
       const int minute = fieldValue(tv.mid(4, 2));
       qint64 ahead = -1;
       if (hour < 24 && minute < 60) {
-        const QDateTime nowDate = QDateTime::fromMSecsSinceEpoch(platform::Clock::Msecs());
+        // Today's date and time as the user's clock shows them, set back or forward since the start.
+        const QDateTime nowDate = platform::Clock::WallDate();
         QDateTime target(nowDate.date(), QTime(hour, minute, 0));
         if (target < nowDate)
           target = QDateTime(nowDate.date().addDays(1), QTime(hour, minute, 0));

@@ -18,6 +18,8 @@ RealClock::RealClock() : wallAtStart_(readClock(CLOCK_REALTIME)), bootAtStart_(r
 
 double RealClock::now() const { return wallAtStart_ + (readClock(CLOCK_BOOTTIME) - bootAtStart_); }
 
+double Clock::wallNow() const { return readClock(CLOCK_REALTIME); }
+
 Clock &Clock::current() {
   static RealClock real;
   return installed ? *installed : real;

@@ -175,6 +175,27 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockTime,
                                            ClockCase{"40:01 read as 2401 s", 6, 0, "4001", 0, 1}),
                          [](const auto &info) { return std::to_string(info.index); });
 
+TEST_F(InputFixture, AClockTimeFollowsTheWallClockAfterTheUserSetIt) {
+  // 06:00 on the wall clock in both cases; the program's own clock ran on from before the change.
+  const struct {
+    const char *what;
+    double offset;
+  } changes[] = {{"set forward an hour", 3600}, {"set back an hour", -3600}};
+  for (const auto &change : changes) {
+    SCOPED_TRACE(change.what);
+    setTimeOfDay(time, 6, 0);
+    time.clock.set(time.clock.now() - change.offset);
+    time.clock.setWallOffset(change.offset);
+    type(QStringLiteral("630"), Qt::AltModifier);
+    run(0.75);
+    EXPECT_EQ(beeps.count, 0);
+    EXPECT_EQ(w->Etat, Tocsinet::CountdownRunning);
+    EXPECT_EQ(w->Delai, 1800);
+    w->mStop(QString());
+  }
+  time.clock.setWallOffset(0);
+}
+
 TEST_F(InputFixture, AltIsKeptForTheWholeEntry) {
   setTimeOfDay(time, 6, 0);
   type(QStringLiteral("7"), Qt::AltModifier);

@@ -12,11 +12,16 @@ namespace testing_support {
 class FakeClock : public platform::Clock {
 public:
   double now() const override { return now_; }
+  // The wall clock: the fake clock itself, or ahead of it by the offset (negative: behind) once the
+  // user has set the system time since the program started.
+  double wallNow() const override { return now_ + wallOffset_; }
   void set(double seconds) { now_ = seconds; }
   void advanceSeconds(double seconds) { now_ += seconds; }
+  void setWallOffset(double seconds) { wallOffset_ = seconds; }
 
 private:
   double now_ = 1.8e9; // a date in 2027, so that clock dates look real
+  double wallOffset_ = 0;
 };
 
 // A scheduler driven by the fake clock: advancing fires due timers in time order, one at a time,
