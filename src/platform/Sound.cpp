@@ -1,15 +1,21 @@
 #include "platform/Sound.h"
 
+#include "platform/Folders.h"
 #include "platform/System.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QtEndian>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -73,8 +79,17 @@ private:
   bool requested_ = false;
 };
 
-// Any other sound file the media backend decodes (MP3, AIFF, compressed WAV...). The media player
-// of this Qt version plays a file once whatever its loop count, so looping restarts it at its end.
+// The built-in ringing, which a user's sound that cannot be decoded rings instead.
+std::shared_ptr<Sound> builtInRinging() {
+  const QString path = Folders::bundleResources() + QStringLiteral("Sonnerie.wav");
+  return QFileInfo(path).isFile() ? std::make_shared<EffectSound>(path) : nullptr;
+}
+
+// A sound file of the user's (MP3, AIFF, any WAV...), decoded by the media backend, which copes
+// with damaged files where the low-latency player would not. The media player of this Qt version
+// plays a file once whatever its loop count, so looping restarts it at its end. A file that turns
+// out not to decode (an error, or an end reached in a sound of no length) rings the built-in
+// ringing instead, as asked: once or looping, at the same volume.
 class MediaSound : public Sound {
 public:
   explicit MediaSound(const QString &path) : path_(path) {
@@ -82,59 +97,111 @@ public:
     output_.setVolume(outputLevel(volume_));
     player_.setSource(QUrl::fromLocalFile(path));
     QObject::connect(&player_, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString &text) {
-      looping_ = false;
-      if (!errorSaid_)
-        DebugLog(QStringLiteral("Sound %1 could not be played: %2").arg(path_, text));
-      errorSaid_ = true;
+      undecodable(text);
     });
     QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
-      if (status == QMediaPlayer::EndOfMedia && looping_) {
-        player_.setPosition(0);
-        player_.play();
+      if (status == QMediaPlayer::InvalidMedia) {
+        undecodable(QStringLiteral("not a sound the media backend decodes"));
+      } else if (status == QMediaPlayer::EndOfMedia && wanted_ != Wanted::Nothing) {
+        if (player_.duration() <= 0) {
+          undecodable(QStringLiteral("no sound in it"));
+        } else if (wanted_ == Wanted::Looping) {
+          player_.setPosition(0);
+          player_.play();
+        } else {
+          wanted_ = Wanted::Nothing;
+        }
       }
     });
   }
-  void Play() override { start(false); }
-  void PlayLooping() override { start(true); }
+  ~MediaSound() override { player_.stop(); }
+  void Play() override { start(Wanted::Once); }
+  void PlayLooping() override { start(Wanted::Looping); }
   void Stop() override {
-    looping_ = false;
+    wanted_ = Wanted::Nothing;
     player_.stop();
+    if (fallback_)
+      fallback_->Stop();
   }
-  bool IsPlaying() const override { return looping_ || player_.playbackState() == QMediaPlayer::PlayingState; }
+  bool IsPlaying() const override {
+    if (broken_)
+      return fallback_ && fallback_->IsPlaying();
+    return wanted_ == Wanted::Looping || player_.playbackState() == QMediaPlayer::PlayingState ||
+           (wanted_ == Wanted::Once && player_.mediaStatus() == QMediaPlayer::LoadingMedia);
+  }
   void setVolume(int volume) override {
     volume_ = qBound(0, volume, 100);
     output_.setVolume(outputLevel(volume_));
+    if (fallback_)
+      fallback_->setVolume(volume_);
   }
   int Volume() const override { return volume_; }
   QString path() const override { return path_; }
 
 private:
-  void start(bool loop) {
-    looping_ = false;
+  enum class Wanted { Nothing, Once, Looping };
+
+  void start(Wanted wanted) {
+    wanted_ = Wanted::Nothing;
     player_.stop();
+    if (broken_) {
+      wanted_ = wanted;
+      playFallback();
+      return;
+    }
     player_.setPosition(0);
-    looping_ = loop;
+    wanted_ = wanted;
     player_.play();
+  }
+
+  void undecodable(const QString &why) {
+    if (broken_)
+      return;
+    broken_ = true;
+    DebugLog(QStringLiteral("Sound %1 could not be played (%2): the built-in ringing rings instead").arg(path_, why));
+    player_.stop();
+    if (wanted_ != Wanted::Nothing)
+      playFallback();
+  }
+
+  void playFallback() {
+    if (!fallback_)
+      fallback_ = builtInRinging();
+    if (!fallback_)
+      return;
+    fallback_->setVolume(volume_);
+    if (wanted_ == Wanted::Looping)
+      fallback_->PlayLooping();
+    else
+      fallback_->Play();
   }
 
   QString path_;
   QMediaPlayer player_;
   QAudioOutput output_;
+  std::shared_ptr<Sound> fallback_;
   int volume_ = 100;
-  bool looping_ = false;
-  bool errorSaid_ = false;
+  Wanted wanted_ = Wanted::Nothing;
+  bool broken_ = false;
 };
 
 enum class SoundKind { None, PlainWave, Other };
 
 // Decides from the file's first bytes whether it is a sound, and whether it is an uncompressed WAV
 // that the low-latency player takes. Extensions are not trusted: the user's folder may hold files
-// without one.
+// without one. Only a regular file is looked at (a FIFO would block the read).
 SoundKind sniff(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0)
     return SoundKind::None;
-  const QByteArray head = f.read(4096);
+  struct stat st {};
+  QByteArray head;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    head.resize(4096);
+    const ssize_t n = ::read(fd, head.data(), size_t(head.size()));
+    head.resize(n > 0 ? qsizetype(n) : 0);
+  }
+  ::close(fd);
   if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") {
     // Walk the chunks to the format chunk: tag 1 is integer PCM, 0xFFFE the extensible form of it.
     qsizetype at = 12;
@@ -159,6 +226,13 @@ SoundKind sniff(const QString &path) {
   return SoundKind::None;
 }
 
+// Whether a file belongs to the program's own data folder, whose WAVs are known to be whole.
+bool inBundle(const QString &path) {
+  const QString bundle = QFileInfo(Folders::bundle()).canonicalFilePath();
+  const QString file = QFileInfo(path).canonicalFilePath();
+  return !bundle.isEmpty() && file.startsWith(bundle + QLatin1Char('/'));
+}
+
 class QtSoundFactory : public SoundFactory {
 public:
   std::shared_ptr<Sound> open(const QString &path) override {
@@ -167,7 +241,9 @@ public:
       return nullptr;
     if (QMediaDevices::audioOutputs().isEmpty())
       reportSilence(QStringLiteral("no audio output"));
-    if (kind == SoundKind::PlainWave)
+    // The low-latency player is for the program's own sounds only: it decodes in a thread of its
+    // own that a damaged file can hold for ever, keeping the program from ending.
+    if (kind == SoundKind::PlainWave && inBundle(path))
       return std::make_shared<EffectSound>(path);
     return std::make_shared<MediaSound>(path);
   }

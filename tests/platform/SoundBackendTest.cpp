@@ -9,17 +9,46 @@
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtMath>
+#include <sys/stat.h>
 
 using testing_support::eventually;
 using testing_support::SinkRecorder;
 
 namespace {
+
+// A mono 44.1 kHz WAV of the given format tag and sample size whose header announces dataSize bytes
+// of samples, followed by data (which may hold fewer or more).
+QByteArray waveWith(quint16 tag, quint16 bytesPerSample, quint32 dataSize, const QByteArray &data) {
+  const quint32 rate = 44100;
+  QByteArray h("RIFF");
+  auto u32 = [&h](quint32 v) {
+    v = qToLittleEndian(v);
+    h.append(reinterpret_cast<const char *>(&v), 4);
+  };
+  auto u16 = [&h](quint16 v) {
+    v = qToLittleEndian(v);
+    h.append(reinterpret_cast<const char *>(&v), 2);
+  };
+  u32(36 + dataSize);
+  h.append("WAVEfmt ");
+  u32(16);
+  u16(tag);
+  u16(1);
+  u32(rate);
+  u32(rate * bytesPerSample);
+  u16(bytesPerSample);
+  u16(quint16(bytesPerSample * 8));
+  h.append("data");
+  u32(dataSize);
+  return h + data;
+}
 
 // A tone as a WAV file: 16-bit integer samples (format tag 1) or 32-bit floats (tag 3).
 QString writeTone(const QString &path, double seconds, bool floatSamples) {
@@ -37,31 +66,10 @@ QString writeTone(const QString &path, double seconds, bool floatSamples) {
       data.append(reinterpret_cast<const char *>(&s), 2);
     }
   }
-  QByteArray h;
-  auto u32 = [&h](quint32 v) {
-    v = qToLittleEndian(v);
-    h.append(reinterpret_cast<const char *>(&v), 4);
-  };
-  auto u16 = [&h](quint16 v) {
-    v = qToLittleEndian(v);
-    h.append(reinterpret_cast<const char *>(&v), 2);
-  };
-  h.append("RIFF");
-  u32(36 + quint32(data.size()));
-  h.append("WAVEfmt ");
-  u32(16);
-  u16(floatSamples ? 3 : 1);
-  u16(1);
-  u32(rate);
-  u32(rate * bytesPerSample);
-  u16(bytesPerSample);
-  u16(bytesPerSample * 8);
-  h.append("data");
-  u32(quint32(data.size()));
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly))
     return {};
-  f.write(h + data);
+  f.write(waveWith(floatSamples ? 3 : 1, bytesPerSample, quint32(data.size()), data));
   return path;
 }
 
@@ -109,7 +117,6 @@ TEST_F(SoundBackend, LoopsUntilStoppedAndIsHeardInTheSink) {
 }
 
 TEST_F(SoundBackend, PlayedOnceEndsByItself) {
-  // Integer samples go to the low-latency player, float samples to the media player.
   for (bool floatSamples : {false, true}) {
     SCOPED_TRACE(floatSamples ? "float samples" : "integer samples");
     auto sound = platform::openSound(writeTone(dir.filePath(floatSamples ? "f.wav" : "i.wav"), 0.25, floatSamples));
@@ -118,6 +125,52 @@ TEST_F(SoundBackend, PlayedOnceEndsByItself) {
     EXPECT_TRUE(eventually([&] { return sound->IsPlaying(); }));
     EXPECT_TRUE(eventually([&] { return !sound->IsPlaying(); }));
   }
+}
+
+TEST_F(SoundBackend, ABrokenWaveOfTheUsersRingsTheBuiltInRingingAndLetsTheProgramEnd) {
+  SinkRecorder sink;
+  ASSERT_TRUE(sink.ready());
+  const struct {
+    const char *what;
+    QByteArray bytes;
+  } cases[] = {
+      {"header only", waveWith(1, 2, 0, {})},
+      {"a 3-byte data chunk", waveWith(1, 2, 3, "abc")},
+      {"a data size of 0x7fffffff", waveWith(1, 2, 0x7fffffff, QByteArray(8, '\0'))},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile f(dir.filePath("broken.wav"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.bytes);
+    f.close();
+    auto sound = platform::openSound(f.fileName());
+    ASSERT_NE(sound, nullptr);
+    sound->setVolume(90);
+    sound->PlayLooping();
+    sink.start();
+    EXPECT_GT(sink.peakOver(1500), 0.05);
+    EXPECT_TRUE(sound->IsPlaying());
+    sound->Stop();
+    EXPECT_FALSE(sound->IsPlaying());
+    // The sound object goes at once: nothing of it waits on a decoding thread.
+    QElapsedTimer t;
+    t.start();
+    sound.reset();
+    EXPECT_LT(t.elapsed(), 2000);
+  }
+}
+
+TEST_F(SoundBackend, OddFilesInPlaceOfASoundNeitherOpenNorBlock) {
+  const QString fifo = dir.filePath("fifo.wav");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString zero = dir.filePath("zero.wav");
+  ASSERT_TRUE(QFile::link("/dev/zero", zero));
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(platform::openSound(fifo), nullptr);
+  EXPECT_EQ(platform::openSound(zero), nullptr);
+  EXPECT_LT(t.elapsed(), 2000);
 }
 
 TEST_F(SoundBackend, VolumeIsKeptWithinZeroToHundred) {
