@@ -34,7 +34,9 @@ int main(int argc, char **argv) {
     status = App::exec();
     Tocsinet::destroyInstance();
     Menu::destroyInstance();
+    // The alarm sound, window groups and other objects the globals hold belong to the media and
+    // window frameworks: they go while the application object still stands.
+    resetGlobals();
   }
-  resetGlobals();
   return status;
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <dlfcn.h>
 #include <pulse/pulseaudio.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <thread>
 
 namespace platform {
 
@@ -58,6 +60,8 @@ struct PulseLibrary {
 #undef TOCSINET_PA_FUNCTIONS
 };
 
+void releaseReal();
+
 struct SinkState {
   bool done = false;
   bool found = false;
@@ -67,9 +71,20 @@ struct SinkState {
 
 // One connection to the sound server, kept open between calls and made again after a failure (at
 // most every ten seconds). Every call waits at most one second for the server.
+//
+// The connection's main loop belongs to the thread that made it: it is closed there, when the
+// application object goes (a post routine), and never from another thread. A process that ends
+// through exit() from elsewhere leaves it to the system.
 class PulseVolume : public SystemVolume {
 public:
-  ~PulseVolume() override { disconnect(); }
+  ~PulseVolume() override {
+    if (std::this_thread::get_id() == owner_)
+      disconnect();
+  }
+  void release() {
+    if (std::this_thread::get_id() == owner_)
+      disconnect();
+  }
 
   bool isMuted() override {
     SinkState s = readSink();
@@ -163,6 +178,12 @@ private:
     if (lastAttempt_.isValid() && lastAttempt_.elapsed() < 10000)
       return false;
     lastAttempt_.start();
+    owner_ = std::this_thread::get_id();
+    static const bool released = [] {
+      qAddPostRoutine(releaseReal);
+      return true;
+    }();
+    Q_UNUSED(released);
     loop_ = pa.pa_mainloop_new();
     context_ = pa.pa_context_new(pa.pa_mainloop_get_api(loop_), "Tocsinet");
     if (!context_ || pa.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
@@ -215,16 +236,21 @@ private:
   QElapsedTimer lastAttempt_;
   pa_mainloop *loop_ = nullptr;
   pa_context *context_ = nullptr;
+  std::thread::id owner_ = std::this_thread::get_id();
 };
 
 SystemVolume *installed = nullptr;
 
+PulseVolume &real() {
+  static PulseVolume volume;
+  return volume;
+}
+
+void releaseReal() { real().release(); }
+
 } // namespace
 
-SystemVolume &SystemVolume::current() {
-  static PulseVolume real;
-  return installed ? *installed : real;
-}
+SystemVolume &SystemVolume::current() { return installed ? *installed : real(); }
 
 void SystemVolume::setCurrent(SystemVolume *volume) { installed = volume; }
 
