@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyleOptionMenuItem>
 #include <QWindow>
 
@@ -140,6 +141,7 @@ QMenu *Menu::addMenu(const QString &name, const QString &caption, bool autoEnabl
   menu->menuAction()->setObjectName(name);
   menu->menuAction()->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Title, -1, autoEnable}));
   watch(menu.get());
+  remember(menu->menuAction(), nullptr);
   QMenu *raw = menu.get();
   menus_.push_back(std::move(menu));
   return raw;
@@ -151,6 +153,7 @@ QMenu *Menu::addSubmenu(QMenu *menu, const QString &name, const QString &caption
   sub->menuAction()->setObjectName(name);
   sub->menuAction()->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Submenu, -1, true}));
   watch(sub);
+  remember(sub->menuAction(), nullptr);
   if (name == QLatin1String("Options_SoundAlarm") || name == QLatin1String("Options_VisualAlarm") ||
       name == QLatin1String("Options_AfterAlarm") || name == QLatin1String("Edit_Stopwatches")) {
     if (!choiceStyle_)
@@ -175,6 +178,7 @@ QAction *Menu::addItem(QMenu *menu, const QString &name, const QString &caption,
     setShortcut(a, translateShortcut(shortcut));
   connect(a, &QAction::triggered, this, [this, a](bool checked) { onTriggered(a, checked); });
   menu->addAction(a);
+  remember(a, menu);
   return a;
 }
 
@@ -182,7 +186,18 @@ QAction *Menu::addSeparator(QMenu *menu, const QString &name, int index) {
   QAction *a = menu->addSeparator();
   a->setObjectName(name);
   a->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Separator, index, true}));
+  remember(a, menu);
   return a;
+}
+
+void Menu::remember(QAction *action, QMenu *in) {
+  const QString name = action->objectName();
+  byName_[name].append(action);
+  const QPair<QString, int> key(name, info(action).index);
+  if (!byNameAndIndex_.contains(key))
+    byNameAndIndex_.insert(key, action);
+  if (in && !arrays_.contains(name))
+    arrays_.insert(name, in);
 }
 
 void Menu::watch(QMenu *menu) {
@@ -264,6 +279,7 @@ void Menu::Untitled4() {
   help_->menuAction()->setObjectName(QStringLiteral("Help"));
   help_->menuAction()->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Title, -1, true}));
   watch(help_);
+  remember(help_->menuAction(), nullptr);
 
   addSeparator(help_, QStringLiteral("Separateur"), 7);
   addItem(help_, QStringLiteral("App_CheckUpdate"), Localizations::MenuApp_CheckUpdate(), {},
@@ -319,19 +335,12 @@ MenuItemInfo Menu::info(const QAction *action) {
 }
 
 QAction *Menu::item(const QString &name) const {
-  const QList<QAction *> all = allItems();
-  for (QAction *a : all)
-    if (a->objectName() == name)
-      return a;
-  return nullptr;
+  const auto found = byName_.constFind(name);
+  return found == byName_.cend() || found->isEmpty() ? nullptr : found->first();
 }
 
 QAction *Menu::item(const QString &name, int index) const {
-  const QList<QAction *> all = allItems();
-  for (QAction *a : all)
-    if (a->objectName() == name && info(a).index == index)
-      return a;
-  return nullptr;
+  return byNameAndIndex_.value(QPair<QString, int>(name, index), nullptr);
 }
 
 QAction *Menu::File_CloseWindow() { return instance().item(QStringLiteral("File_CloseWindow")); }
@@ -366,13 +375,7 @@ QAction *Menu::Edit_StopwatchesItem(int index) {
 
 // ---- Growing submenus
 
-QMenu *Menu::submenuOf(const QString &arrayName) const {
-  const QList<QAction *> all = allItems();
-  for (QAction *a : all)
-    if (a->objectName() == arrayName && info(a).role != MenuItemInfo::Title && info(a).role != MenuItemInfo::Submenu)
-      return qobject_cast<QMenu *>(a->parent());
-  return nullptr;
-}
+QMenu *Menu::submenuOf(const QString &arrayName) const { return arrays_.value(arrayName, nullptr); }
 
 int Menu::count(const QString &arrayName) const {
   QMenu *menu = submenuOf(arrayName);
@@ -383,13 +386,33 @@ void Menu::clearFrom(const QString &arrayName, int from) {
   QMenu *menu = submenuOf(arrayName);
   if (!menu)
     return;
+  QSet<QAction *> removed;
   const QList<QAction *> actions = menu->actions();
   for (QAction *a : actions) {
     if (a->objectName() == arrayName && info(a).index >= from) {
+      removed.insert(a);
       menu->removeAction(a);
       // The action may be the one whose choice is being handled right now.
       a->setParent(nullptr);
       a->deleteLater();
+    }
+  }
+  if (removed.isEmpty())
+    return;
+  // The tables forget the removed items in one pass over the array's items.
+  QList<QAction *> &named = byName_[arrayName];
+  named.removeIf([&removed](QAction *a) { return removed.contains(a); });
+  for (QAction *a : std::as_const(removed)) {
+    const QPair<QString, int> key(arrayName, info(a).index);
+    if (byNameAndIndex_.value(key) == a) {
+      byNameAndIndex_.remove(key);
+      // Another item of the same name and index (none in the arrays, which number by position)
+      // takes its place.
+      for (QAction *other : std::as_const(named))
+        if (info(other).index == key.second) {
+          byNameAndIndex_.insert(key, other);
+          break;
+        }
     }
   }
 }

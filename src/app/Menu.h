@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QPair>
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
@@ -159,6 +161,9 @@ private:
                    MenuItemInfo::Role role = MenuItemInfo::Command, int index = -1, bool autoEnable = true);
   QAction *addSeparator(QMenu *menu, const QString &name = {}, int index = -1);
   QMenu *submenuOf(const QString &arrayName) const;
+  // The look-up tables: every action of the bar by name (in creation order, which is menu order
+  // for the names that several items share) and by name and index, and the submenu of each array.
+  void remember(QAction *action, QMenu *in);
   void watch(QMenu *menu);
   void onTriggered(QAction *action, bool checked);
   QWidget *frontWindow() const;
@@ -173,4 +178,7 @@ private:
   std::map<QWidget *, std::map<QString, Handler>> windowHandlers_;
   std::map<QWidget *, std::function<void()>> enablingEvents_;
   bool inPass_ = false;
+  QHash<QString, QList<QAction *>> byName_;
+  QHash<QPair<QString, int>, QAction *> byNameAndIndex_;
+  QHash<QString, QMenu *> arrays_;
 };

@@ -1,5 +1,6 @@
 // The counting engine's cost: a 12-hour count on the fake clock, a countdown in a real window on the
 // real clock for a minute, and the real program on the rig's X display for a minute.
+#include "BenchApplication.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "mainwindow/Catalogue.h"
@@ -22,15 +23,7 @@
 
 namespace {
 
-// The in-process window needs the application object; the other benchmarks do not.
-void ensureApplication() {
-  if (QCoreApplication::instance())
-    return;
-  static int argc = 1;
-  static char name[] = "tocsinet_bench";
-  static char *argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+using bench::ensureApplication;
 
 // Counts every arming of a platform timer (each firing of a repeating timer re-arms it) and hands
 // the work to the real scheduler.
