@@ -12,14 +12,24 @@ Canvas::Canvas(const QString &name, QWidget *parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void Canvas::clear(QColor colour) { image_.fill(colour); }
+QImage &Canvas::Graphics() {
+  fitImage();
+  return image_;
+}
+
+void Canvas::clear(QColor colour) {
+  fitImage();
+  image_.fill(colour);
+}
 
 void Canvas::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.drawImage(0, 0, image_);
 }
 
-void Canvas::resizeEvent(QResizeEvent *) {
+void Canvas::resizeEvent(QResizeEvent *) { fitImage(); }
+
+void Canvas::fitImage() {
   if (image_.size() == size())
     return;
   QImage next(size(), QImage::Format_ARGB32_Premultiplied);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 namespace platform {
 
@@ -18,7 +18,8 @@ class Canvas : public QWidget {
 public:
   explicit Canvas(const QString &name, QWidget *parent = nullptr);
 
-  QImage &Graphics() { return image_; }
+  // The backing image, at the canvas's present size even before the canvas was first shown.
+  QImage &Graphics();
   const QImage &image() const { return image_; }
   void Refresh() { update(); }
   void Update() { repaint(); }
@@ -46,6 +47,8 @@ protected:
   void leaveEvent(QEvent *event) override;
 
 private:
+  // Brings the backing image to the canvas's size, keeping what it holds.
+  void fitImage();
   QImage image_;
   bool tracking_ = false; // MouseDown answered true: drags and the release are delivered
   bool contextual_ = false;

@@ -145,6 +145,18 @@ TEST_F(FullScreen, OpensOverTheMainScreenWithTheLengthTheHintAndTheMenuCheck) {
   EXPECT_TRUE(shows(fs.Start2(), 3, 0));
 }
 
+TEST_F(FullScreen, OpenedDuringACountdownShowsEveryButtonInItsState) {
+  startCountdown(60);
+  WindowFullScreen &fs = open();
+  // Drawn as the window opens, before it is first shown.
+  EXPECT_TRUE(shows(fs.Pause(), 4, 0));
+  EXPECT_TRUE(shows(fs.Start1(), 2, 0));
+  EXPECT_TRUE(shows(fs.Start2(), 3, 1));
+  EXPECT_TRUE(shows(fs.Stop(), 1, 0));
+  EXPECT_EQ(fs.CanvasExit()->image().convertToFormat(QImage::Format_ARGB32),
+            Catalogue::BtnExit().convertToFormat(QImage::Format_ARGB32));
+}
+
 TEST_F(FullScreen, TheQuitHintFadesAfterFiveSecondsAndIsGone) {
   WindowFullScreen &fs = open();
   run(4.9);

@@ -142,7 +142,11 @@ TEST_F(Drawing, FullScreenMirrorsLengthCounterInfoAndButtons) {
   EXPECT_TRUE(big(fs->Pause(), 4, 0));
   EXPECT_TRUE(big(fs->Start2(), 3, 1));
   EXPECT_TRUE(big(fs->Stop(), 1, 0));
+  // The window drew every button as it opened; the counter drawing leaves the stopwatch button alone.
+  fs->Start1()->clear();
+  w.DrawCounter("00:12:33");
   EXPECT_FALSE(big(fs->Start1(), 2, 0));
+  EXPECT_FALSE(big(fs->Start1(), 2, 1));
 }
 
 TEST_F(Drawing, FullScreenInfoLine) {
