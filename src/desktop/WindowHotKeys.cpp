@@ -200,6 +200,9 @@ void WindowHotKeys::done(int result) {
 
 bool WindowHotKeys::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
+  // A message the sheet itself put up (a refused key) takes its keys as usual.
+  if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+    return QDialog::eventFilter(watched, event);
   if (type == QEvent::ShortcutOverride || type == QEvent::KeyRelease) {
     event->accept();
     return type == QEvent::KeyRelease;
