@@ -149,8 +149,8 @@ void WindowHotKeys::PushButtonOk_Action() {
       key->RemoveKey();
       key->AddKey(Globals.HotKeyCode[id], Globals.HotKeyModifiers[id], kSignature, int(id));
       if (key->LastError() != 0) {
-        vxMethodes::vxDialogBox(QStringLiteral("Hotkey not registered."), QString(), QString(), QString(), QString(),
-                                vxMethodes::IconCaution);
+        vxMethodes::vxDialogBox(QStringLiteral("Hotkey not registered."), QString(), Localizations::Txt_Ok(), QString(),
+                                QString(), vxMethodes::IconCaution);
         key->RemoveKey();
       }
     }

@@ -2,6 +2,7 @@
 #include "preferences/WindowPrefs.h"
 
 #include "app/Menu.h"
+#include "desktop/HotKeys.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
@@ -734,10 +735,7 @@ void WindowPrefs::Event_Open() {
   for (int i = 0; i < 6; ++i) {
     HKst(i)->setEnabled(Globals.UseHotKeysForTocsinet);
     BevelButtonHK(i)->setEnabled(Globals.UseHotKeysForTocsinet);
-    const int code = Globals.HotKeyCode[size_t(i)];
-    BevelButtonHK(i)->setText(code < 0 ? Localizations::Txt_NotAssigned()
-                                       : vxMethodes::ModifierKeysText(Globals.HotKeyModifiers[size_t(i)]) +
-                                             vxMethodes::KeyCodeText(code));
+    BevelButtonHK(i)->setText(HotKeys::ShortcutText(i));
   }
 
   // Hourly rates

@@ -2,6 +2,9 @@
 // buttons, the stopwatch folder, the update check and the web links.
 #include "preferences/WindowPrefs.h"
 
+#include "desktop/HotKeys.h"
+#include "desktop/vxAppleRemote.h"
+#include "desktop/WindowHotKeys.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
@@ -93,7 +96,9 @@ void WindowPrefs::ConnectHandlers() {
         f();
     };
   };
-  auto onToggle = [this](QAbstractButton *b, std::function<void()> f) { connect(b, &QAbstractButton::toggled, this, f); };
+  auto onToggle = [this](QAbstractButton *b, std::function<void()> f) {
+    connect(b, &QAbstractButton::toggled, this, f);
+  };
 
   // ---- Display and window
   connect(SliderTransparency, &QSlider::valueChanged, this, [this] { SliderTransparency_ValueChanged(); });
@@ -211,25 +216,44 @@ void WindowPrefs::ConnectHandlers() {
              CheckBoxReduceSpeakInterval->setEnabled(on);
              PopupMenuSpeakRemainingTimeInterval->setEnabled(on);
            }));
-  onToggle(CheckBoxSpeakElapsedTime, guarded([this] {
-             PopupMenuSpeakElapsedTimeInterval->setEnabled(CheckBoxSpeakElapsedTime->isChecked());
-           }));
+  onToggle(CheckBoxSpeakElapsedTime,
+           guarded([this] { PopupMenuSpeakElapsedTimeInterval->setEnabled(CheckBoxSpeakElapsedTime->isChecked()); }));
   // The desktop's speech settings: the speech server's own configuration folder.
   connect(PushButtonOpenSpeechPrefPane, &QPushButton::clicked, this, [] {
     const QString user = QDir::homePath() + QStringLiteral("/.config/speech-dispatcher");
     const QString folder = QFileInfo(user).isDir() ? user : QStringLiteral("/etc/speech-dispatcher");
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   });
-  LabelVoicesLink->installEventFilter(new LinkFilter(LabelVoicesLink, [this] { OpenLink(QString::fromLatin1(kVoicesUrl)); }));
-  LabelSoundsLink->installEventFilter(new LinkFilter(LabelSoundsLink, [this] { OpenLink(QString::fromLatin1(kSoundsUrl)); }));
+  LabelVoicesLink->installEventFilter(
+      new LinkFilter(LabelVoicesLink, [this] { OpenLink(QString::fromLatin1(kVoicesUrl)); }));
+  LabelSoundsLink->installEventFilter(
+      new LinkFilter(LabelSoundsLink, [this] { OpenLink(QString::fromLatin1(kSoundsUrl)); }));
 
-  // ---- Hot keys: the rows are usable only while the hot keys are on.
+  // ---- Hot keys: the rows are usable only while the hot keys are on. Once the window is open, ticking
+  // the box registers the keys at once and clearing it withdraws them; OK stores the setting.
   onToggle(CheckBoxUseHotKeysForTocsinet, [this] {
+    const bool on = CheckBoxUseHotKeysForTocsinet->isChecked();
     for (int i = 0; i < 6; ++i) {
-      HKst(i)->setEnabled(CheckBoxUseHotKeysForTocsinet->isChecked());
-      BevelButtonHK(i)->setEnabled(CheckBoxUseHotKeysForTocsinet->isChecked());
+      HKst(i)->setEnabled(on);
+      BevelButtonHK(i)->setEnabled(on);
     }
+    if (!WinInit)
+      return;
+    if (on)
+      HotKeys::RegisterAll();
+    else
+      HotKeys::RemoveAll();
   });
+  for (int i = 0; i < 6; ++i)
+    connect(BevelButtonHK(i), &QPushButton::clicked, this,
+            [this, i] { WindowHotKeys::Show(i, BevelButtonHK(i), this); });
+
+  // ---- Remote: the listener follows the Listen button and the exclusive-mode box at once.
+  connect(PushButtonRemoteListen, &QPushButton::clicked, this,
+          [this] { vxAppleRemote::PushButtonRemoteListen_Action(PushButtonRemoteListen); });
+  onToggle(CheckBoxRemoteExclusiveMode,
+           [this] { vxAppleRemote::CheckBoxRemoteExclusiveMode_Action(CheckBoxRemoteExclusiveMode->isChecked()); });
+  vxAppleRemote::setButtonLabel(LabelRemoteButton);
 
   // ---- Hourly rates, stopwatch folder, updates
   connect(ListBoxPresets, &EditableList::commitButtonsEnabled, this, [this](bool enabled) {

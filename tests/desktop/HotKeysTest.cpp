@@ -6,6 +6,7 @@
 #include "mainwindow/WindowSetTime.h"
 #include "platform/HotKey.h"
 #include "support/EngineFixture.h"
+#include "support/FakeHotKeyGrabber.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QKeyEvent>
@@ -14,33 +15,13 @@
 #include <QTimer>
 
 using testing_support::EngineFixture;
+using testing_support::FakeGrabber;
 using testing_support::ScriptedDialogs;
 
 namespace {
 
 constexpr int kF5 = 96, kReturn = 36, kEsc = 53, kA = 0;
 constexpr int kCmd = 0x100, kShift = 0x200, kOption = 0x800, kRightShift = 0x2000, kCapsLock = 0x400;
-
-// Grabs keys as the X server would, refusing those another program holds; logs what it did.
-class FakeGrabber : public platform::HotKeyGrabber {
-public:
-  FakeGrabber() { platform::HotKeyGrabber::setCurrent(this); }
-  ~FakeGrabber() override { platform::HotKeyGrabber::setCurrent(nullptr); }
-  static QString key(int code, int mods) { return QStringLiteral("%1/%2").arg(code).arg(mods, 0, 16); }
-  bool grab(int code, int mods) override {
-    if (heldElsewhere.contains(key(code, mods)))
-      return false;
-    log << QStringLiteral("grab ") + key(code, mods);
-    held.insert(key(code, mods));
-    return true;
-  }
-  void ungrab(int code, int mods) override {
-    log << QStringLiteral("ungrab ") + key(code, mods);
-    held.remove(key(code, mods));
-  }
-  QSet<QString> held, heldElsewhere;
-  QStringList log;
-};
 
 class HotKeysTest : public EngineFixture {
 protected:

@@ -154,6 +154,58 @@ TEST_F(GlobalHotKeys, AKeyAnotherProgramGrabbedFirstStaysWithIt) {
   EXPECT_FALSE(counting("hot-keys-refused"));
 }
 
+// A visible window of the program of this size, or 0 after the timeout.
+qulonglong windowSized(ProgramUnderTest &program, QSize size, int timeoutMs = 10000) {
+  for (int waited = 0; waited < timeoutMs; waited += 100) {
+    const QString ids = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.pid())}, 3000);
+    for (const QString &id : ids.split('\n', Qt::SkipEmptyParts))
+      if (program.windowGeometry(id.toULongLong()).size() == size)
+        return id.toULongLong();
+    QThread::msleep(100);
+  }
+  return 0;
+}
+
+void clickIn(qulonglong window, QPoint p) {
+  run("xdotool", {"mousemove", "--sync", "--window", QString::number(window), QString::number(p.x()),
+                  QString::number(p.y()), "click", "1"});
+}
+
+TEST_F(GlobalHotKeys, TheSheetReportsAKeyAnotherProgramHolds) {
+  other.grabCtrlF5();
+  RunningProgram::startProgram(
+      {"UseHotKeysForTocsinet = True", "HotKeyCode_02 = 96", "HotKeyModifiers_02 = 256", "PrefsTabPanelValue = 4"});
+  testing_support::typeKeys(window, {"ctrl+comma"});
+  const qulonglong prefs = windowSized(program, {650, 650});
+  ASSERT_NE(prefs, 0u) << program.output().toStdString();
+  QThread::msleep(500);
+  ProgramUnderTest::screenshot("hot-keys-tab");
+  // The button of hot key 2 opens the sheet, whose OK registers the key again.
+  clickIn(prefs, {36 + 289, 128 + 2 * 44 + 11});
+  const qulonglong sheet = windowSized(program, {380, 158});
+  ASSERT_NE(sheet, 0u);
+  QThread::msleep(500);
+  ProgramUnderTest::screenshot("hot-keys-sheet");
+  clickIn(sheet, {270 + 45, 118 + 11});
+  // The refusal is a message of its own, over the sheet.
+  qulonglong message = 0;
+  for (int waited = 0; waited < 10000 && !message; waited += 100) {
+    const QString ids = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.pid())}, 3000);
+    for (const QString &id : ids.split('\n', Qt::SkipEmptyParts)) {
+      const QSize size = program.windowGeometry(id.toULongLong()).size();
+      if (size.width() > 40 && size.width() != 215 && size != QSize(650, 650) && size != QSize(380, 158))
+        message = id.toULongLong();
+    }
+    QThread::msleep(100);
+  }
+  ASSERT_NE(message, 0u);
+  QThread::msleep(300);
+  ProgramUnderTest::screenshot("hot-keys-not-registered");
+  testing_support::typeKeys(message, {"Return"});
+  EXPECT_EQ(windowSized(program, {380, 158}, 2000), 0u) << "OK closes the sheet after the message";
+  EXPECT_FALSE(counting("hot-keys-after-refusal"));
+}
+
 TEST_F(RunningProgram, PlayOnTheRemoteStartsACountdown) {
   QTemporaryDir dir;
   QLocalServer lircd;
