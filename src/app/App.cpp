@@ -21,6 +21,10 @@ App *App::instance() { return qobject_cast<App *>(QCoreApplication::instance());
 
 QString App::shortVersion() { return QStringLiteral(TOCSINET_VERSION); }
 
+int App::NonReleaseVersion() { return TOCSINET_NON_RELEASE_VERSION; }
+
+int App::StageCode() { return TOCSINET_STAGE_CODE; }
+
 void App::startUp() {
   // A session that ends or a terminal's Ctrl+C quits as the Quit command does.
   platform::onTerminationRequest([this] { _App_Quit_Action(); });

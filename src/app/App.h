@@ -21,6 +21,10 @@ public:
 
   // The short version text, "5.0.0".
   static QString shortVersion();
+  // The build number within the version, and the release stage of the build: 0 development,
+  // 1 alpha, 2 beta, 3 final release. Both are fixed when the program is built.
+  static int NonReleaseVersion();
+  static int StageCode();
 
   // Menu-command handlers; each answers False so that the default handling goes on.
   bool Event_Open();

@@ -1,9 +1,10 @@
 // The application object's menu-command handlers. Each answers false so that the default handling
-// goes on. Commands whose windows do not exist yet (about box, set-time dialog,
+// goes on. Commands whose windows do not exist yet (set-time dialog,
 // presets and stopwatch-list windows, help, feedback) answer with the system beep.
 #include "app/App.h"
 
 #include "app/Menu.h"
+#include "app/WindowAbout.h"
 #include "foundations/Globals.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Folders.h"
@@ -54,7 +55,7 @@ bool App::_App_Prefs_Action() {
 }
 
 bool App::_App_About_Action() {
-  platform::Beep();
+  WindowAbout::instance().ShowModal();
   return false;
 }
 

@@ -132,7 +132,7 @@ TEST_F(AppCommands, WindowTocsinetShowsTheHiddenWindowAndChecksItself) {
 TEST_F(AppCommands, CommandsWhoseWindowsDoNotExistYetBeep) {
   Tocsinet::instance();
   int expected = 0;
-  for (const char *name : {"Edit_SetTime", "App_About", "App_Feedback", "Help_TocsinetHelp"}) {
+  for (const char *name : {"Edit_SetTime", "App_Feedback", "Help_TocsinetHelp"}) {
     choose(name);
     EXPECT_EQ(beeps.count, ++expected) << name;
   }
