@@ -94,13 +94,20 @@ RatesList::RatesList(QWidget *parent) : EditableList(parent) {
 }
 
 void RatesList::setRow(int row, const QString &description, double price) {
-  auto *name = new QTableWidgetItem(HourlyRates::cleanDescription(description));
-  name->setFlags(name->flags() | Qt::ItemIsEditable);
-  setItem(row, 0, name);
-  auto *cost = new QTableWidgetItem(HourlyRates::shownPrice(price));
-  cost->setFlags(cost->flags() | Qt::ItemIsEditable);
+  // Cells are rewritten in place, so that the selection and the current cell stay as they are.
+  auto cell = [this, row](int column) {
+    QTableWidgetItem *c = item(row, column);
+    if (!c) {
+      c = new QTableWidgetItem;
+      c->setFlags(c->flags() | Qt::ItemIsEditable);
+      setItem(row, column, c);
+    }
+    return c;
+  };
+  cell(0)->setText(HourlyRates::cleanDescription(description));
+  QTableWidgetItem *cost = cell(1);
+  cost->setText(HourlyRates::shownPrice(price));
   cost->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setItem(row, 1, cost);
 }
 
 void RatesList::normaliseRow(int row) {

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -77,6 +78,20 @@ public:
 private:
   std::function<void()> open_;
   bool pressed_ = false;
+};
+
+// Selects the whole text of a field each time it takes the focus, also by a click.
+class SelectAllOnFocus : public QObject {
+public:
+  explicit SelectAllOnFocus(QLineEdit *field) : QObject(field), field_(field) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::FocusIn)
+      QTimer::singleShot(0, field_, [f = field_] { f->selectAll(); });
+    return false;
+  }
+
+private:
+  QLineEdit *field_;
 };
 
 // The folder a Set… press offers: the desktop's folder chooser.
@@ -197,6 +212,7 @@ void WindowPrefs::ConnectHandlers() {
   connect(PopupMenuApresAlarme, &QComboBox::currentIndexChanged, this,
           [this, &main] { main.mAfterAlarm(PopupMenuApresAlarme->currentIndex()); });
   onToggle(CheckBoxRepeat, guarded([this] { CheckBoxRepeat_Action(); }));
+  EditFieldRepeatDelay->installEventFilter(new SelectAllOnFocus(EditFieldRepeatDelay));
   onToggle(CheckBoxLoop, guarded([this] { CheckBoxLoop_Action(); }));
   onToggle(CheckBoxGrowlNotifications, guarded([this, &main] {
              ApplyGrowlRule();

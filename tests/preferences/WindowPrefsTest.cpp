@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTest>
 #include <QTimer>
 
 using testing_support::FakeMusicPlayer;
@@ -394,6 +395,30 @@ INSTANTIATE_TEST_SUITE_P(Locales, PrefsRates,
                          ::testing::Values(RateLocale{"en_US", "1,250.00", "1,300.5", "1300.50"},
                                            RateLocale{"fr_FR", "1\u202F250,00", "1 300,5", "1300.50"},
                                            RateLocale{"en_US", "1,250.00", "abc", "0.00"}));
+
+TEST_F(PrefsWindow, ARateTypedInTheListIsCommittedInTheUsersFormatAndOkWaitsForIt) {
+  WindowPrefs &w = open();
+  w.TabPanel1->setCurrentIndex(WindowPrefs::TabStopwatch);
+  RatesList &list = *w.ListBoxPresets;
+  w.BevelButtonAdd->click();
+  ASSERT_EQ(list.rowCount(), 2);
+  auto editor = [&list] { return list.findChild<QLineEdit *>(); };
+  ASSERT_NE(editor(), nullptr) << "Add opens the new description";
+  QTest::keyClicks(editor(), QStringLiteral("Night"));
+  EXPECT_FALSE(w.PushButtonOk->isEnabled()) << "no OK while a typed change is pending";
+  QTest::keyClick(editor(), Qt::Key_Tab); // on to the price
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the description's editor goes
+  ASSERT_NE(editor(), nullptr);
+  editor()->selectAll();
+  QTest::keyClicks(editor(), QStringLiteral("1250.5"));
+  QTest::keyClick(editor(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(list.item(1, 0)->text(), QStringLiteral("Night"));
+  EXPECT_EQ(list.item(1, 1)->text(), QStringLiteral("1,250.50"));
+  EXPECT_TRUE(w.PushButtonOk->isEnabled());
+  ok(w);
+  EXPECT_EQ(Globals.HourlyRatesPrices, QStringLiteral("85.00\t1250.50"));
+}
 
 TEST_F(PrefsWindow, TheLastRateCannotBeDeleted) {
   WindowPrefs &w = open();
