@@ -80,6 +80,16 @@ protected:
            Globals.BigBtn[size_t(column)][size_t(row)].convertToFormat(QImage::Format_ARGB32);
   }
   int clicks() const { return services.sounds.count(QStringLiteral("play"), QStringLiteral("Tick3.wav")); }
+  // A sequence file of two steps (or none) under the flag line.
+  static void writeSequence(const QString &name, const QString &flags, bool steps = true) {
+    const QString folder = platform::Folders::preferences() + QStringLiteral("Sequences");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList lines{flags};
+    if (steps)
+      lines << QStringLiteral("00:01:30\tStretch\tBell\t90\tFalse")
+            << QStringLiteral("00:00:45\tRest\tBell\t45\tFalse");
+    ASSERT_TRUE(TextFile::writeLines(folder + u'/' + name, lines));
+  }
 };
 
 } // namespace
@@ -341,12 +351,7 @@ TEST_F(FullScreen, DraggingTheCounterSetsALengthAndStartsIt) {
 }
 
 TEST_F(FullScreen, TheSequenceLabelStartsTheNamedSequence) {
-  const QString folder = platform::Folders::preferences() + QStringLiteral("Sequences");
-  ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(
-      TextFile::writeLines(folder + QStringLiteral("/Morning"), {QStringLiteral("False\tFalse\tTrue\tTrue\tFalse"),
-                                                                 QStringLiteral("00:01:30\tStretch\tBell\t90\tFalse"),
-                                                                 QStringLiteral("00:00:45\tRest\tBell\t45\tFalse")}));
+  writeSequence(QStringLiteral("Morning"), QStringLiteral("False\tFalse\tTrue\tTrue\tFalse"));
   Globals.SequenceListName = QStringLiteral("morning"); // matched without regard to case
   WindowFullScreen &fs = open();
   QLabel *label = fs.LabelStartSequence();
@@ -363,11 +368,40 @@ TEST_F(FullScreen, TheSequenceLabelStartsTheNamedSequence) {
   EXPECT_EQ(Globals.SequenceLine.size(), 2);
   EXPECT_TRUE(Globals.SequenceLoop);
   EXPECT_FALSE(Globals.SequenceSpeakMessage);
+  run(2);
+  EXPECT_TRUE(services.speech.spoken.isEmpty());
 
-  // A name whose file has gone starts nothing.
+  // A name whose file has gone, or a file without a step, starts nothing.
   w->mStop(QString());
-  Globals.SequenceListName = QStringLiteral("Gone");
+  writeSequence(QStringLiteral("Empty"), QStringLiteral("True\tFalse\tFalse\tTrue\tFalse"), false);
+  for (const char *name : {"Gone", "Empty", "../Morning"}) {
+    SCOPED_TRACE(name);
+    Globals.SequenceListName = QString::fromLatin1(name);
+    WindowFullScreen &again = WindowFullScreen::existing() ? *WindowFullScreen::existing() : open();
+    again.LabelStartSequence_MouseUp(5, 5);
+    EXPECT_EQ(w->Etat, Tocsinet::Idle);
+    EXPECT_FALSE(Globals.ModeSequence);
+  }
+}
+
+TEST_F(FullScreen, AStartedSequenceSpeaksItsFirstMessageASecondLaterUnlessACountIntervenes) {
+  writeSequence(QStringLiteral("Morning"), QStringLiteral("True\tFalse\tFalse\tTrue\tFalse"));
+  Globals.SequenceListName = QStringLiteral("Morning");
+  WindowFullScreen &fs = open();
+  fs.LabelStartSequence_MouseUp(5, 5);
+  run(0.9);
+  EXPECT_TRUE(services.speech.spoken.isEmpty()) << "the call returned at once; nothing spoken yet";
+  run(0.2);
+  ASSERT_EQ(services.speech.spoken.size(), 1);
+  EXPECT_EQ(services.speech.spoken.first().text, QStringLiteral("Stretch"));
+
+  // Stopped within the second: the message is not spoken.
+  w->mStop(QString());
+  services.speech.spoken.clear();
   WindowFullScreen &again = WindowFullScreen::existing() ? *WindowFullScreen::existing() : open();
   again.LabelStartSequence_MouseUp(5, 5);
-  EXPECT_EQ(w->Etat, Tocsinet::Idle);
+  run(0.5);
+  w->mStop(QString());
+  run(1);
+  EXPECT_TRUE(services.speech.spoken.isEmpty());
 }
