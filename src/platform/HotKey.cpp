@@ -8,7 +8,11 @@ namespace {
 
 HotKeyGrabber *installed = nullptr;
 HotKeyHandler handler;
-QList<HotKey *> registrations;
+// Never destroyed: registrations held in shared state may go after the other statics of the program.
+QList<HotKey *> &registrations() {
+  static auto *list = new QList<HotKey *>;
+  return *list;
+}
 
 // Carbon modifier bits.
 constexpr int kCmd = 0x0100, kShift = 0x0200, kOption = 0x0800, kControl = 0x1000;
@@ -43,16 +47,16 @@ void HotKey::AddKey(int macCode, int macModifiers, quint32, int id) {
   registered_ = macCode >= 0 && HotKeyGrabber::current().grab(code_, modifiers_);
   lastError_ = registered_ ? 0 : -9878; // the Carbon "hot key exists" error
   if (registered_)
-    registrations.append(this);
+    registrations().append(this);
 }
 
 void HotKey::RemoveKey() {
   if (!registered_)
     return;
   registered_ = false;
-  registrations.removeAll(this);
+  registrations().removeAll(this);
   // Another registration of the same key (two hot keys given one shortcut) keeps the grab.
-  for (const HotKey *other : std::as_const(registrations))
+  for (const HotKey *other : std::as_const(registrations()))
     if (other->matches(code_, modifiers_))
       return;
   HotKeyGrabber::current().ungrab(code_, modifiers_);
@@ -63,7 +67,7 @@ void setHotKeyHandler(HotKeyHandler h) { handler = std::move(h); }
 bool pressHotKey(int macCode, int macModifiers) {
   const int mods = hotKeyModifiers(macModifiers);
   int id = -1;
-  for (const HotKey *k : std::as_const(registrations))
+  for (const HotKey *k : std::as_const(registrations()))
     if (k->matches(macCode, mods)) {
       id = k->id();
       break;
