@@ -71,7 +71,7 @@ void Logind::start() {
   // Signals are taken only from the login manager itself (the bus matches its unique name).
   c.connect(kService, kPath, kManager, QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
 
-  // Our session: the one this process belongs to, else the one the desktop named.
+  // Our session: the one this process belongs to.
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kManager, QStringLiteral("GetSessionByPID"));
   call << uint(::getpid());
   auto *watcher = new QDBusPendingCallWatcher(c.asyncCall(call, 5000), this);
@@ -82,11 +82,10 @@ void Logind::start() {
       watchSession(reply.value().path());
       return;
     }
-    const QString id = qEnvironmentVariable("XDG_SESSION_ID");
-    if (id.isEmpty()) {
-      DebugLog(QStringLiteral("No login session found for session notices: ") + reply.error().message());
-      return;
-    }
+    // Outside a session (a user service): the one the desktop named, else the user's display session.
+    QString id = qEnvironmentVariable("XDG_SESSION_ID");
+    if (id.isEmpty())
+      id = QStringLiteral("auto");
     QDBusMessage byId = QDBusMessage::createMethodCall(kService, kPath, kManager, QStringLiteral("GetSession"));
     byId << id;
     auto *second = new QDBusPendingCallWatcher(bus().asyncCall(byId, 5000), this);
