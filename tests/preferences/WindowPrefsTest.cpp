@@ -16,6 +16,7 @@
 #include "support/FakeServices.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UrlCapture.h"
 
 #include <functional>
 #include <utility>
@@ -38,6 +39,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using testing_support::FakeMusicPlayer;
 using testing_support::ScriptedDialogs;
@@ -358,6 +360,53 @@ TEST_F(PrefsWindow, WithoutANotificationServerTheNotificationBoxesAreOffAndDisab
     EXPECT_FALSE(c->isEnabled()) << qPrintable(c->objectName());
   ok(w);
   EXPECT_FALSE(Globals.GrowlNotifications);
+}
+
+TEST_F(PrefsWindow, ChoosingAnotherSkinRedrawsTheMainWindowAtOnce) {
+  Tocsinet &main = Tocsinet::instance();
+  main.MakeSkinPictures();
+  const QColor before = Globals.Fond.pixelColor(2, 2);
+  WindowPrefs &w = open();
+  w.PopupMenuSkin->setCurrentIndex(1); // White
+  EXPECT_EQ(Globals.Skin, 1);
+  EXPECT_EQ(Globals.mSkin, 1);
+  EXPECT_NE(Globals.Fond.pixelColor(2, 2), before);
+}
+
+TEST_F(PrefsWindow, TheSoundsFolderRowShowsTheFolderAndTheChoiceStays) {
+  testing_support::UrlCapture urls;
+  Tocsinet &main = Tocsinet::instance();
+  main.mAlarmeSonore(2);
+  WindowPrefs &w = open();
+  w.PopupMenuAlarmeSonore->setCurrentIndex(main.NbSonneries + 2);
+  ASSERT_EQ(urls.opened.size(), 1);
+  EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(platform::Folders::userSounds()));
+  EXPECT_EQ(w.PopupMenuAlarmeSonore->currentIndex(), 2);
+  EXPECT_EQ(Globals.SoundAlarmID, 2);
+}
+
+TEST_F(PrefsWindow, ALinkOpensItsPageAtTheReleaseWhereverThePointerWent) {
+  testing_support::UrlCapture urls;
+  WindowPrefs &w = open();
+  w.TabPanel1->setCurrentIndex(WindowPrefs::TabSpeech);
+  QTest::mousePress(w.LabelSoundsLink, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(urls.opened.isEmpty());
+  QTest::mouseRelease(w.LabelSoundsLink, Qt::LeftButton, {}, QPoint(-40, 60));
+  ASSERT_EQ(urls.opened.size(), 1);
+  EXPECT_EQ(urls.opened[0], QUrl(QString::fromLatin1(WindowPrefs::kSoundsUrl)));
+  EXPECT_EQ(w.LabelSoundsLink->text(), QString::fromLatin1(WindowPrefs::kSoundsUrl));
+}
+
+TEST_F(PrefsWindow, CheckNowThatCannotConnectSaysSoAndKeepsTheLastCheck) {
+  const QDateTime last(QDate(2026, 12, 1), QTime(9, 30));
+  Globals.DateCheckUpdate = last;
+  WindowPrefs &w = open();
+  EXPECT_EQ(w.LabelMaj->text(), WindowPrefs::LastCheckText(last));
+  w.PushButtonCheckUpdateNow->click();
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_EQ(dialogs.shown[0].message, Localizations::Txt_NoConnect());
+  EXPECT_EQ(Globals.DateCheckUpdate, last);
+  EXPECT_EQ(w.LabelMaj->text(), WindowPrefs::LastCheckText(last));
 }
 
 // ---- Hourly rates
