@@ -1,6 +1,6 @@
 // The application object's menu-command handlers. Each answers false so that the default handling
-// goes on. Commands whose windows do not exist yet (set-time dialog,
-// presets and stopwatch-list windows, help, feedback) answer with the system beep.
+// goes on. Commands whose windows do not exist yet (set-time dialog, presets window, help,
+// feedback) answer with the system beep.
 #include "app/App.h"
 
 #include "app/Menu.h"
@@ -11,6 +11,7 @@
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
 #include "preferences/WindowPrefs.h"
+#include "stopwatches/WindowStopwatches.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -78,8 +79,29 @@ bool App::_Edit_PresetsItem_Action(int) {
   return false;
 }
 
-bool App::_Edit_StopwatchesItem_Action(int) {
-  platform::Beep();
+bool App::_Edit_StopwatchesItem_Action(int index) {
+  showMainWindow();
+  Tocsinet &main = Tocsinet::instance();
+  if (main.Etat == Tocsinet::StopwatchRunning) {
+    platform::Beep();
+    return false;
+  }
+  Tocsinet::ClickSound();
+  const QAction *item = Menu::Edit_StopwatchesItem(index);
+  if (!item || Menu::info(item).role != MenuItemInfo::EditItem) {
+    // Choosing another list comes with the list files' own commands.
+    platform::Beep();
+    return false;
+  }
+  Globals.SheetWindowOpen = true;
+  WindowStopwatches::instance().ShowModal();
+  Globals.SheetWindowOpen = false;
+  main.UpdateHelpTags();
+  main.LoadStopwatchesNames();
+  if (Globals.Button == QLatin1String("Continue")) {
+    main.TimerBarre().setPeriod(0);
+    main.mStart(true);
+  }
   return false;
 }
 

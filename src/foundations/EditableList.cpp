@@ -142,8 +142,10 @@ void EditableList::keyPressEvent(QKeyEvent *event) {
 
 bool EditableList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
   const bool opened = QTableWidget::edit(index, trigger, event);
-  if (opened)
+  if (opened) {
     editing_ = index;
+    emit editorOpened(index.row(), index.column());
+  }
   return opened;
 }
 
@@ -169,10 +171,12 @@ void EditableList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
   validateSelectedRow();
 }
 
-void EditableList::editorTextEdited() {
+void EditableList::editorTextEdited(const QString &text) {
   Globals.EditCell = true;
   Globals.CanClose = false;
   emit commitButtonsEnabled(false);
+  if (editing_.isValid())
+    emit cellTextEdited(editing_.row(), editing_.column(), text);
 }
 
 void EditableList::tabFromEditor(QWidget *editor, bool backwards) {
@@ -194,6 +198,8 @@ void EditableList::escapeFromEditor(QWidget *editor) {
     model()->setData(index, Globals.mCellText);
   Globals.EditCell = false;
   Globals.CanClose = true;
+  if (index.isValid())
+    emit editEscaped(index.row(), index.column());
   emit commitButtonsEnabled(true);
   validateSelectedRow();
 }

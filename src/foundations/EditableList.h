@@ -54,6 +54,11 @@ signals:
   void commitButtonsEnabled(bool enabled);
   // A cell's edit was committed; the window may normalise its text.
   void cellCommitted(int row, int column);
+  // The text of the open editor changed as the user typed or pasted.
+  void cellTextEdited(int row, int column, const QString &text);
+  // An editor opened on a cell; Esc closed one, its cell's kept text back.
+  void editorOpened(int row, int column);
+  void editEscaped(int row, int column);
 
 protected:
   // Removes the selected rows (Backspace, Delete); lists with rows that must stay override it.
@@ -68,7 +73,7 @@ protected:
 
 private:
   friend class EditableListDelegate;
-  void editorTextEdited();
+  void editorTextEdited(const QString &text);
   void tabFromEditor(QWidget *editor, bool backwards);
   void escapeFromEditor(QWidget *editor);
   void selectionChangedByUser();

@@ -344,7 +344,7 @@ void Tocsinet::CanvasStopwatches_MouseUp(platform::Canvas &c, int x, int y) {
   ClickSound();
   Globals.StopwatchesListIndex = LastStopwatchesListIndex;
   Globals.SheetWindowOpen = true;
-  StopwatchSheet::current().showModalWithin(*this, Globals.StopwatchesListIndex);
+  StopwatchSheet::current().showModalWithin(*this, Globals.StopwatchesListIndex, false);
   Globals.SheetWindowOpen = false;
   UpdateHelpTags();
   LoadStopwatchesNames();

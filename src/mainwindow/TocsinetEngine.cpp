@@ -569,7 +569,7 @@ void Tocsinet::mStop(const QString &comment) {
       Globals.Button.clear();
       Globals.SheetWindowOpen = true;
       stopSheetOpen_ = true;
-      StopwatchSheet::current().showModalWithin(*this, LastStopwatchesListIndex);
+      StopwatchSheet::current().showModalWithin(*this, LastStopwatchesListIndex, true);
       stopSheetOpen_ = false;
       Globals.SheetWindowOpen = false;
       UpdateHelpTags();

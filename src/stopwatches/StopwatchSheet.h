@@ -4,19 +4,20 @@
 
 class Tocsinet;
 
-// The stopwatch-list window shown as a sheet of the main window when a stopwatch stops. Tests
-// install a scripted one. (For now the window itself is not there: the sheet closes at once as if
-// the user had pressed OK, and the list is saved.)
+// Opens the stopwatch window (WindowStopwatches) as a sheet of the main window, for the stop of a
+// running stopwatch and for a click on the list-name strip. Tests install a scripted one.
 class StopwatchSheet {
 public:
   virtual ~StopwatchSheet() = default;
-  // Shows the list with `row` selected and its description open for editing, and returns when the
-  // sheet closes. How it closed is left in Globals.Button ("Ok", "Cancel" or "Continue"), with the
-  // run state of the line to resume for Cancel and Continue.
-  virtual void showModalWithin(Tocsinet &main, int row) = 0;
+  // Shows the list (with `row` selected and, with editDescription, its description open for typing)
+  // and returns when the sheet closes. How it closed is left in Globals.Button ("Ok", "Cancel" or
+  // "Continue"), with the run state of the line to resume for Cancel and Continue.
+  virtual void showModalWithin(Tocsinet &main, int row, bool editDescription) = 0;
 
   static StopwatchSheet &current();
   static void setCurrent(StopwatchSheet *sheet); // nullptr restores the real one
+  // The stopwatch window itself.
+  static StopwatchSheet &real();
 };
 
 // The file of the current stopwatch list.

@@ -1,82 +1,17 @@
 // The real program started with a French, a German and an English locale shows its captions in that
 // language. The captions are read as assistive technologies read them: through the accessibility bus,
 // where each control's help tag is its description.
+#include "support/Accessibility.h"
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QThread>
 
 using testing_support::ProgramUnderTest;
 
 namespace {
-
-struct Accessible {
-  QString service;
-  QString path;
-};
-
-QDBusMessage callAccessible(const QDBusConnection &bus, const Accessible &a, const QString &interface,
-                            const QString &method, const QVariantList &args = {}) {
-  QDBusMessage call = QDBusMessage::createMethodCall(a.service, a.path, interface, method);
-  call.setArguments(args);
-  return bus.call(call, QDBus::Block, 2000);
-}
-
-QString property(const QDBusConnection &bus, const Accessible &a, const QString &name) {
-  const QDBusMessage reply = callAccessible(bus, a, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                            QStringLiteral("Get"), {QStringLiteral("org.a11y.atspi.Accessible"), name});
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return {};
-  return reply.arguments().first().value<QDBusVariant>().variant().toString();
-}
-
-QList<Accessible> children(const QDBusConnection &bus, const Accessible &a) {
-  const QDBusMessage reply =
-      callAccessible(bus, a, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren"));
-  QList<Accessible> result;
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return result;
-  const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
-  arg.beginArray();
-  while (!arg.atEnd()) {
-    Accessible child;
-    QDBusObjectPath path;
-    arg.beginStructure();
-    arg >> child.service >> path;
-    arg.endStructure();
-    child.path = path.path();
-    result << child;
-  }
-  arg.endArray();
-  return result;
-}
-
-// The descriptions of every accessible object of the application named name.
-QStringList descriptionsOf(const QDBusConnection &bus, const QString &name) {
-  QStringList found;
-  const Accessible registry{QStringLiteral("org.a11y.atspi.Registry"),
-                            QStringLiteral("/org/a11y/atspi/accessible/root")};
-  for (const Accessible &app : children(bus, registry)) {
-    if (property(bus, app, QStringLiteral("Name")) != name)
-      continue;
-    QList<Accessible> pending = children(bus, app);
-    for (int visited = 0; !pending.isEmpty() && visited < 500; ++visited) {
-      const Accessible a = pending.takeFirst();
-      const QString description = property(bus, a, QStringLiteral("Description"));
-      if (!description.isEmpty())
-        found << description;
-      pending << children(bus, a);
-    }
-  }
-  return found;
-}
 
 // Starts the program with the given locale variables and answers the help tags it shows.
 QStringList helpTagsWithLocale(const QList<QPair<QString, QString>> &locale) {
@@ -92,20 +27,17 @@ QStringList helpTagsWithLocale(const QList<QPair<QString, QString>> &locale) {
     ADD_FAILURE() << "the program did not show its window: " << program.output().toStdString();
     return {};
   }
-  const QDBusMessage reply = QDBusConnection::sessionBus().call(
-      QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
-  if (reply.type() != QDBusMessage::ReplyMessage) {
-    ADD_FAILURE() << "no accessibility bus: " << reply.errorMessage().toStdString();
+  const testing_support::AccessibilityBus bus;
+  if (!bus.connected()) {
+    ADD_FAILURE() << "no accessibility bus: " << bus.error().toStdString();
     return {};
   }
-  const QDBusConnection bus =
-      QDBusConnection::connectToBus(reply.arguments().first().toString(), QStringLiteral("a11y"));
   QStringList tags;
   QElapsedTimer waited;
   waited.start();
   // The program registers with the accessibility registry shortly after its window appears.
   while (tags.size() < 4 && waited.elapsed() < 15000) {
-    tags = descriptionsOf(bus, QStringLiteral("Tocsinet"));
+    tags = bus.descriptions(QStringLiteral("Tocsinet"));
     QThread::msleep(200);
   }
   EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();

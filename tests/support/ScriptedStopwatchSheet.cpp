@@ -10,7 +10,7 @@ namespace {
 QStringList fieldsOf(int row) { return Globals.StopwatchesLine.value(row).split(QLatin1Char('\t')); }
 } // namespace
 
-void ScriptedStopwatchSheet::showModalWithin(Tocsinet &main, int row) {
+void ScriptedStopwatchSheet::showModalWithin(Tocsinet &main, int row, bool) {
   openedOn.append(row);
   listsShown.append(Globals.StopwatchesLine);
   if (whileShown)

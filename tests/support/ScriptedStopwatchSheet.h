@@ -16,7 +16,7 @@ class ScriptedStopwatchSheet : public StopwatchSheet {
 public:
   ScriptedStopwatchSheet() { StopwatchSheet::setCurrent(this); }
   ~ScriptedStopwatchSheet() override { StopwatchSheet::setCurrent(nullptr); }
-  void showModalWithin(Tocsinet &main, int row) override;
+  void showModalWithin(Tocsinet &main, int row, bool editDescription) override;
 
   QString answer = QStringLiteral("Ok");
   // Runs while the sheet is up, as commands from elsewhere (hot keys, scripts) can.

@@ -1,0 +1,151 @@
+#include "stopwatches/StopwatchRows.h"
+
+#include "foundations/Globals.h"
+#include "foundations/TextNumbers.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace StopwatchRows {
+
+const QString kDefaultColumnWidths = QStringLiteral("56,52,52,72,72,,0,0,0");
+
+namespace {
+
+QStringList rateNames() { return Globals.HourlyRatesDescriptions.split(QLatin1Char('\t')); }
+
+// Dates before this are taken for two-digit years of the next century.
+constexpr int kTwoDigitYearsFrom = 1950;
+
+} // namespace
+
+int rateCount() { return qMax(1, int(rateNames().size())); }
+
+QString rateName(int rate) { return rate >= 1 ? rateNames().value(rate - 1) : QString(); }
+
+double ratePrice(int rate) {
+  if (rate < 1)
+    return 0;
+  const double price = TextNumbers::val(Globals.HourlyRatesPrices.split(QLatin1Char('\t')).value(rate - 1));
+  return std::isfinite(price) ? price : 0;
+}
+
+int correctedRate(const QString &stored) {
+  const double value = TextNumbers::val(stored);
+  if (!(value >= 1) || value > rateCount())
+    return 1;
+  return int(value);
+}
+
+int rateNumberOfName(const QString &name) { return int(rateNames().indexOf(name)) + 1; }
+
+QString formatMoney(double value) {
+  QLocale locale;
+  locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+  return locale.toString(std::isfinite(value) ? value : 0.0, 'f', 2);
+}
+
+double readMoney(const QString &text) {
+  const QString typed = text.trimmed();
+  bool ok = false;
+  double value = QLocale().toDouble(typed, &ok);
+  if (!ok)
+    value = QLocale::c().toDouble(typed, &ok);
+  if (!ok)
+    value = TextNumbers::val(typed);
+  return std::isfinite(value) ? value : 0;
+}
+
+double costOf(double seconds, double pricePerHour) {
+  const double cost = seconds * pricePerHour / 3600.0;
+  return std::isfinite(cost) && cost > 0 ? cost : 0;
+}
+
+bool secondsOfCost(double cost, double pricePerHour, double &seconds) {
+  if (!(pricePerHour > 0) || !std::isfinite(pricePerHour))
+    return false;
+  const double value = qMax(0.0, cost) / pricePerHour * 3600.0;
+  if (!std::isfinite(value))
+    return false;
+  seconds = value;
+  return true;
+}
+
+QDate parseDate(const QString &text) {
+  const QString typed = text.trimmed();
+  if (typed.isEmpty())
+    return {};
+  const QLocale locale = QLocale::system();
+  const QString shortForm = locale.dateFormat(QLocale::ShortFormat);
+  QStringList forms{shortForm, QString(shortForm).replace(QLatin1String("yyyy"), QLatin1String("yy")),
+                    locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")};
+  if (!shortForm.contains(QLatin1String("yyyy")))
+    forms.insert(1, QString(shortForm).replace(QLatin1String("yy"), QLatin1String("yyyy")));
+  forms.removeDuplicates();
+  for (const QString &form : std::as_const(forms)) {
+    QDate date = locale.toDate(typed, form);
+    if (!date.isValid())
+      continue;
+    // A year written with two digits: Qt reads it in the 1900s, and a four-digit form reads "10"
+    // as the year 10.
+    if (date.year() < 100)
+      date = date.addYears(date.year() < kTwoDigitYearsFrom % 100 ? 2000 : 1900);
+    else if (form.contains(QLatin1String("yy")) && !form.contains(QLatin1String("yyyy")) &&
+             date.year() < kTwoDigitYearsFrom)
+      date = date.addYears(100);
+    return date;
+  }
+  return {};
+}
+
+QString startKey(const QString &date, const QString &time) {
+  const QDate day = parseDate(date);
+  if (!day.isValid())
+    return {};
+  const qint64 days = QDate(1904, 1, 1).daysTo(day);
+  const qint64 seconds = days * 86400 + qint64(TextNumbers::val(time.mid(0, 2))) * 3600 +
+                         qint64(TextNumbers::val(time.mid(3, 2))) * 60 + qint64(TextNumbers::val(time.right(2)));
+  return QString::number(seconds);
+}
+
+QList<int> columnWidths(const QString &stored) {
+  auto parse = [](const QString &text, QList<int> &widths) {
+    const QStringList entries = text.split(QLatin1Char(','));
+    if (entries.size() != ColumnCount)
+      return false;
+    widths.clear();
+    for (const QString &entry : entries) {
+      if (entry.trimmed().isEmpty()) {
+        widths << -1;
+        continue;
+      }
+      bool ok = false;
+      const int width = entry.trimmed().toInt(&ok);
+      if (!ok || width < 0 || width > 4000)
+        return false;
+      widths << width;
+    }
+    return true;
+  };
+  QList<int> widths;
+  if (parse(stored, widths))
+    return widths;
+  parse(kDefaultColumnWidths, widths);
+  return widths;
+}
+
+QString columnWidthsText(const QList<int> &widths) {
+  QStringList entries;
+  for (int width : widths)
+    entries << (width < 0 ? QString() : QString::number(width));
+  return entries.join(QLatin1Char(','));
+}
+
+QString fieldText(QString text) {
+  for (QChar &c : text)
+    if (c == u'\t' || c == u'\r' || c == u'\n')
+      c = u' ';
+  return text;
+}
+
+} // namespace StopwatchRows

@@ -1,0 +1,958 @@
+#include "stopwatches/WindowStopwatches.h"
+
+#include "app/Menu.h"
+#include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
+#include "mainwindow/Tocsinet.h"
+#include "platform/Folders.h"
+#include "platform/System.h"
+#include "platform/WindowGroup.h"
+#include "stopwatches/StopwatchRows.h"
+#include "stopwatches/StopwatchSheet.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+
+using namespace StopwatchRows;
+
+namespace {
+
+WindowStopwatches *theWindow = nullptr;
+
+QFont pixelFont(int pixels, bool bold = false) {
+  QFont f = QGuiApplication::font();
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+QLabel *newLabel(QWidget *parent, const char *name, const QString &text, int pixels, bool bold, const QColor &colour) {
+  auto *label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(pixelFont(pixels, bold));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+QPushButton *newButton(QWidget *parent, const char *name, const QString &caption) {
+  auto *button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  button->setFont(pixelFont(13));
+  return button;
+}
+
+QToolButton *newBevel(QWidget *parent, const char *name, const QImage &icon, const QString &accessibleName) {
+  auto *button = new QToolButton(parent);
+  button->setObjectName(QLatin1String(name));
+  button->setIcon(QIcon(QPixmap::fromImage(icon)));
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAccessibleName(accessibleName);
+  button->setToolTip(accessibleName);
+  return button;
+}
+
+// Caption texts carry line breaks as carriage returns; a label shows them as one line.
+QString oneLine(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  text.replace(u'\r', u' ');
+  text.replace(u'\n', u' ');
+  return text.trimmed();
+}
+
+// The real opener of the stopwatch window for the main window's stop and list-name strip.
+class RealStopwatchSheet : public StopwatchSheet {
+public:
+  void showModalWithin(Tocsinet &main, int row, bool editDescription) override {
+    WindowStopwatches &window = WindowStopwatches::instance();
+    if (editDescription && row >= 0 && row < window.ListBoxStopwatches->rowCount()) {
+      window.ListBoxStopwatches->selectRow(row);
+      vxMethodes::vxEditCell(*window.ListBoxStopwatches, row, Description, true);
+    }
+    window.ShowModalWithin(&main);
+  }
+};
+
+} // namespace
+
+// ---- The opener the engine and the list-name strip use
+
+StopwatchSheet &StopwatchSheet::real() {
+  static RealStopwatchSheet sheet;
+  return sheet;
+}
+
+// ---- The list box
+
+StopwatchesListBox::StopwatchesListBox(WindowStopwatches &window) : EditableList(&window), window_(window) {}
+
+void StopwatchesListBox::deleteSelectedRows() { window_.BevelButtonDel_Action(); }
+
+void StopwatchesListBox::keyPressEvent(QKeyEvent *event) {
+  if (event->matches(QKeySequence::SelectAll) && !Globals.EditCell) {
+    // Select-all sorts through the window, so the Date column keeps sorting by the instant.
+    window_.SortList(window_.sortColumn_);
+    selectAll();
+    event->accept();
+    return;
+  }
+  EditableList::keyPressEvent(event);
+}
+
+void StopwatchesListBox::mouseReleaseEvent(QMouseEvent *event) {
+  EditableList::mouseReleaseEvent(event);
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && index.isValid() && index.column() == Rate && !Globals.EditCell &&
+      Globals.CanClose && selectionModel()->isRowSelected(index.row(), QModelIndex()))
+    window_.CMPricesType->popup(viewport()->mapToGlobal(event->position().toPoint()));
+}
+
+// ---- The window
+
+WindowStopwatches &WindowStopwatches::instance() {
+  if (!theWindow)
+    theWindow = new WindowStopwatches;
+  return *theWindow;
+}
+
+WindowStopwatches *WindowStopwatches::existing() { return theWindow; }
+
+void WindowStopwatches::destroyInstance() { delete theWindow; }
+
+WindowStopwatches::WindowStopwatches() : QDialog(Tocsinet::existing()) {
+  theWindow = this;
+  setObjectName(QStringLiteral("WindowStopwatches"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(Localizations::Txt_Stopwatches());
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint);
+  // Whatever opened the window, its answer starts empty: a "Continue" left from an earlier use
+  // never restarts a stopwatch.
+  Globals.Button.clear();
+  Layout();
+  // The open handlers of the controls, then the window's own.
+  ListBoxStopwatches_Open();
+  InitPopupStopwatches();
+  Event_Open();
+
+  Menu &menu = Menu::instance();
+  menu.setEnablingEvent(this, [this] { Event_EnableMenuItems(); });
+  menu.bind(this, QStringLiteral("Edit_Copy"), [this](int) { return _Edit_Copy_Action(); });
+  menu.bind(this, QStringLiteral("Edit_Cut"), [this](int) { return _Edit_Cut_Action(); });
+  menu.bind(this, QStringLiteral("Edit_Paste"), [this](int) { return _Edit_Paste_Action(); });
+}
+
+WindowStopwatches::~WindowStopwatches() {
+  if (theWindow == this)
+    theWindow = nullptr;
+}
+
+void WindowStopwatches::Layout() {
+  setFont(pixelFont(13));
+  setMinimumSize(340, 260);
+  setMaximumSize(640, 32000);
+  resize(kWidth, kHeight);
+
+  const QColor black(0, 0, 0), grey(128, 128, 128);
+  LabelTotalTime = newLabel(this, "LabelTotalTime", QStringLiteral("0000:00:00"), 13, true, black);
+  LabelTotalTime->setAccessibleName(oneLine(Localizations::Txt_TotalTime()));
+
+  ListBoxStopwatches = new StopwatchesListBox(*this);
+  ListBoxStopwatches->setObjectName(QStringLiteral("ListBoxStopwatches"));
+  ListBoxStopwatches->setAccessibleName(Localizations::Txt_Stopwatches());
+  ListBoxStopwatches->setFont(pixelFont(12));
+  ListBoxStopwatches->setColumnCount(ColumnCount);
+  ListBoxStopwatches->setTabbedColumns(Description + 1);
+  ListBoxStopwatches->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBoxStopwatches->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ListBoxStopwatches->verticalHeader()->setDefaultSectionSize(qMax(18, QFontMetrics(pixelFont(12)).height() + 4));
+  ListBoxStopwatches->horizontalHeader()->setSectionsClickable(true);
+  ListBoxStopwatches->horizontalHeader()->setHighlightSections(false);
+  ListBoxStopwatches->horizontalHeader()->setSortIndicatorShown(false);
+  ListBoxStopwatches->setClickOpensEditor(Rate, false);
+  // Checks of the selected row: a date, a time of day, a duration up to 99:59:59. A duration the
+  // list already holds (a run of 100 hours or more) stands as it is until its text is edited.
+  ListBoxStopwatches->setCellCheck(Date, [](bool &ok, const QString &text) {
+    return vxMethodes::CheckDate(ok, text);
+  });
+  ListBoxStopwatches->setCellCheck(Time, [](bool &ok, const QString &text) {
+    return vxMethodes::CheckTime(ok, text, 23, 59, 59);
+  });
+  ListBoxStopwatches->setCellCheck(Duration, [this](bool &ok, const QString &text) {
+    const int row = ListBoxStopwatches->selectedRow();
+    if (row >= 0 && text == vxMethodes::FormatTotalSeconds(rowSeconds(row)) && rowSeconds(row) >= 100 * 3600) {
+      ok = true;
+      return text;
+    }
+    return vxMethodes::CheckTime(ok, text, 99, 59, 59);
+  });
+  connect(ListBoxStopwatches, &EditableList::commitButtonsEnabled, this, [this] { updateButtons(); });
+  connect(ListBoxStopwatches, &EditableList::cellCommitted, this,
+          [this](int row, int column) { ListBoxStopwatches_CellAction(row, column); });
+  connect(ListBoxStopwatches, &EditableList::cellTextEdited, this,
+          [this](int row, int column, const QString &text) { ListBoxStopwatches_CellTextChange(row, column, text); });
+  connect(ListBoxStopwatches, &EditableList::editorOpened, this,
+          [this](int row, int column) { ListBoxStopwatches_EditOpened(row, column); });
+  connect(ListBoxStopwatches, &EditableList::editEscaped, this,
+          [this](int row, int column) { ListBoxStopwatches_EditEscaped(row, column); });
+  connect(ListBoxStopwatches, &QTableWidget::itemSelectionChanged, this, [this] { ListBoxStopwatches_Change(); });
+  connect(ListBoxStopwatches->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { ListBoxStopwatches_HeaderPressed(column); });
+
+  PushButtonOk = newButton(this, "PushButtonOk", Localizations::Txt_Ok());
+  PushButtonOk->setDefault(true);
+  connect(PushButtonOk, &QPushButton::clicked, this, [this] { PushButtonOk_Action(); });
+
+  BevelButtonAdd = newBevel(this, "BevelButtonAdd", Catalogue::plus(), QStringLiteral("+"));
+  connect(BevelButtonAdd, &QToolButton::clicked, this, [this] { BevelButtonAdd_Action(); });
+  BevelButtonDel = newBevel(this, "BevelButtonDel", Catalogue::moins(), QStringLiteral("-"));
+  connect(BevelButtonDel, &QToolButton::clicked, this, [this] { BevelButtonDel_Action(); });
+
+  PopupMenuStopwatchesList = new QComboBox(this);
+  PopupMenuStopwatchesList->setObjectName(QStringLiteral("PopupMenuStopwatchesList"));
+  PopupMenuStopwatchesList->setAccessibleName(Localizations::Txt_StopwatchesLocation());
+  PopupMenuStopwatchesList->setFont(pixelFont(13));
+  connect(PopupMenuStopwatchesList, &QComboBox::activated, this,
+          [this](int row) { PopupMenuStopwatchesList_Change(row); });
+
+  PushButtonCopy = newButton(this, "PushButtonCopy", Localizations::MenuEdit_Copy());
+  connect(PushButtonCopy, &QPushButton::clicked, this, [this] { PushButtonCopy_Action(); });
+  PushButtonAnnuler = newButton(this, "PushButtonAnnuler", Localizations::Txt_Cancel());
+  connect(PushButtonAnnuler, &QPushButton::clicked, this, [this] { PushButtonAnnuler_Action(); });
+
+  LabelTotalCost = newLabel(this, "LabelTotalCost", formatMoney(0), 13, true, black);
+  LabelTotalCost->setAccessibleName(oneLine(Localizations::Txt_TotalCost()));
+  // The captions end with the language's colon.
+  const QString colon = oneLine(Localizations::Txt_2Dots());
+  LabelTotal = newLabel(this, "LabelTotal", oneLine(Localizations::Txt_TotalTime()) + colon, 11, false, grey);
+  LabelCost = newLabel(this, "LabelCost", oneLine(Localizations::Txt_TotalCost()) + colon, 11, false, grey);
+
+  PushButtonContinue = newButton(this, "PushButtonContinue", Localizations::Txt_Continue());
+  connect(PushButtonContinue, &QPushButton::clicked, this, [this] { PushButtonContinue_Action(); });
+
+  stt = newLabel(this, "stt", Localizations::Txt_Stopwatches(), 16, true, QColor(25, 25, 25));
+  stt->setAlignment(Qt::AlignCenter);
+  stt->setWordWrap(true);
+
+  // The rate menu and the default-rate pop-up: one item per rate, in rate order.
+  CMPricesType = new QMenu(this);
+  CMPricesType->setObjectName(QStringLiteral("CMPricesType"));
+  PopupMenuHRByDefault = new QComboBox(this);
+  PopupMenuHRByDefault->setObjectName(QStringLiteral("PopupMenuHRByDefault"));
+  PopupMenuHRByDefault->setAccessibleName(oneLine(Localizations::Txt_HRByDefault()));
+  PopupMenuHRByDefault->setFont(pixelFont(13));
+  for (int rate = 1; rate <= rateCount(); ++rate) {
+    const QString name = rateName(rate);
+    QAction *item = CMPricesType->addAction(name);
+    connect(item, &QAction::triggered, this, [this, name] { CMPricesType_Action(name); });
+    PopupMenuHRByDefault->addItem(name);
+  }
+  PopupMenuHRByDefault->setCurrentIndex(qBound(0, Globals.HRByDefault - 1, PopupMenuHRByDefault->count() - 1));
+  connect(PopupMenuHRByDefault, &QComboBox::activated, this, [this] { PopupMenuHRByDefault_Change(); });
+
+  LabelHRbyDefault = newLabel(this, "LabelHRbyDefault", oneLine(Localizations::Txt_HRByDefault()), 11, false,
+                              QColor(127, 127, 127));
+
+  setTabOrder(ListBoxStopwatches, PushButtonOk);
+  setTabOrder(PushButtonOk, PopupMenuStopwatchesList);
+  setTabOrder(PopupMenuStopwatchesList, PushButtonCopy);
+  setTabOrder(PushButtonCopy, PushButtonAnnuler);
+  setTabOrder(PushButtonAnnuler, PushButtonContinue);
+  setTabOrder(PushButtonContinue, PopupMenuHRByDefault);
+  placeControls();
+}
+
+// The form's places for the current size: the list grows with the window, the totals and pop-ups
+// stay at the top left, OK, Cancel and Copy at the bottom right, Continue and the bevel buttons at
+// the bottom left, the heading at the top right. Controls that the style wants taller than the form
+// has them keep their top and grow downwards.
+void WindowStopwatches::placeControls() {
+  const int w = width(), h = height();
+  const int buttonHeight = qMax(22, PushButtonOk->sizeHint().height());
+  const int buttonWidth = qMax(90, qMax(PushButtonAnnuler->sizeHint().width(), PushButtonCopy->sizeHint().width()));
+  const int bottomRow = h - 14 - buttonHeight;
+  const int secondRow = bottomRow - 8 - buttonHeight;
+  const int popupHeight = qMax(22, PopupMenuStopwatchesList->sizeHint().height());
+
+  PopupMenuStopwatchesList->setGeometry(14, 10, qMin(260, w - 170), popupHeight);
+  const int captionsTop = 10 + popupHeight + 6;
+  const int captionHeight = QFontMetrics(LabelTotal->font()).height();
+  const int valuesTop = captionsTop + captionHeight + 1;
+  const int valueHeight = QFontMetrics(LabelTotalTime->font()).height() + 2;
+  const int rateLeft = 232;
+  LabelTotal->setGeometry(14, captionsTop, 105, captionHeight);
+  LabelTotalTime->setGeometry(14, valuesTop, 105, valueHeight);
+  LabelCost->setGeometry(123, captionsTop, rateLeft - 123 - 4, captionHeight);
+  LabelTotalCost->setGeometry(123, valuesTop, rateLeft - 123 - 4, valueHeight);
+  const int rateWidth = qMax(153, PopupMenuHRByDefault->sizeHint().width());
+  LabelHRbyDefault->setGeometry(rateLeft, captionsTop, qMax(188, rateWidth), captionHeight);
+  PopupMenuHRByDefault->setGeometry(rateLeft - 4, valuesTop - 3, qMin(rateWidth, w - rateLeft - 14),
+                                    qMax(22, PopupMenuHRByDefault->sizeHint().height()));
+  stt->setGeometry(w - 157, 56, 143, 21);
+  stt->setVisible(w >= rateLeft + rateWidth + 150);
+
+  const int listTop = valuesTop + qMax(valueHeight, PopupMenuHRByDefault->height()) + 4;
+  ListBoxStopwatches->setGeometry(14, listTop, w - 28, qMax(40, secondRow - 8 - listTop));
+
+  BevelButtonAdd->setGeometry(14, secondRow, 24, 24);
+  BevelButtonDel->setGeometry(39, secondRow, 24, 24);
+  PushButtonCopy->setGeometry(w - 14 - buttonWidth, secondRow, buttonWidth, buttonHeight);
+  PushButtonOk->setGeometry(w - 14 - buttonWidth, bottomRow, buttonWidth, buttonHeight);
+  PushButtonAnnuler->setGeometry(w - 14 - 2 * buttonWidth - 12, bottomRow, buttonWidth, buttonHeight);
+  PushButtonContinue->setGeometry(14, bottomRow, qMax(91, PushButtonContinue->sizeHint().width()), buttonHeight);
+  fitColumns();
+}
+
+// The visible columns take their stored widths, each at least as wide as its heading and its
+// texts; the description takes the rest; the hidden columns stay hidden.
+void WindowStopwatches::fitColumns() {
+  if (!ListBoxStopwatches || widths_.size() != ColumnCount)
+    return;
+  QHeaderView *header = ListBoxStopwatches->horizontalHeader();
+  const QFontMetrics headerMetrics(header->font());
+  const QFontMetrics cellMetrics(ListBoxStopwatches->font());
+  int used = 0;
+  for (int column = 0; column < ColumnCount; ++column) {
+    if (column >= Seconds) {
+      ListBoxStopwatches->setColumnHidden(column, true);
+      continue;
+    }
+    if (column == Description)
+      continue;
+    int need = headerMetrics.horizontalAdvance(ListBoxStopwatches->horizontalHeaderItem(column)
+                                                   ? ListBoxStopwatches->horizontalHeaderItem(column)->text()
+                                                   : QString()) +
+               16;
+    for (int row = 0; row < ListBoxStopwatches->rowCount(); ++row)
+      need = qMax(need, cellMetrics.horizontalAdvance(cellText(row, column)) + 10);
+    const int width = qMax(widths_.value(column), need);
+    ListBoxStopwatches->setColumnWidth(column, width);
+    used += width;
+  }
+  const int rest = ListBoxStopwatches->viewport()->width() - used;
+  ListBoxStopwatches->setColumnWidth(Description, qMax(widths_.value(Description) > 0 ? widths_.value(Description) : 60, rest));
+}
+
+void WindowStopwatches::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  placeControls();
+}
+
+void WindowStopwatches::paintEvent(QPaintEvent *event) {
+  QDialog::paintEvent(event);
+  if (!stt->isVisible())
+    return;
+  QPainter p(this);
+  p.drawImage(QPoint(width() - 150, 0), Catalogue::Rezudev());
+}
+
+void WindowStopwatches::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  runModal(Tocsinet::existing());
+}
+
+void WindowStopwatches::ShowModalWithin(QWidget *parent) {
+  setWindowModality(Qt::WindowModal);
+  runModal(parent);
+}
+
+void WindowStopwatches::runModal(QWidget *parent) {
+  if (parent && parentWidget() != parent)
+    setParent(parent, windowFlags());
+  exec(); // the window deletes itself when it closes
+}
+
+void WindowStopwatches::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!opened_) {
+    opened_ = true;
+    placeControls();
+    Event_Activate();
+  }
+}
+
+void WindowStopwatches::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
+    Event_Activate();
+}
+
+void WindowStopwatches::Event_Open() {
+  if (Globals.ShowStatusItem)
+    platform::DebugLog(QStringLiteral("Status item disabled while the stopwatch window is up"));
+  Globals.cWindow = QStringLiteral("Stopwatches");
+  if (Tocsinet *main = Tocsinet::existing()) {
+    if (Globals.WindowTocsinetNormal)
+      Globals.WindowTocsinetNormal->add(main);
+    else
+      platform::WindowGroup(platform::WindowGroup::Normal).add(main);
+  }
+  bar_.hide();
+  ListBoxStopwatches->setFocus();
+  PopupMenuHRByDefault->setCurrentIndex(qBound(0, Globals.HRByDefault - 1, PopupMenuHRByDefault->count() - 1));
+}
+
+void WindowStopwatches::Event_Activate() {
+  Globals.kUserDomain = -32763;
+  if (Tocsinet *main = Tocsinet::existing())
+    main->NbSonneries = main->LoadAlarmSounds(platform::Folders::userSounds());
+}
+
+void WindowStopwatches::Event_Close() {
+  Globals.StopwatchesListSortedColumn = sortColumn_;
+  Globals.StopwatchesListColumnSortDirection = sortOrder_ == Qt::AscendingOrder ? 1 : -1;
+  Globals.StopwatchesListIndex = ListBoxStopwatches->selectedRow();
+  ListBoxStopwatches_Close();
+  SaveStopwatchesListBox(currentListFile());
+  bar_.restore();
+}
+
+void WindowStopwatches::done(int result) {
+  if (!closed_) {
+    closed_ = true;
+    // An editor still open hands its text to the row before the list is written.
+    if (QWidget *editor = ListBoxStopwatches->indexWidget(ListBoxStopwatches->currentIndex()))
+      ListBoxStopwatches->setFocus(), editor->clearFocus();
+    Event_Close();
+  }
+  QDialog::done(result);
+}
+
+// The window manager's close box closes as Cancel does, so the opener always gets an answer.
+void WindowStopwatches::closeEvent(QCloseEvent *event) {
+  if (!closed_ && Globals.Button.isEmpty()) {
+    event->ignore();
+    PushButtonAnnuler_Action();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+// ---- Closing buttons
+
+void WindowStopwatches::PushButtonOk_Action() {
+  Globals.Button = QStringLiteral("Ok");
+  Globals.StopwatchContinue = false;
+  Globals.StopwatchStart = 0;
+  if (Tocsinet *main = Tocsinet::existing())
+    main->LastStopwatchesListIndex = ListBoxStopwatches->selectedRow();
+  accept();
+}
+
+void WindowStopwatches::PushButtonAnnuler_Action() {
+  Globals.Button = QStringLiteral("Cancel");
+  Globals.StopwatchContinue = true;
+  FillStopwatchesList();
+  // The run the window opened on keeps its own seconds even after a switch to another list.
+  Globals.StopwatchStart = mIndex >= 0 && mIndex < ListBoxStopwatches->rowCount() ? rowSeconds(mIndex) : mIndexSeconds;
+  Globals.StopwatchesListIndex = mIndex;
+  ListBoxStopwatches->clearSelection();
+  if (mIndex >= 0 && mIndex < ListBoxStopwatches->rowCount())
+    ListBoxStopwatches->selectRow(mIndex);
+  reject();
+}
+
+void WindowStopwatches::PushButtonContinue_Action() {
+  const int row = ListBoxStopwatches->selectedRow();
+  if (row < 0)
+    return;
+  Globals.Button = QStringLiteral("Continue");
+  Globals.StopwatchContinue = true;
+  Globals.StopwatchStart = rowSeconds(row);
+  Globals.HRP = ratePrice(int(TextNumbers::val(cellText(row, RateNumber))));
+  Globals.StopwatchesListIndex = row;
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->Chrono = true;
+    main->StopwatchComment = cellText(row, Description);
+    main->LastStopwatchesListIndex = row;
+    main->Etat = Tocsinet::StopwatchRunning;
+  }
+  accept();
+}
+
+bool WindowStopwatches::Event_KeyDown(const QString &key) {
+  if (key == QChar(27))
+    PushButtonAnnuler_Action();
+  return false;
+}
+
+void WindowStopwatches::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    Event_KeyDown(QString(QChar(27)));
+    event->accept();
+    return;
+  }
+  // Return belongs to the default button only while no cell is edited.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !PushButtonOk->isEnabled()) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// ---- Rows
+
+QString WindowStopwatches::cellText(int row, int column) const {
+  const QTableWidgetItem *cell = ListBoxStopwatches->item(row, column);
+  return cell ? cell->text() : QString();
+}
+
+void WindowStopwatches::setCell(int row, int column, const QString &text) {
+  QTableWidgetItem *cell = ListBoxStopwatches->item(row, column);
+  if (!cell) {
+    cell = new QTableWidgetItem;
+    ListBoxStopwatches->setItem(row, column, cell);
+  }
+  cell->setText(text);
+  if (column == Cost)
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (column == Rate)
+    cell->setFlags(cell->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+}
+
+double WindowStopwatches::rowSeconds(int row) const {
+  const double seconds = TextNumbers::val(cellText(row, Seconds));
+  return std::isfinite(seconds) ? seconds : 0;
+}
+
+int WindowStopwatches::rowRate(int row) const { return correctedRate(cellText(row, RateNumber)); }
+
+void WindowStopwatches::appendRow(const QStringList &fields) {
+  const int row = ListBoxStopwatches->rowCount();
+  ListBoxStopwatches->insertRow(row);
+  const int rate = correctedRate(fields.value(5));
+  Globals.HRP = ratePrice(rate);
+  setCell(row, Date, fields.value(0));
+  setCell(row, Time, fields.value(1));
+  setCell(row, Duration, fields.value(2));
+  setCell(row, Cost, formatMoney(costOf(TextNumbers::val(fields.value(4)), Globals.HRP)));
+  setCell(row, Rate, rateName(rate));
+  setCell(row, Description, fields.value(3));
+  setCell(row, Seconds, fields.value(4));
+  setCell(row, RateNumber, QString::number(rate));
+  setCell(row, StartKey, startKey(fields.value(0), fields.value(1)));
+}
+
+void WindowStopwatches::FillStopwatchesList() {
+  const QSignalBlocker block(ListBoxStopwatches);
+  ListBoxStopwatches->setRowCount(0);
+  for (const QString &line : std::as_const(Globals.StopwatchesLine))
+    appendRow(line.split(QLatin1Char('\t')));
+  // A stored sort column outside the visible columns, or a direction that is none, means no sort.
+  sortColumn_ = Globals.StopwatchesListSortedColumn;
+  if (sortColumn_ < 0 || sortColumn_ > Description)
+    sortColumn_ = -1;
+  sortOrder_ = Globals.StopwatchesListColumnSortDirection == -1 ? Qt::DescendingOrder : Qt::AscendingOrder;
+  SortList(sortColumn_);
+  const int rows = ListBoxStopwatches->rowCount();
+  const int selected = Globals.StopwatchesListIndex >= 0 && Globals.StopwatchesListIndex < rows
+                           ? Globals.StopwatchesListIndex
+                           : rows - 1;
+  ListBoxStopwatches->clearSelection();
+  if (selected >= 0) {
+    ListBoxStopwatches->setCurrentCell(selected, Date, QItemSelectionModel::NoUpdate);
+    ListBoxStopwatches->selectRow(selected);
+  }
+  PopupMenuHRByDefault->setCurrentIndex(qBound(0, Globals.HRByDefault - 1, PopupMenuHRByDefault->count() - 1));
+  Globals.StopwatchesListIndex = selected;
+  UpdateTotal();
+  fitColumns();
+  updateButtons();
+}
+
+bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
+  Globals.StopwatchesLine.clear();
+  for (int row = 0; row < ListBoxStopwatches->rowCount(); ++row) {
+    QStringList fields;
+    for (int column : {Date, Time, Duration, Description, Seconds, RateNumber})
+      fields << fieldText(cellText(row, column));
+    Globals.StopwatchesLine.append(fields.join(QLatin1Char('\t')));
+  }
+  UpdateTotal();
+  Tocsinet *main = Tocsinet::existing();
+  if (!main)
+    return false;
+  main->SaveStopwatchesLines(file);
+  return true;
+}
+
+void WindowStopwatches::SortList(int column) {
+  if (column < 0 || column >= ListBoxStopwatches->columnCount()) {
+    ListBoxStopwatches->horizontalHeader()->setSortIndicatorShown(false);
+    return;
+  }
+  const QSignalBlocker block(ListBoxStopwatches);
+  // The Date and Time columns sort by the start instant; the Date heading shows the sort.
+  const bool byInstant = column == Date || column == Time;
+  ListBoxStopwatches->sortItems(byInstant ? StartKey : column, sortOrder_);
+  sortColumn_ = byInstant ? Date : column;
+  ListBoxStopwatches->horizontalHeader()->setSortIndicator(sortColumn_, sortOrder_);
+  ListBoxStopwatches->horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void WindowStopwatches::ListBoxStopwatches_HeaderPressed(int column) {
+  // The Time heading takes no press; the others sort, a second press reversing the order.
+  if (column == Time || column > Description || Globals.EditCell || !Globals.CanClose)
+    return;
+  if (column == sortColumn_)
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  else
+    sortOrder_ = Qt::AscendingOrder;
+  SortList(column);
+}
+
+void WindowStopwatches::UpdateTotal() {
+  Globals.TotalRezudev = 0;
+  Globals.TotalCost = 0;
+  for (int row = 0; row < ListBoxStopwatches->rowCount(); ++row) {
+    Globals.TotalRezudev += rowSeconds(row);
+    Globals.TotalCost += readMoney(cellText(row, Cost));
+  }
+  LabelTotalTime->setText(vxMethodes::FormatTotalSeconds(Globals.TotalRezudev));
+  LabelTotalCost->setText(formatMoney(Globals.TotalCost));
+}
+
+void WindowStopwatches::ListBoxStopwatches_Open() {
+  const QStringList headings{Localizations::Txt_Date(),     Localizations::Txt_Time(),
+                             Localizations::Txt_Duration(), Localizations::Txt_Cost(),
+                             Localizations::Txt_Rate(),     Localizations::Txt_Description(),
+                             QStringLiteral("Secondes"),    QStringLiteral("id"),
+                             QStringLiteral("Tri")};
+  ListBoxStopwatches->setHorizontalHeaderLabels(headings);
+  for (int column : {Date, Time, Duration})
+    ListBoxStopwatches->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  widths_ = columnWidths(Globals.StopwachesColumnWidths);
+  FillStopwatchesList();
+  Globals.EditCell = false;
+  Globals.CanClose = true;
+  updateButtons();
+  mIndex = ListBoxStopwatches->selectedRow();
+  mIndexSeconds = mIndex >= 0 ? rowSeconds(mIndex) : 0;
+}
+
+void WindowStopwatches::ListBoxStopwatches_Close() {
+  // The widths the user left, the description's as the rest; hidden columns stay 0.
+  QList<int> widths;
+  for (int column = 0; column < ColumnCount; ++column)
+    widths << (column == Description ? -1 : column >= Seconds ? 0 : ListBoxStopwatches->columnWidth(column));
+  Globals.StopwachesColumnWidths = columnWidthsText(widths);
+}
+
+void WindowStopwatches::updateButtons() {
+  const int selected = vxMethodes::vxRowSelectedCount(*ListBoxStopwatches);
+  PushButtonOk->setEnabled(Globals.CanClose);
+  BevelButtonAdd->setEnabled(Globals.CanClose);
+  PushButtonContinue->setEnabled(Globals.CanClose && selected == 1);
+  BevelButtonDel->setEnabled(selected > 0);
+}
+
+void WindowStopwatches::ListBoxStopwatches_Change() { updateButtons(); }
+
+void WindowStopwatches::durationChanged(int row, const QString &text) {
+  bool ok = false;
+  const QString normal = vxMethodes::CheckTime(ok, text, 99, 59, 59);
+  if (normal.isEmpty())
+    return;
+  const double seconds = TextNumbers::val(normal.left(2)) * 3600 + TextNumbers::val(normal.mid(3, 2)) * 60 +
+                         TextNumbers::val(normal.right(2));
+  setCell(row, Seconds, QString::number(qint64(seconds)));
+  setCell(row, Cost, formatMoney(costOf(seconds, ratePrice(rowRate(row)))));
+}
+
+void WindowStopwatches::costChanged(int row, const QString &text, bool whole) {
+  const double price = ratePrice(rowRate(row));
+  double seconds = rowSeconds(row);
+  // Without a price the cost buys no time: seconds and duration stay, the cost follows them.
+  if (!secondsOfCost(readMoney(text), price, seconds)) {
+    setCell(row, Cost, formatMoney(costOf(seconds, price)));
+    return;
+  }
+  seconds = qMin(seconds, 359999.0);
+  if (whole)
+    seconds = std::round(seconds);
+  setCell(row, Cost, formatMoney(qMax(0.0, readMoney(text))));
+  setCell(row, Seconds, whole ? QString::number(qint64(seconds)) : TextNumbers::formatDouble(seconds));
+  setCell(row, Duration, vxMethodes::FormatTotalSeconds(seconds));
+}
+
+void WindowStopwatches::ListBoxStopwatches_CellTextChange(int row, int column, const QString &text) {
+  updateButtons();
+  if (column == Duration)
+    durationChanged(row, text);
+  else if (column == Cost) {
+    // The other cells follow the typed cost; the Cost cell itself is written when the edit ends.
+    const double price = ratePrice(rowRate(row));
+    double seconds = rowSeconds(row);
+    if (secondsOfCost(readMoney(text), price, seconds)) {
+      seconds = qMin(seconds, 359999.0);
+      setCell(row, Seconds, TextNumbers::formatDouble(seconds));
+      setCell(row, Duration, vxMethodes::FormatTotalSeconds(seconds));
+    }
+  }
+}
+
+void WindowStopwatches::ListBoxStopwatches_CellAction(int row, int column) {
+  if (row < 0 || row >= ListBoxStopwatches->rowCount())
+    return;
+  Globals.EditCell = false;
+  // Text pasted or typed with Tabs or line ends keeps to one field.
+  const QString typed = cellText(row, column);
+  if (fieldText(typed) != typed)
+    setCell(row, column, fieldText(typed));
+  Globals.HRP = ratePrice(rowRate(row));
+  if (column == Duration)
+    durationChanged(row, cellText(row, Duration));
+  else if (column == Cost)
+    costChanged(row, cellText(row, Cost), true);
+  const QString key = startKey(cellText(row, Date), cellText(row, Time));
+  if (!key.isEmpty())
+    setCell(row, StartKey, key);
+  keptRow_ = -1;
+  UpdateTotal();
+  updateButtons();
+}
+
+void WindowStopwatches::ListBoxStopwatches_EditOpened(int row, int column) {
+  Q_UNUSED(column);
+  keptRow_ = row;
+  keptValues_ = {cellText(row, Duration), cellText(row, Cost), cellText(row, Seconds)};
+}
+
+void WindowStopwatches::ListBoxStopwatches_EditEscaped(int row, int column) {
+  // Esc gives back the seconds and the cost that a typed duration or cost had changed.
+  if (row == keptRow_ && keptValues_.size() == 3 && (column == Duration || column == Cost)) {
+    setCell(row, Duration, keptValues_[0]);
+    setCell(row, Cost, keptValues_[1]);
+    setCell(row, Seconds, keptValues_[2]);
+  }
+  keptRow_ = -1;
+  UpdateTotal();
+  updateButtons();
+}
+
+// ---- Line commands and rates
+
+void WindowStopwatches::BevelButtonAdd_Action() {
+  if (!Globals.CanClose)
+    return;
+  const QDateTime now = QDateTime::currentDateTime();
+  const int rate = qBound(1, Globals.HRByDefault, rateCount());
+  const int row = ListBoxStopwatches->rowCount();
+  {
+    const QSignalBlocker block(ListBoxStopwatches);
+    ListBoxStopwatches->insertRow(row);
+    setCell(row, Date, vxMethodes::FormatDate(now));
+    setCell(row, Time, vxMethodes::FormatTime(now));
+    setCell(row, Duration, vxMethodes::FormatTotalSeconds(0));
+    setCell(row, Cost, formatMoney(0));
+    setCell(row, Rate, rateName(rate));
+    setCell(row, Description, QString());
+    setCell(row, Seconds, QString());
+    setCell(row, RateNumber, QString::number(rate));
+    setCell(row, StartKey, QString());
+  }
+  ListBoxStopwatches->clearSelection();
+  ListBoxStopwatches->selectRow(row);
+  vxMethodes::vxEditCell(*ListBoxStopwatches, row, Description, true);
+  updateButtons();
+}
+
+void WindowStopwatches::BevelButtonDel_Action() {
+  if (Globals.EditCell)
+    return;
+  const int selected = vxMethodes::vxSupprRow(*ListBoxStopwatches, ListBoxStopwatches->selectedRow());
+  if (selected < 0)
+    ListBoxStopwatches->clearSelection();
+  // The rows below moved: the row the window opened on is no longer known by its place.
+  if (mIndex >= ListBoxStopwatches->rowCount())
+    mIndex = -1;
+  UpdateTotal();
+  updateButtons();
+}
+
+void WindowStopwatches::PushButtonCopy_Action() {
+  const QString tab = QStringLiteral("\t");
+  QString text = QStringList{Localizations::Txt_Date(), Localizations::Txt_Time(), Localizations::Txt_Duration(),
+                             Localizations::Txt_Cost(), Localizations::Txt_Rate(), Localizations::Txt_Description()}
+                     .join(tab) +
+                 u'\n';
+  for (int row = 0; row < ListBoxStopwatches->rowCount(); ++row) {
+    for (int column : {Date, Time, Duration, Cost, Rate})
+      text += cellText(row, column) + tab;
+    text += cellText(row, Description) + u'\n';
+  }
+  text += tab + tab + LabelTotalTime->text() + tab + LabelTotalCost->text();
+  QGuiApplication::clipboard()->setText(text);
+}
+
+void WindowStopwatches::CMPricesType_Action(const QString &name) {
+  const int row = ListBoxStopwatches->selectedRow();
+  const int rate = rateNumberOfName(name);
+  if (row < 0 || rate < 1)
+    return;
+  setCell(row, Rate, name);
+  setCell(row, RateNumber, QString::number(rate));
+  Globals.HRP = ratePrice(rate);
+  setCell(row, Cost, formatMoney(costOf(rowSeconds(row), Globals.HRP)));
+  UpdateTotal();
+}
+
+void WindowStopwatches::PopupMenuHRByDefault_Change() {
+  if (Initialized)
+    Globals.HRByDefault = PopupMenuHRByDefault->currentIndex() + 1;
+}
+
+// ---- The library pop-up
+
+QString WindowStopwatches::listFile(const QString &name) const {
+  return QDir(Globals.StopwatchesDataLocation).filePath(name);
+}
+
+QString WindowStopwatches::currentListFile() const { return listFile(Globals.StopwatchesListName); }
+
+QStringList WindowStopwatches::listNames() const {
+  return QDir(Globals.StopwatchesDataLocation)
+      .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+void WindowStopwatches::selectCurrentListRow() {
+  const QSignalBlocker block(PopupMenuStopwatchesList);
+  PopupMenuStopwatchesList->setCurrentIndex(Globals.cList);
+}
+
+void WindowStopwatches::InitPopupStopwatches() {
+  Tocsinet *main = Tocsinet::existing();
+  if (main)
+    main->VerifyDefaultFolders();
+  const QSignalBlocker block(PopupMenuStopwatchesList);
+  PopupMenuStopwatchesList->clear();
+  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir()) {
+    if (main)
+      main->LocateStopwatchesList();
+    return;
+  }
+  QStringList names = listNames();
+  Globals.cList = 0;
+  for (int i = 0; i < names.size(); ++i)
+    if (names[i].compare(Globals.StopwatchesListName, Qt::CaseInsensitive) == 0)
+      Globals.cList = i;
+  if (names.isEmpty())
+    names << Globals.StopwatchesListName;
+  Globals.nList = int(names.size());
+  PopupMenuStopwatchesList->addItems(names);
+  PopupMenuStopwatchesList->insertSeparator(PopupMenuStopwatchesList->count());
+  PopupMenuStopwatchesList->addItem(Localizations::Txt_NewList());
+  PopupMenuStopwatchesList->addItem(Localizations::Txt_Save());
+  PopupMenuStopwatchesList->addItem(Localizations::Txt_SaveAs());
+  PopupMenuStopwatchesList->addItem(Localizations::Txt_Rename());
+  if (Globals.nList > 1)
+    PopupMenuStopwatchesList->addItem(Localizations::Txt_Delete());
+  Globals.StopwatchesListName = PopupMenuStopwatchesList->itemText(Globals.cList);
+  PopupMenuStopwatchesList->setCurrentIndex(Globals.cList);
+  Initialized = true;
+}
+
+void WindowStopwatches::switchTo(int row) {
+  Tocsinet *main = Tocsinet::existing();
+  if (!main)
+    return;
+  // No switch when the list being left could not be written: its rows stay on screen.
+  if (!SaveStopwatchesListBox(currentListFile())) {
+    selectCurrentListRow();
+    return;
+  }
+  Globals.cList = row;
+  Globals.StopwatchesListName = PopupMenuStopwatchesList->itemText(row);
+  main->LoadStopwatchesLines(currentListFile());
+  // Nothing of the other list is the run this window opened on.
+  mIndex = -1;
+  main->LastStopwatchesListIndex = -1;
+  FillStopwatchesList();
+}
+
+void WindowStopwatches::PopupMenuStopwatchesList_Change(int row) {
+  if (!Initialized || Globals.EditCell || !Globals.CanClose) {
+    selectCurrentListRow();
+    return;
+  }
+  const int n = Globals.nList;
+  if (row < n) {
+    if (row != Globals.cList)
+      switchTo(row);
+    return;
+  }
+  selectCurrentListRow();
+  if (row == n + 2) { // Save
+    SaveStopwatchesListBox(currentListFile());
+    return;
+  }
+  // The commands that name or delete a list come with the list-name dialog.
+  platform::Beep();
+}
+
+// ---- Edit menu on the open cell editor
+
+namespace {
+
+QLineEdit *openEditor(QTableWidget &list) { return qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex())); }
+
+} // namespace
+
+bool WindowStopwatches::_Edit_Copy_Action() {
+  QLineEdit *editor = openEditor(*ListBoxStopwatches);
+  if (!editor || editor->selectedText().isEmpty())
+    return true;
+  QGuiApplication::clipboard()->setText(editor->selectedText());
+  return true;
+}
+
+bool WindowStopwatches::_Edit_Cut_Action() {
+  QLineEdit *editor = openEditor(*ListBoxStopwatches);
+  if (!editor || editor->selectedText().isEmpty())
+    return true;
+  QGuiApplication::clipboard()->setText(editor->selectedText());
+  editor->insert(QString());
+  return true;
+}
+
+bool WindowStopwatches::_Edit_Paste_Action() {
+  const QString text = QGuiApplication::clipboard()->text();
+  QLineEdit *editor = openEditor(*ListBoxStopwatches);
+  if (text.isEmpty() || !editor)
+    return !text.isEmpty();
+  // A cell holds one field: pasted Tabs and line ends become blanks.
+  editor->insert(fieldText(text));
+  return true;
+}
+
+void WindowStopwatches::Event_EnableMenuItems() {
+  QLineEdit *editor = openEditor(*ListBoxStopwatches);
+  const bool selection = editor && !editor->selectedText().isEmpty();
+  if (QAction *cut = Menu::instance().item(QStringLiteral("Edit_Cut")))
+    cut->setEnabled(selection);
+  if (QAction *copy = Menu::instance().item(QStringLiteral("Edit_Copy")))
+    copy->setEnabled(selection);
+  if (QAction *paste = Menu::instance().item(QStringLiteral("Edit_Paste")))
+    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+  vxMethodes::MenuBarEnabler(false);
+}

@@ -1,0 +1,392 @@
+// The stopwatch window driven with keys and clicks as a user drives it, offscreen: editing cells
+// (durations and costs recomputing each other, checks, Esc, Tab), the line commands, the sort, the
+// closing buttons and what they leave for the opener, and the list file written at closing.
+#include "stopwatches/WindowStopwatches.h"
+
+#include "displays/WindowRemainingTimeBar.h"
+#include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Tocsinet.h"
+#include "stopwatches/StopwatchRows.h"
+#include "support/Fakes.h"
+#include "support/FakeTime.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace StopwatchRows;
+
+namespace {
+
+QString dateOf(int year, int month, int day) { return vxMethodes::FormatDate(QDate(year, month, day)); }
+
+QString line(const QString &date, const QString &time, const QString &duration, const QString &description,
+             const QString &seconds, const QString &rate = QStringLiteral("1")) {
+  return QStringList{date, time, duration, description, seconds, rate}.join(QLatin1Char('\t'));
+}
+
+class StopwatchWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetGlobals();
+    Localizations::loadLanguage(QStringLiteral("En"));
+    ASSERT_TRUE(folder.isValid());
+    Globals.StopwatchesDataLocation = folder.path() + QLatin1Char('/');
+    Globals.StopwatchesListName = QStringLiteral("Work");
+    Globals.HourlyRatesDescriptions = QStringLiteral("Standard\tFree\tExpert");
+    Globals.HourlyRatesPrices = QStringLiteral("85\t0\t120");
+    Globals.HRD = Globals.HourlyRatesDescriptions.split(QLatin1Char('\t'));
+    Globals.HRByDefault = 1;
+    Globals.StopwatchesListSortedColumn = -1;
+    Globals.StopwatchesLine = {line(dateOf(2026, 12, 16), "09:05:07", "00:10:00", "Review", "600"),
+                               line(dateOf(2026, 12, 17), "14:00:00", "00:30:00", "Call", "1800", "3")};
+    Globals.StopwatchesListIndex = 0;
+    Tocsinet::instance();
+  }
+  void TearDown() override {
+    WindowStopwatches::destroyInstance();
+    Tocsinet::destroyInstance();
+    WindowRemainingTimeBar::destroyInstance();
+    resetGlobals();
+  }
+
+  // Opens the window on its own, runs the script once it is up, and returns when it has closed.
+  void run(const std::function<void(WindowStopwatches &)> &script) {
+    WindowStopwatches &w = WindowStopwatches::instance();
+    bool leftOpen = false;
+    QTimer::singleShot(0, &w, [&w, &script] { script(w); });
+    QTimer::singleShot(8000, &w, [&w, &leftOpen] {
+      leftOpen = true;
+      w.reject();
+    });
+    w.ShowModal();
+    EXPECT_FALSE(leftOpen) << "the window did not close";
+    EXPECT_EQ(WindowStopwatches::existing(), nullptr) << "a closed window is destroyed";
+  }
+
+  QStringList fileLines(const QString &name = QStringLiteral("Work")) const {
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+      return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+
+  // Return in a cell editor: the list commits and closes the editor on its next turn.
+  static void pressReturn(QWidget *editor) {
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+
+  // Opens the cell's editor with two clicks (select, then edit), replaces its text and ends the
+  // edit with Return.
+  static void typeInCell(WindowStopwatches &w, int row, int column, const QString &text, bool commit = true) {
+    StopwatchesListBox *list = w.ListBoxStopwatches;
+    const QPoint at = list->visualRect(list->model()->index(row, column)).center();
+    if (!(list->selectionModel()->isRowSelected(row, QModelIndex()) && vxMethodes::vxRowSelectedCount(*list) == 1))
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    auto *editor = qobject_cast<QLineEdit *>(list->indexWidget(list->currentIndex()));
+    ASSERT_NE(editor, nullptr) << "no editor opened on " << row << "," << column;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    if (commit)
+      pressReturn(editor);
+  }
+
+  QTemporaryDir folder;
+  testing_support::FakeTime time;
+  testing_support::BeepCounter beeps;
+};
+
+} // namespace
+
+TEST_F(StopwatchWindow, ATypedDurationOrCostRecomputesTheOtherAndTheTotals) {
+  run([](WindowStopwatches &w) {
+    typeInCell(w, 0, Duration, QStringLiteral("1:30"));
+    EXPECT_EQ(w.cellText(0, Seconds), "5400");
+    EXPECT_EQ(w.cellText(0, Cost), "127.50");
+    EXPECT_EQ(w.cellText(0, Duration), "01:30:00");
+    typeInCell(w, 1, Cost, QStringLiteral("42.50"));
+    // Row 1 is at the expert rate, 120 an hour.
+    EXPECT_EQ(w.cellText(1, Seconds), "1275");
+    EXPECT_EQ(w.cellText(1, Duration), "00:21:15");
+    EXPECT_EQ(w.LabelTotalTime->text(), "01:51:15");
+    EXPECT_EQ(w.LabelTotalCost->text(), "170.00");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(Globals.Button, "Ok");
+  const QStringList lines = fileLines();
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[1], line(dateOf(2026, 12, 16), "09:05:07", "01:30:00", "Review", "5400"));
+  EXPECT_EQ(lines[2].section('\t', 4, 5), "1275\t3");
+}
+
+TEST_F(StopwatchWindow, ACostAtTheStandardRateGivesItsSeconds) {
+  run([](WindowStopwatches &w) {
+    typeInCell(w, 0, Cost, QStringLiteral("42.50"));
+    EXPECT_EQ(w.cellText(0, Seconds), "1800");
+    EXPECT_EQ(w.cellText(0, Duration), "00:30:00");
+    w.PushButtonOk_Action();
+  });
+}
+
+TEST_F(StopwatchWindow, AFreeRateOrANegativeCostNeverGivesAnImpossibleDuration) {
+  Globals.StopwatchesLine = {line(dateOf(2026, 12, 16), "09:05:07", "00:10:00", "Pro bono", "600", "2"),
+                             line(dateOf(2026, 12, 17), "10:00:00", "00:10:00", "Refund", "600", "1")};
+  run([](WindowStopwatches &w) {
+    typeInCell(w, 0, Cost, QStringLiteral("50"));
+    EXPECT_EQ(w.cellText(0, Seconds), "600") << "a cost at no price buys no time";
+    EXPECT_EQ(w.cellText(0, Duration), "00:10:00");
+    EXPECT_EQ(w.cellText(0, Cost), "0.00");
+    typeInCell(w, 1, Cost, QStringLiteral("-20"));
+    EXPECT_EQ(w.cellText(1, Seconds), "0");
+    EXPECT_EQ(w.cellText(1, Duration), "00:00:00");
+    EXPECT_FALSE(w.LabelTotalCost->text().contains("nan", Qt::CaseInsensitive));
+    w.PushButtonOk_Action();
+  });
+}
+
+TEST_F(StopwatchWindow, AnInvalidTimeBeepsReopensTheCellAndHoldsTheClosingButtons) {
+  run([this](WindowStopwatches &w) {
+    const int before = beeps.count;
+    typeInCell(w, 0, Time, QStringLiteral("24:00:00"));
+    EXPECT_GT(beeps.count, before);
+    EXPECT_FALSE(w.PushButtonOk->isEnabled());
+    EXPECT_FALSE(w.PushButtonContinue->isEnabled());
+    EXPECT_FALSE(w.BevelButtonAdd->isEnabled());
+    auto *editor = qobject_cast<QLineEdit *>(w.ListBoxStopwatches->indexWidget(w.ListBoxStopwatches->currentIndex()));
+    ASSERT_NE(editor, nullptr) << "the cell is open again";
+    // Mended, the row is valid again and so are the buttons.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("7:5:0"));
+    pressReturn(editor);
+    EXPECT_EQ(w.cellText(0, Time), "07:05:00");
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    EXPECT_TRUE(w.PushButtonContinue->isEnabled());
+    w.PushButtonOk_Action();
+  });
+}
+
+TEST_F(StopwatchWindow, EscGivesBackTheCellTogetherWithTheSecondsAndCostItHad) {
+  run([](WindowStopwatches &w) {
+    typeInCell(w, 0, Duration, QStringLiteral("2:00:00"), false);
+    EXPECT_EQ(w.cellText(0, Seconds), "7200") << "the seconds follow the typing";
+    auto *editor = qobject_cast<QLineEdit *>(w.ListBoxStopwatches->indexWidget(w.ListBoxStopwatches->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(w.cellText(0, Duration), "00:10:00");
+    EXPECT_EQ(w.cellText(0, Seconds), "600");
+    EXPECT_EQ(w.cellText(0, Cost), "14.17");
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    w.PushButtonOk_Action();
+  });
+}
+
+TEST_F(StopwatchWindow, TabWalksTheEditableColumnsSteppingOverTheRate) {
+  run([](WindowStopwatches &w) {
+    typeInCell(w, 0, Duration, QStringLiteral("00:10:00"), false);
+    StopwatchesListBox *list = w.ListBoxStopwatches;
+    auto editorColumn = [list] {
+      return list->indexWidget(list->currentIndex()) ? list->currentIndex().column() : -1;
+    };
+    QTest::keyClick(list->indexWidget(list->currentIndex()), Qt::Key_Tab);
+    EXPECT_EQ(editorColumn(), Cost);
+    QTest::keyClick(list->indexWidget(list->currentIndex()), Qt::Key_Tab);
+    EXPECT_EQ(editorColumn(), Description) << "the rate is stepped over";
+    QTest::keyClick(list->indexWidget(list->currentIndex()), Qt::Key_Tab);
+    EXPECT_EQ(editorColumn(), Date);
+    EXPECT_EQ(list->currentRow(), 1) << "from the last column to the next row";
+    QTest::keyClick(list->indexWidget(list->currentIndex()), Qt::Key_Escape);
+    w.PushButtonOk_Action();
+  });
+}
+
+TEST_F(StopwatchWindow, AddAppendsARowForNowAndDelRemovesTheSelectedRuns) {
+  run([](WindowStopwatches &w) {
+    QTest::mouseClick(w.BevelButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(w.ListBoxStopwatches->rowCount(), 3);
+    EXPECT_EQ(w.cellText(2, Duration), "00:00:00");
+    EXPECT_EQ(w.cellText(2, Cost), "0.00");
+    EXPECT_EQ(w.cellText(2, Rate), "Standard");
+    EXPECT_EQ(w.cellText(2, RateNumber), "1");
+    EXPECT_EQ(w.ListBoxStopwatches->selectedRow(), 2);
+    EXPECT_EQ(w.ListBoxStopwatches->currentIndex().column(), Description) << "the description is open for typing";
+    QTest::keyClick(w.ListBoxStopwatches->indexWidget(w.ListBoxStopwatches->currentIndex()), Qt::Key_Escape);
+
+    // Rows 0 and 1 selected: both go, and the totals follow.
+    w.ListBoxStopwatches->clearSelection();
+    w.ListBoxStopwatches->selectRow(0);
+    w.ListBoxStopwatches->selectionModel()->select(w.ListBoxStopwatches->model()->index(1, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::mouseClick(w.BevelButtonDel, Qt::LeftButton);
+    EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 1);
+    EXPECT_EQ(w.LabelTotalTime->text(), "00:00:00");
+    EXPECT_FALSE(w.BevelButtonDel->isEnabled()) << "nothing is selected";
+    EXPECT_FALSE(w.PushButtonContinue->isEnabled());
+    w.PushButtonOk_Action();
+  });
+  const QStringList lines = fileLines();
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[1].section('\t', 2, 5), "00:00:00\t\t\t1") << "an added line keeps its empty seconds";
+}
+
+TEST_F(StopwatchWindow, DatesSortByTheirInstantWhateverTheirText) {
+  const QString shortForm = QLocale::system().dateFormat(QLocale::ShortFormat);
+  const QString twoDigitForm = QString(shortForm).replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
+  // A line of an older file, its year in two digits, from 1999.
+  const QString old = QLocale::system().toString(QDate(1999, 11, 30), twoDigitForm);
+  Globals.StopwatchesLine = {line(dateOf(2027, 1, 2), "08:00:00", "00:01:00", "January", "60"),
+                             line(dateOf(2026, 12, 16), "23:00:00", "00:01:00", "Late", "60"),
+                             line(old, "10:00:00", "00:01:00", "Old", "60"),
+                             line(dateOf(2026, 12, 16), "09:00:00", "00:01:00", "Early", "60")};
+  run([](WindowStopwatches &w) {
+    w.SortList(Date);
+    QStringList order;
+    for (int row = 0; row < w.ListBoxStopwatches->rowCount(); ++row)
+      order << w.cellText(row, Description);
+    EXPECT_EQ(order, (QStringList{"Old", "Early", "Late", "January"}));
+    w.SortList(Time);
+    EXPECT_EQ(w.cellText(0, Description), "Old") << "the Time column sorts by the instant too";
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(Globals.StopwatchesListSortedColumn, Date);
+}
+
+TEST_F(StopwatchWindow, CancelDropsTheEditsAndGivesTheRunItsSeconds) {
+  run([](WindowStopwatches &w) {
+    typeInCell(w, 0, Description, QStringLiteral("Changed"));
+    w.PushButtonAnnuler_Action();
+  });
+  EXPECT_EQ(Globals.Button, "Cancel");
+  EXPECT_TRUE(Globals.StopwatchContinue);
+  EXPECT_EQ(Globals.StopwatchStart, 600);
+  EXPECT_EQ(Globals.StopwatchesListIndex, 0);
+  const QStringList lines = fileLines();
+  ASSERT_EQ(lines.size(), 3) << "Cancel writes the list as it was";
+  EXPECT_EQ(lines[1].section('\t', 3, 3), "Review");
+}
+
+TEST_F(StopwatchWindow, ContinueTakesEverythingFromTheSelectedRow) {
+  run([](WindowStopwatches &w) {
+    w.ListBoxStopwatches->selectRow(1);
+    QTest::mouseClick(w.PushButtonContinue, Qt::LeftButton);
+  });
+  EXPECT_EQ(Globals.Button, "Continue");
+  EXPECT_EQ(Globals.StopwatchStart, 1800);
+  EXPECT_EQ(Globals.HRP, 120);
+  EXPECT_EQ(Globals.StopwatchesListIndex, 1);
+  EXPECT_EQ(Tocsinet::instance().StopwatchComment, "Call");
+  EXPECT_EQ(Tocsinet::instance().Etat, Tocsinet::StopwatchRunning);
+}
+
+TEST_F(StopwatchWindow, CancelAfterASwitchNeverPointsIntoTheOtherList) {
+  QFile other(folder.filePath("Other"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write(QStringLiteral("1\n%1\n%2\n%3\n")
+                  .arg(line(dateOf(2026, 1, 1), "08:00:00", "01:00:00", "A", "3600"),
+                       line(dateOf(2026, 1, 2), "08:00:00", "02:00:00", "B", "7200"),
+                       line(dateOf(2026, 1, 3), "08:00:00", "03:00:00", "C", "10800"))
+                  .toUtf8());
+  other.close();
+  Tocsinet::instance().SaveStopwatchesLines(folder.filePath("Work"));
+  run([](WindowStopwatches &w) {
+    ASSERT_EQ(w.PopupMenuStopwatchesList->itemText(0), "Other");
+    w.PopupMenuStopwatchesList_Change(0);
+    EXPECT_EQ(Globals.StopwatchesListName, "Other");
+    EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 3);
+    w.PushButtonAnnuler_Action();
+  });
+  EXPECT_EQ(Globals.Button, "Cancel");
+  EXPECT_EQ(Globals.StopwatchesListIndex, -1) << "no line of the other list is the run";
+  EXPECT_EQ(Globals.StopwatchStart, 600) << "the run keeps its own seconds";
+  EXPECT_EQ(Tocsinet::instance().LastStopwatchesListIndex, -1);
+  EXPECT_EQ(fileLines("Work").size(), 3) << "the list left was written first";
+}
+
+TEST_F(StopwatchWindow, AStaleContinueNeverSurvivesTheWindowManagersClose) {
+  Globals.Button = QStringLiteral("Continue");
+  run([](WindowStopwatches &w) { w.close(); });
+  EXPECT_EQ(Globals.Button, "Cancel");
+}
+
+TEST_F(StopwatchWindow, ALongRunTheListHoldsStandsAsItIs) {
+  Globals.StopwatchesLine = {line(dateOf(2026, 12, 16), "09:00:00", "102:00:00", "Marathon", "367200")};
+  run([this](WindowStopwatches &w) {
+    EXPECT_EQ(beeps.count, 0);
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    EXPECT_EQ(w.cellText(0, Duration), "102:00:00");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileLines().value(1).section('\t', 2, 2), "102:00:00");
+}
+
+TEST_F(StopwatchWindow, CopyPutsHeadingsRowsAndTotalsOnTheClipboard) {
+  run([](WindowStopwatches &w) {
+    QTest::mouseClick(w.PushButtonCopy, Qt::LeftButton);
+    w.PushButtonOk_Action();
+  });
+  const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Date\tTime\tDuration\tCost\tRate\tDescription");
+  EXPECT_EQ(lines[1], dateOf(2026, 12, 16) + "\t09:05:07\t00:10:00\t14.17\tStandard\tReview");
+  EXPECT_EQ(lines[2], dateOf(2026, 12, 17) + "\t14:00:00\t00:30:00\t60.00\tExpert\tCall");
+  EXPECT_EQ(lines[3], "\t\t00:40:00\t74.17");
+}
+
+TEST_F(StopwatchWindow, PastedTabsAndLineEndsStayOutOfTheFile) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("Call\tACME\nfollow-up"));
+  run([](WindowStopwatches &w) {
+    typeInCell(w, 0, Description, QString(), false);
+    EXPECT_TRUE(w._Edit_Paste_Action());
+    pressReturn(w.ListBoxStopwatches->indexWidget(w.ListBoxStopwatches->currentIndex()));
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileLines().value(1).section('\t', 3, 3), "Call ACME follow-up");
+}
+
+// ---- The values of rows
+
+TEST(StopwatchRowValues, TwoDigitYearsFallInTheRightCentury) {
+  const QLocale locale = QLocale::system();
+  const QString form =
+      QString(locale.dateFormat(QLocale::ShortFormat)).replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
+  for (const QDate date : {QDate(1999, 11, 30), QDate(2010, 12, 16), QDate(2049, 1, 1), QDate(1950, 6, 1)})
+    EXPECT_EQ(parseDate(locale.toString(date, form)), date) << locale.toString(date, form).toStdString();
+  EXPECT_FALSE(parseDate(QStringLiteral("not a date")).isValid());
+  EXPECT_EQ(startKey(QStringLiteral("not a date"), QStringLiteral("10:00:00")), QString());
+}
+
+TEST(StopwatchRowValues, StoredColumnWidthsOutOfRangeGiveTheDefault) {
+  const QList<int> defaults = columnWidths(kDefaultColumnWidths);
+  EXPECT_EQ(defaults, (QList<int>{56, 52, 52, 72, 72, -1, 0, 0, 0}));
+  for (const char *stored : {"", "56,52", "56,52,52,72,72,,0,0,0,9", "56,-3,52,72,72,,0,0,0", "a,b,c,d,e,f,g,h,i",
+                             "56,52,52,72,99999,,0,0,0"})
+    EXPECT_EQ(columnWidths(QString::fromLatin1(stored)), defaults) << stored;
+  EXPECT_EQ(columnWidths(QStringLiteral("60,60,60,80,80,,0,0,0")).value(0), 60);
+}
+
+TEST(StopwatchRowValues, CostsAndSecondsStayFiniteAndPositive) {
+  double seconds = 42;
+  EXPECT_FALSE(secondsOfCost(10, 0, seconds));
+  EXPECT_EQ(seconds, 42);
+  EXPECT_TRUE(secondsOfCost(-5, 85, seconds));
+  EXPECT_EQ(seconds, 0);
+  EXPECT_TRUE(secondsOfCost(42.5, 85, seconds));
+  EXPECT_DOUBLE_EQ(seconds, 1800);
+  EXPECT_EQ(costOf(1e308, 1e308), 0);
+  EXPECT_EQ(costOf(-60, 85), 0);
+  EXPECT_DOUBLE_EQ(costOf(5400, 85), 127.5);
+}

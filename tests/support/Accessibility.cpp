@@ -1,0 +1,126 @@
+#include "support/Accessibility.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace testing_support {
+
+namespace {
+
+QDBusConnection accessibilityBus(QString &error) {
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(
+      QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    error = reply.errorMessage();
+    return QDBusConnection(QStringLiteral("no-a11y"));
+  }
+  return QDBusConnection::connectToBus(reply.arguments().first().toString(), QStringLiteral("a11y"));
+}
+
+QDBusMessage call(const QDBusConnection &bus, const Accessible &a, const QString &interface, const QString &method,
+                  const QVariantList &args = {}) {
+  QDBusMessage message = QDBusMessage::createMethodCall(a.service, a.path, interface, method);
+  message.setArguments(args);
+  return bus.call(message, QDBus::Block, 2000);
+}
+
+} // namespace
+
+AccessibilityBus::AccessibilityBus() : bus_(accessibilityBus(error_)) {}
+
+QString AccessibilityBus::property(const Accessible &a, const QString &name) const {
+  const QDBusMessage reply = call(bus_, a, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                  {QStringLiteral("org.a11y.atspi.Accessible"), name});
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return {};
+  return reply.arguments().first().value<QDBusVariant>().variant().toString();
+}
+
+QString AccessibilityBus::name(const Accessible &a) const { return property(a, QStringLiteral("Name")); }
+
+QString AccessibilityBus::description(const Accessible &a) const {
+  return property(a, QStringLiteral("Description"));
+}
+
+QString AccessibilityBus::roleName(const Accessible &a) const {
+  const QDBusMessage reply = call(bus_, a, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetRoleName"));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return {};
+  return reply.arguments().first().toString();
+}
+
+QList<Accessible> AccessibilityBus::children(const Accessible &a) const {
+  const QDBusMessage reply = call(bus_, a, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren"));
+  QList<Accessible> result;
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return result;
+  const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+  arg.beginArray();
+  while (!arg.atEnd()) {
+    Accessible child;
+    QDBusObjectPath path;
+    arg.beginStructure();
+    arg >> child.service >> path;
+    arg.endStructure();
+    child.path = path.path();
+    result << child;
+  }
+  arg.endArray();
+  return result;
+}
+
+Accessible AccessibilityBus::application(const QString &appName) const {
+  const Accessible registry{QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
+  for (const Accessible &app : children(registry))
+    if (name(app) == appName)
+      return app;
+  return {};
+}
+
+QList<Accessible> AccessibilityBus::objects(const QString &appName, int limit) const {
+  QList<Accessible> found;
+  const Accessible app = application(appName);
+  if (!app.isValid())
+    return found;
+  QList<Accessible> pending = children(app);
+  while (!pending.isEmpty() && found.size() < limit) {
+    const Accessible a = pending.takeFirst();
+    found << a;
+    pending << children(a);
+  }
+  return found;
+}
+
+Accessible AccessibilityBus::find(const QString &appName, const QString &wanted, const QString &role,
+                                  int timeoutMs) const {
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    for (const Accessible &a : objects(appName))
+      if (name(a) == wanted && (role.isEmpty() || roleName(a) == role))
+        return a;
+    QThread::msleep(200);
+  } while (waited.elapsed() < timeoutMs);
+  return {};
+}
+
+QStringList AccessibilityBus::descriptions(const QString &appName) const {
+  QStringList found;
+  for (const Accessible &a : objects(appName, 500)) {
+    const QString text = description(a);
+    if (!text.isEmpty())
+      found << text;
+  }
+  return found;
+}
+
+bool AccessibilityBus::doAction(const Accessible &a, int index) const {
+  const QDBusMessage reply = call(bus_, a, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {index});
+  return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() && reply.arguments().first().toBool();
+}
+
+} // namespace testing_support

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace testing_support {
+
+// The program's windows as a screen reader reaches them: through the accessibility bus of the
+// desktop session (at-spi2), where every control is an object with a name, a description (the help
+// tag), a role and actions. End-to-end tests find controls by their accessible name and press them.
+// A program started for this needs QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 in its environment.
+struct Accessible {
+  QString service;
+  QString path;
+  bool isValid() const { return !service.isEmpty(); }
+};
+
+class AccessibilityBus {
+public:
+  // Connects to the session's accessibility bus; connected() is false when there is none.
+  AccessibilityBus();
+  bool connected() const { return bus_.isConnected(); }
+  QString error() const { return error_; }
+
+  // The application's root object (its Name is the application name), invalid when not registered.
+  Accessible application(const QString &appName) const;
+  // Every object of the application, breadth first, at most `limit` of them.
+  QList<Accessible> objects(const QString &appName, int limit = 2000) const;
+  // The first object of the application whose name is `name` (and whose role name is `role`, when
+  // given: "push button", "label", "combo box", "table", ...), waiting up to the timeout for it to
+  // appear. Invalid when none did.
+  Accessible find(const QString &appName, const QString &name, const QString &role = QString(),
+                  int timeoutMs = 10000) const;
+  // The descriptions (help tags) of every object of the application.
+  QStringList descriptions(const QString &appName) const;
+
+  QString name(const Accessible &a) const;
+  QString description(const Accessible &a) const;
+  QString roleName(const Accessible &a) const;
+  QList<Accessible> children(const Accessible &a) const;
+  // Runs the object's action `index` (a button's press); false when it has none.
+  bool doAction(const Accessible &a, int index = 0) const;
+
+private:
+  QString property(const Accessible &a, const QString &name) const;
+  QDBusConnection bus_;
+  QString error_;
+};
+
+} // namespace testing_support
