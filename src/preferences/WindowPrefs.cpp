@@ -276,7 +276,6 @@ void WindowPrefs::CreateAlarms() {
   EditFieldRepeatDelay->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), EditFieldRepeatDelay));
   EditFieldRepeatDelay->setText(QStringLiteral("5"));
-  EditFieldRepeatDelay->setAccessibleName(Txt_Repeat());
   place(EditFieldRepeatDelay, t, 253, 254, 28, 22);
   PopupMenuRepeatUnit = popup(t, "PopupMenuRepeatUnit", 289, 256, 107, 20, 12);
   Label2 = label(t, "Label2", Txt_VisualAlarm, 38, 283, 154, 24, 13, true);
@@ -304,7 +303,6 @@ void WindowPrefs::CreateStopwatch() {
   LabelPriceHour = label(t, "LabelPriceHour", Txt_PriceHour, 37, 56, 101, 24, 13, true);
   ListBoxPresets = new RatesList(page(t));
   ListBoxPresets->setFont(pixelFont(11));
-  ListBoxPresets->setAccessibleName(Txt_PriceHour());
   place(ListBoxPresets, t, 36, 85, 206, 168);
   Label20 = label(t, "Label20", Txt_SetHourlyRate, 254, 92, 360, 161, 11);
   Label20->setWordWrap(true);
@@ -333,7 +331,6 @@ void WindowPrefs::CreateStopwatch() {
   EditFieldStopwathesLocation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   EditFieldStopwathesLocation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   EditFieldStopwathesLocation->setWordWrapMode(QTextOption::WrapAnywhere);
-  EditFieldStopwathesLocation->setAccessibleName(Txt_StopwatchesLocation());
   place(EditFieldStopwathesLocation, t, 36, 359, 431, 51);
   PushButtonRestore = pushButton(t, "PushButtonRestore", Txt_Restore, 479, 390, 135, 20, 13);
 }
@@ -405,7 +402,6 @@ void WindowPrefs::CreateRemote() {
   QPalette pal = LabelRemoteButton->palette();
   pal.setColor(QPalette::WindowText, QColor(102, 102, 102));
   LabelRemoteButton->setPalette(pal);
-  LabelRemoteButton->setAccessibleName(Txt_Remote());
   CheckBoxRemoteStartListeningAtLaunch =
       checkBox(t, "CheckBoxRemoteStartListeningAtLaunch", Txt_RemoteStartListeningAtLaunch, 149, 109, 351);
   Canvas1 = new QWidget(page(t));
@@ -456,6 +452,32 @@ void WindowPrefs::retranslate() {
     TabPanel1->setTabText(i, tabs[i]);
   if (auto *rates = ListBoxPresets)
     rates->setHorizontalHeaderLabels({Localizations::Txt_Description(), Localizations::Txt_Cost()});
+  // Controls without a caption of their own are named after the heading or box they belong to, for
+  // screen readers.
+  using namespace Localizations;
+  const std::pair<QWidget *, QString> names[] = {
+      {PopupMenuSkin, Txt_Color()},
+      {SliderTransparency, Txt_Transparency()},
+      {SliderVolumeTicTac, Txt_VolumeTickTock()},
+      {PopupMenuAlarmeSonore, Txt_SoundAlarm()},
+      {SliderVolumeAlarme, Txt_VolumeAlarm()},
+      {EditFieldRepeatDelay, Txt_Repeat()},
+      {PopupMenuRepeatUnit, Txt_Repeat()},
+      {PopupMenuAlarmeVisuelle, Txt_VisualAlarm()},
+      {PopupMenuApresAlarme, Txt_AfterAlarm()},
+      {ListBoxPresets, Txt_PriceHour()},
+      {EditFieldStopwathesLocation, Txt_StopwatchesLocation()},
+      {PopupMenuSpeakRemainingTimeInterval, Txt_SpeakRemainingTime()},
+      {PopupMenuSpeakElapsedTimeInterval, Txt_SpeakElapsedTime()},
+      {PopupMenuEcrans, Txt_FullScreenDestination()},
+      {LabelRemoteButton, Txt_Remote()},
+  };
+  for (const auto &[widget, name] : names) {
+    QString n = lines(name).trimmed();
+    while (n.endsWith(u':'))
+      n = n.chopped(1).trimmed();
+    widget->setAccessibleName(n);
+  }
 }
 
 // A control as wide as its caption needs, never narrower than its place in the form.

@@ -134,6 +134,12 @@ TEST_P(PrefsLayout, EveryControlLiesInsideItsPageWhollyShownAndApartFromTheOther
       const QString name = c.widget->objectName();
       EXPECT_TRUE(window.contains(r)) << qPrintable(name) << " leaves the window in " << GetParam();
       EXPECT_TRUE(pageRect.contains(r)) << qPrintable(name) << " leaves its page in " << GetParam();
+      // A screen reader finds every control that takes input by a name.
+      if (!qobject_cast<QLabel *>(c.widget) && c.widget != w.Canvas1) {
+        const auto *b = qobject_cast<QAbstractButton *>(c.widget);
+        EXPECT_FALSE(c.widget->accessibleName().isEmpty() && !(b && !b->text().isEmpty()))
+            << qPrintable(name) << " has no accessible name";
+      }
       // A caption is shown whole: the control is at least as wide as the caption needs.
       if (auto *b = qobject_cast<QAbstractButton *>(c.widget); b && !b->text().isEmpty()) {
         EXPECT_GE(r.width(), b->sizeHint().width()) << qPrintable(name) << " cuts \"" << qPrintable(b->text()) << "\"";
