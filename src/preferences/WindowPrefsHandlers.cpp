@@ -19,6 +19,7 @@
 #include "platform/Sound.h"
 #include "platform/System.h"
 #include "preferences/RatesList.h"
+#include "stopwatches/StopwatchSheet.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -484,7 +485,7 @@ void WindowPrefs::PushButtonSet_Action() {
   // The list in use is saved where it is before the lists move, so the copy takes its last lines.
   Tocsinet &main = Tocsinet::instance();
   if (!Globals.StopwatchesListName.isEmpty())
-    main.SaveStopwatchesLines(old + Globals.StopwatchesListName);
+    main.SaveStopwatchesLines(stopwatchListFile());
   Globals.StopwatchesDataLocation = chosen;
   EditFieldStopwathesLocation->setPlainText(chosen);
   // Every list file is copied; a file of the same name already there is kept, not overwritten.
