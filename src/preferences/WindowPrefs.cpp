@@ -663,13 +663,15 @@ void WindowPrefs::Event_Open() {
   set(CheckBoxBringTocsinetToTheForeground, Globals.BringTocsinetToTheForeground);
   set(CheckBoxAutoHide, Globals.AutoHide);
   EditFieldRepeatDelay->setText(QString::number(qBound(1, Globals.RepeatDelay, 99)));
-  EditFieldRepeatDelay->selectAll();
   EditFieldStopwathesLocation->setPlainText(Globals.StopwatchesDataLocation);
   set(CheckBoxBeeps, isChecked(main.Options_Beeps()));
   set(CheckBoxLoop, isChecked(main.Options_Loop()));
   set(CheckBoxRepeat, isChecked(main.Options_Repeat()));
   EditFieldRepeatDelay->setEnabled(CheckBoxRepeat->isChecked());
   PopupMenuRepeatUnit->setEnabled(CheckBoxRepeat->isChecked());
+  // The interval is ready to be typed over; a disabled field shows no selection.
+  if (EditFieldRepeatDelay->isEnabled())
+    EditFieldRepeatDelay->selectAll();
   set(CheckBoxiTunesVolumeControl, Globals.iTunesVolumeControl);
   set(CheckBoxSfx, isChecked(main.Options_TickTock()));
   LabelVolumeTickTock->setEnabled(CheckBoxSfx->isChecked());

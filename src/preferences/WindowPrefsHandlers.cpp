@@ -411,6 +411,8 @@ void WindowPrefs::CheckBoxRepeat_Action() {
     CheckBoxLoop->setChecked(false);
   EditFieldRepeatDelay->setEnabled(CheckBoxRepeat->isChecked());
   PopupMenuRepeatUnit->setEnabled(CheckBoxRepeat->isChecked());
+  if (!CheckBoxRepeat->isChecked())
+    EditFieldRepeatDelay->deselect();
 }
 
 void WindowPrefs::CheckBoxLoop_Action() {
