@@ -1,9 +1,10 @@
 #include "desktop/CarbonDeclares.h"
 
 #include "mainwindow/Tocsinet.h"
+#include "platform/LauncherEntry.h"
 
-#include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 namespace CarbonDeclares {
 
@@ -15,12 +16,14 @@ void NotifyStart(const QString &) {
   if (pending)
     return;
   pending = true;
-  if (Tocsinet *main = Tocsinet::existing())
-    QApplication::alert(main, 0);
+  platform::requestAttention(Tocsinet::existing());
 }
 
-// Qt clears the urgency hint by itself when the window is activated; only our record remains.
-void NotifyStop() { pending = false; }
+void NotifyStop() {
+  if (pending)
+    platform::withdrawAttention(Tocsinet::existing());
+  pending = false;
+}
 
 bool AttentionPending() { return pending; }
 
@@ -31,6 +34,15 @@ void SetWindowCollapsed(QWidget *window, bool collapsed) {
     window->showMinimized();
   else if (window->isMinimized())
     window->showNormal();
+}
+
+void SetWindowShadow(QWidget *window, bool shadow) {
+  if (!window)
+    return;
+  if (QWindow *handle = window->windowHandle())
+    handle->setFlag(Qt::NoDropShadowWindowHint, !shadow);
+  else
+    window->setWindowFlag(Qt::NoDropShadowWindowHint, !shadow);
 }
 
 } // namespace CarbonDeclares

@@ -4,6 +4,7 @@
 #include "mainwindow/Tocsinet.h"
 
 #include "desktop/vxStatusItem.h"
+#include "platform/LauncherEntry.h"
 #include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
@@ -567,9 +568,13 @@ void Tocsinet::DrawIcone() {
   }
   DockTile = Catalogue::withMask(tile, frames.copy(384, 0, 128, 128));
   setWindowIcon(QIcon(QPixmap::fromImage(DockTile)));
+  // Docks that draw a progress bar on the taskbar entry show the same remaining share.
+  const bool bar = Globals.ShowRemainingTimeBarDockIcon && Etat == CountdownRunning;
+  platform::LauncherEntry::instance().setProgress(DockBarWidth() / 120.0, bar);
 }
 
 void Tocsinet::ResetDockTile() {
   DockTile = QImage();
+  platform::LauncherEntry::instance().setProgress(0, false);
   setWindowIcon(QIcon());
 }

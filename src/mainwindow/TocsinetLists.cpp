@@ -3,6 +3,7 @@
 #include "mainwindow/Tocsinet.h"
 
 #include "app/Menu.h"
+#include "desktop/vxStatusItem.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/TextFile.h"
@@ -61,6 +62,8 @@ void Tocsinet::LoadUserPresets(const QString &file) {
   menu.append(kPresetItems, QStringLiteral("-"));
   if (QAction *edit = menu.append(kPresetItems, Localizations::Txt_Edit(), MenuItemInfo::EditItem))
     menu.setShortcut(edit, Menu::translateShortcut(QStringLiteral("Shift-Command-P")));
+  if (Globals.ShowStatusItem && vxStatusItem::Exists())
+    vxStatusItem::AddSubMenuPresets();
 }
 
 void Tocsinet::InitPresetsList() {
@@ -172,6 +175,12 @@ void Tocsinet::LocateStopwatchesList() {
 
 // ---- Status item
 
-// The status item comes with the desktop-integration services; until then the program runs
-// without one.
-void Tocsinet::InitStatusItem() {}
+// Without a tray on the desktop the item waits for one; the program runs on either way.
+void Tocsinet::InitStatusItem() {
+  if (!vxStatusItem::InitStatusItem())
+    return;
+  vxStatusItem::CreateMenu();
+  vxStatusItem::AddMenu();
+  vxStatusItem::AddSubMenuPresets();
+  vxStatusItem::AddSubMenuDisplay();
+}

@@ -3,6 +3,7 @@
 
 #include "app/Menu.h"
 #include "desktop/CarbonDeclares.h"
+#include "desktop/DockTileMenu.h"
 #include "desktop/HotKeys.h"
 #include "desktop/Sleeping.h"
 #include "desktop/vxAppleRemote.h"
@@ -213,6 +214,7 @@ void Tocsinet::Initialisation() {
     Globals.HRP = TextNumbers::val(Globals.HourlyRatesPrices.section(QLatin1Char('\t'), 0, 0));
   });
   step("DockTile", [this] { DrawIcone(); });
+  step("DockMenu", [] { DockTileMenu::instance(); });
   step("Transparency", [this] { setWindowOpacity((100.0 - Globals.TocsinetTransparency) / 100.0); });
   step("Height", [this] { setFaceHeight(Globals.ShowStopwatchesListName ? kHeight : kHeightWithoutStrip); });
   step("SleepNotifier", [] { Globals.WakeNotifier = std::make_shared<Sleeping>(); });
@@ -328,7 +330,7 @@ void Tocsinet::ResumeStopwatch(int seconds) {
 bool Tocsinet::ProgramHidden() const { return !isVisible() || isMinimized(); }
 
 void Tocsinet::HideProgram() {
-  if (vxStatusItem::Exists())
+  if (vxStatusItem::Available())
     hide();
   else
     showMinimized();

@@ -1,0 +1,139 @@
+#include "desktop/DockTileMenu.h"
+
+#include "desktop/MenuCommands.h"
+#include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Tocsinet.h"
+#include "platform/LauncherEntry.h"
+#include "platform/System.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+DockTileMenu *&one() {
+  static DockTileMenu *menu = nullptr;
+  return menu;
+}
+
+platform::DBusMenuItem command(int id, const QString &label, bool enabled = true) {
+  platform::DBusMenuItem item;
+  item.id = id;
+  item.label = label;
+  item.enabled = enabled;
+  return item;
+}
+
+platform::DBusMenuItem separator(int id) {
+  platform::DBusMenuItem item;
+  item.id = id;
+  item.separator = true;
+  return item;
+}
+
+} // namespace
+
+QString DockTileMenu::objectPath() { return QStringLiteral("/org/tocsinet/Tocsinet/DockMenu"); }
+
+DockTileMenu &DockTileMenu::instance() {
+  if (!one()) {
+    one() = new DockTileMenu();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { destroyInstance(); });
+    if (one()->exporter_->isExported())
+      platform::LauncherEntry::instance().setQuicklist(objectPath());
+  }
+  return *one();
+}
+
+DockTileMenu *DockTileMenu::existing() { return one(); }
+
+void DockTileMenu::destroyInstance() {
+  delete one();
+  one() = nullptr;
+}
+
+DockTileMenu::DockTileMenu() {
+  exporter_ = std::make_unique<platform::DBusMenuExporter>(
+      objectPath(), [this] { return ApplicationGetDockTileMenu(); },
+      // Queued, so that the dock's call is answered before a window opens.
+      [this](int id) { QTimer::singleShot(0, qApp, [this, id] { ProcessCommand(id); }); });
+}
+
+QList<platform::DBusMenuItem> DockTileMenu::ApplicationGetDockTileMenu() {
+  Tocsinet *w = Tocsinet::existing();
+  const int etat = w ? w->Etat : Tocsinet::Idle;
+  shownLength_ = w ? qBound(0, int(w->mDelai), int(Tocsinet::kMaxSeconds)) : 0;
+  shownPresets_ = Globals.Preset;
+  built_ = true;
+
+  platform::DBusMenuItem presets = command(PresetTime, Localizations::MenuEdit_PresetTime(), etat != 1);
+  presets.children.append(command(CurrentLength, vxMethodes::FormatTotalSeconds(shownLength_)));
+  presets.children.append(separator(PresetSeparator1));
+  for (int i = 0; i < shownPresets_.size(); ++i)
+    presets.children.append(command(kFirstPreset + i, MenuCommands::PresetCaption(shownPresets_.at(i))));
+  presets.children.append(separator(PresetSeparator2));
+  presets.children.append(command(EditPresets, Localizations::Txt_Edit()));
+
+  platform::DBusMenuItem pause = command(Pause, Localizations::Txt_Pause());
+  pause.checkable = true;
+  pause.checked = Globals.Paused;
+
+  return {command(SetTime, Localizations::MenuEdit_SetTime(), etat != 1),
+          presets,
+          command(StartStopwatch, Localizations::Txt_StartStopwatch(), etat == 0),
+          command(Stop, Localizations::Txt_Stop()),
+          separator(Separator),
+          pause};
+}
+
+void DockTileMenu::ProcessCommand(int id) {
+  Tocsinet *w = Tocsinet::existing();
+  if (!built_ || !w)
+    return;
+  // Every command checks the run state again: the menu may have been opened before it changed.
+  switch (id) {
+  case SetTime:
+    if (w->Etat == Tocsinet::StopwatchRunning || MenuCommands::ModalWindowUp()) {
+      platform::Beep();
+      break;
+    }
+    w->BringToFront(true);
+    MenuCommands::OpenSetTime();
+    break;
+  case StartStopwatch:
+    if (w->Etat != Tocsinet::Idle) {
+      platform::Beep();
+      break;
+    }
+    w->Etat = Tocsinet::StopwatchRunning;
+    w->mStart(true);
+    break;
+  case Stop:
+    w->mStop(QString());
+    break;
+  case Pause:
+    w->mPause(true);
+    break;
+  case CurrentLength:
+    MenuCommands::StartCountdown(shownLength_, QString());
+    break;
+  case EditPresets:
+    if (MenuCommands::ModalWindowUp()) {
+      platform::Beep();
+      break;
+    }
+    w->BringToFront(true);
+    MenuCommands::OpenPresetsEditor();
+    break;
+  default:
+    if (id >= kFirstPreset && id - kFirstPreset < shownPresets_.size())
+      MenuCommands::StartPreset(id - kFirstPreset, shownPresets_.at(id - kFirstPreset));
+    break;
+  }
+  if (Tocsinet *after = Tocsinet::existing()) {
+    vxMethodes::Pause(10, false);
+    after->DrawIcone();
+  }
+}

@@ -1,0 +1,262 @@
+#include "platform/DBusMenuExporter.h"
+
+#include "platform/DBusMenuTypes.h"
+#include "platform/System.h"
+
+#include <QDBusConnection>
+#include <QDBusMetaType>
+
+namespace platform {
+
+// ---- Protocol types
+
+QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuLayout &item) {
+  argument.beginStructure();
+  argument << item.id << item.properties;
+  argument.beginArray(QMetaType::fromType<QDBusVariant>());
+  for (const DBusMenuLayout &child : item.children)
+    argument << QDBusVariant(QVariant::fromValue(child));
+  argument.endArray();
+  argument.endStructure();
+  return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuLayout &item) {
+  argument.beginStructure();
+  argument >> item.id >> item.properties;
+  item.children.clear();
+  argument.beginArray();
+  while (!argument.atEnd()) {
+    QDBusVariant child;
+    argument >> child;
+    const QVariant value = child.variant();
+    if (value.canConvert<QDBusArgument>())
+      item.children.append(qdbus_cast<DBusMenuLayout>(value.value<QDBusArgument>()));
+    else
+      item.children.append(value.value<DBusMenuLayout>());
+  }
+  argument.endArray();
+  argument.endStructure();
+  return argument;
+}
+
+QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuItemProperties &item) {
+  argument.beginStructure();
+  argument << item.id << item.properties;
+  argument.endStructure();
+  return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuItemProperties &item) {
+  argument.beginStructure();
+  argument >> item.id >> item.properties;
+  argument.endStructure();
+  return argument;
+}
+
+QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuEvent &event) {
+  argument.beginStructure();
+  argument << event.id << event.eventId << event.data << event.timestamp;
+  argument.endStructure();
+  return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuEvent &event) {
+  argument.beginStructure();
+  argument >> event.id >> event.eventId >> event.data >> event.timestamp;
+  argument.endStructure();
+  return argument;
+}
+
+void registerDBusMenuTypes() {
+  static const bool once = [] {
+    qDBusRegisterMetaType<DBusMenuLayout>();
+    qDBusRegisterMetaType<DBusMenuItemProperties>();
+    qDBusRegisterMetaType<QList<DBusMenuItemProperties>>();
+    qDBusRegisterMetaType<DBusMenuEvent>();
+    qDBusRegisterMetaType<QList<DBusMenuEvent>>();
+    return true;
+  }();
+  Q_UNUSED(once);
+}
+
+// ---- The adaptor: the interface as the bus sees it
+
+namespace {
+
+void reportOnce(const QString &line) {
+  static bool told = false;
+  if (!told)
+    DebugLog(line);
+  told = true;
+}
+
+QVariantMap propertiesOf(const DBusMenuItem &item) {
+  QVariantMap p;
+  if (item.separator) {
+    p.insert(QStringLiteral("type"), QStringLiteral("separator"));
+    return p;
+  }
+  p.insert(QStringLiteral("label"), item.label);
+  p.insert(QStringLiteral("enabled"), item.enabled);
+  p.insert(QStringLiteral("visible"), true);
+  if (item.checkable) {
+    p.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
+    p.insert(QStringLiteral("toggle-state"), item.checked ? 1 : 0);
+  }
+  if (!item.children.isEmpty())
+    p.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+  return p;
+}
+
+QVariantMap filtered(const QVariantMap &all, const QStringList &names) {
+  if (names.isEmpty())
+    return all;
+  QVariantMap p;
+  for (const QString &name : names)
+    if (all.contains(name))
+      p.insert(name, all.value(name));
+  return p;
+}
+
+DBusMenuLayout layoutOf(const DBusMenuItem &item, int depth, const QStringList &names) {
+  DBusMenuLayout node;
+  node.id = item.id;
+  node.properties = filtered(propertiesOf(item), names);
+  if (depth != 0)
+    for (const DBusMenuItem &child : item.children)
+      node.children.append(layoutOf(child, depth < 0 ? -1 : depth - 1, names));
+  return node;
+}
+
+const DBusMenuItem *find(const QList<DBusMenuItem> &items, int id) {
+  for (const DBusMenuItem &item : items) {
+    if (item.id == id)
+      return &item;
+    if (const DBusMenuItem *inner = find(item.children, id))
+      return inner;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+class DBusMenuAdaptor : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
+  Q_PROPERTY(uint Version READ Version)
+  Q_PROPERTY(QString TextDirection READ TextDirection)
+  Q_PROPERTY(QString Status READ Status)
+  Q_PROPERTY(QStringList IconThemePath READ IconThemePath)
+public:
+  explicit DBusMenuAdaptor(DBusMenuExporter *owner) : QObject(owner), owner_(owner) {}
+
+  uint Version() const { return 3; }
+  QString TextDirection() const { return QStringLiteral("ltr"); }
+  QString Status() const { return QStringLiteral("normal"); }
+  QStringList IconThemePath() const { return {}; }
+
+public slots:
+  Q_SCRIPTABLE uint GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
+                              platform::DBusMenuLayout &layout) {
+    const DBusMenuItem root = owner_->layout();
+    const DBusMenuItem *parent = parentId == 0 ? &root : find(root.children, parentId);
+    layout = parent ? layoutOf(*parent, recursionDepth, propertyNames) : layoutOf(root, 0, propertyNames);
+    return owner_->revision_;
+  }
+
+  Q_SCRIPTABLE QList<platform::DBusMenuItemProperties> GetGroupProperties(const QList<int> &ids,
+                                                                          const QStringList &propertyNames) {
+    QList<DBusMenuItemProperties> result;
+    const DBusMenuItem root = owner_->layout();
+    for (int id : ids)
+      if (const DBusMenuItem *item = id == 0 ? &root : find(root.children, id))
+        result.append({id, filtered(propertiesOf(*item), propertyNames)});
+    return result;
+  }
+
+  Q_SCRIPTABLE QDBusVariant GetProperty(int id, const QString &name) {
+    const QList<DBusMenuItem> &items = owner_->lastBuilt_;
+    const DBusMenuItem *item = find(items, id);
+    return QDBusVariant(item ? propertiesOf(*item).value(name) : QVariant(QString()));
+  }
+
+  Q_SCRIPTABLE void Event(int id, const QString &eventId, const QDBusVariant &, uint) {
+    if (eventId == QLatin1String("clicked"))
+      owner_->activate(id);
+  }
+
+  Q_SCRIPTABLE QList<int> EventGroup(const QList<platform::DBusMenuEvent> &events) {
+    QList<int> errors;
+    for (const DBusMenuEvent &e : events) {
+      if (!find(owner_->lastBuilt_, e.id))
+        errors.append(e.id);
+      else if (e.eventId == QLatin1String("clicked"))
+        owner_->activate(e.id);
+    }
+    return errors;
+  }
+
+  // The menu is built at each layout request, so nothing needs updating before it shows.
+  Q_SCRIPTABLE bool AboutToShow(int) { return false; }
+  Q_SCRIPTABLE QList<int> AboutToShowGroup(const QList<int> &, QList<int> &idErrors) {
+    idErrors.clear();
+    return {};
+  }
+
+signals:
+  Q_SCRIPTABLE void LayoutUpdated(uint revision, int parent);
+
+private:
+  DBusMenuExporter *owner_;
+};
+
+// ---- The exporter
+
+DBusMenuExporter::DBusMenuExporter(const QString &objectPath, Builder build, Activation activated, QObject *parent)
+    : QObject(parent), path_(objectPath), build_(std::move(build)), activated_(std::move(activated)) {
+  registerDBusMenuTypes();
+  adaptor_ = new DBusMenuAdaptor(this);
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    reportOnce(QStringLiteral("no session bus: the taskbar menu is not offered"));
+    return;
+  }
+  exported_ = bus.registerObject(path_, adaptor_,
+                                 QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals |
+                                     QDBusConnection::ExportAllProperties);
+  if (!exported_)
+    reportOnce(QStringLiteral("the taskbar menu could not be put on the session bus"));
+}
+
+DBusMenuExporter::~DBusMenuExporter() {
+  if (exported_)
+    QDBusConnection::sessionBus().unregisterObject(path_);
+}
+
+void DBusMenuExporter::invalidate() {
+  ++revision_;
+  emit adaptor_->LayoutUpdated(revision_, 0);
+}
+
+DBusMenuItem DBusMenuExporter::layout() const {
+  auto *self = const_cast<DBusMenuExporter *>(this);
+  self->lastBuilt_ = build_ ? build_() : QList<DBusMenuItem>();
+  DBusMenuItem root;
+  root.id = 0;
+  root.children = lastBuilt_;
+  return root;
+}
+
+bool DBusMenuExporter::activate(int id) {
+  const DBusMenuItem *item = find(lastBuilt_, id);
+  if (!item || item->separator || !item->enabled || !item->children.isEmpty())
+    return false;
+  if (activated_)
+    activated_(id);
+  return true;
+}
+
+} // namespace platform
+
+#include "DBusMenuExporter.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace platform {
+
+// One item of a menu exported over D-Bus. Ids are chosen by the owner of the menu; 0 is the root.
+struct DBusMenuItem {
+  int id = 0;
+  QString label;
+  bool separator = false;
+  bool enabled = true;
+  bool checkable = false;
+  bool checked = false;
+  QList<DBusMenuItem> children; // not empty: the item holds a submenu
+};
+
+class DBusMenuAdaptor;
+
+// A menu exported on the session bus with the com.canonical.dbusmenu interface, the protocol by which
+// docks and panels show a program's menus (the taskbar entry's quicklist). Qt has no public exporter
+// for a menu of our own making, so this is a small one.
+//
+// The menu is built anew by `build` whenever a host asks for its layout, so it always shows the state
+// of the moment the host opens it. A click on an item reaches `activated` with the item's id.
+class DBusMenuExporter : public QObject {
+  Q_OBJECT
+public:
+  using Builder = std::function<QList<DBusMenuItem>()>;
+  using Activation = std::function<void(int id)>;
+
+  DBusMenuExporter(const QString &objectPath, Builder build, Activation activated, QObject *parent = nullptr);
+  ~DBusMenuExporter() override;
+
+  // Whether the object is on the session bus (false without one: it then says so once in the log).
+  bool isExported() const { return exported_; }
+  QString objectPath() const { return path_; }
+  // Tells hosts that the menu has changed, so that they read it again.
+  void invalidate();
+
+  // The layout the host gets (also for tests): the root item with the built items as children.
+  DBusMenuItem layout() const;
+  // Runs the activation of an item as a host's click does; false for an id the menu lacks or a
+  // disabled item.
+  bool activate(int id);
+
+private:
+  friend class DBusMenuAdaptor;
+  QString path_;
+  Builder build_;
+  Activation activated_;
+  bool exported_ = false;
+  uint revision_ = 1;
+  // The items last handed out, by id: a click is checked against what the host was shown.
+  QList<DBusMenuItem> lastBuilt_;
+  DBusMenuAdaptor *adaptor_ = nullptr;
+};
+
+} // namespace platform
