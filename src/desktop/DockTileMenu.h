@@ -2,8 +2,8 @@
 
 #include "platform/DBusMenuExporter.h"
 
-#include <QStringList>
 #include <memory>
+#include <QStringList>
 
 // The program's part of the taskbar entry's menu (its quicklist): set time, the presets, start a
 // stopwatch, stop, pause. Exported on the session bus and announced to the dock with the taskbar

@@ -9,6 +9,7 @@
 #include "mainwindow/Tocsinet.h"
 #include "platform/System.h"
 
+#include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -19,7 +20,6 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <memory>
 
 namespace vxStatusItem {
 
@@ -115,11 +115,12 @@ RunState runState() {
 struct Picture {
   QImage image;
   QImage mask;
-  explicit Picture(int width, int state) : image(width, kHeight, QImage::Format_ARGB32_Premultiplied),
-                                           mask(width, kHeight, QImage::Format_RGB32) {
+  explicit Picture(int width, int state)
+      : image(width, kHeight, QImage::Format_ARGB32_Premultiplied), mask(width, kHeight, QImage::Format_RGB32) {
     image.fill(Qt::transparent);
     mask.fill(Qt::white);
-    const QImage &strip = Globals.StatusItemDisplayIcon == 0 ? Catalogue::BtnStatusItem20a() : Catalogue::BtnStatusItem20();
+    const QImage &strip =
+        Globals.StatusItemDisplayIcon == 0 ? Catalogue::BtnStatusItem20a() : Catalogue::BtnStatusItem20();
     const int frame = qBound(0, state, 4);
     QPainter(&image).drawImage(QRect(0, 1, kIconWidth, kIconWidth), strip, QRect(20 * frame, 0, 20, 20));
     QPainter(&mask).drawImage(QRect(0, 1, kIconWidth, kIconWidth), strip, QRect(100, 0, 20, 20));
@@ -158,9 +159,7 @@ void present(const Picture &picture) {
   it->tray->setIcon(QIcon(QPixmap::fromImage(it->image)));
 }
 
-bool boxShown(bool onlyIfRunning) {
-  return !onlyIfRunning || runState().etat > 0 || !Globals.DelaiClavier.isEmpty();
-}
+bool boxShown(bool onlyIfRunning) { return !onlyIfRunning || runState().etat > 0 || !Globals.DelaiClavier.isEmpty(); }
 
 void checkOnly(QMenu *menu, int from, int to, QAction *picked) {
   if (!menu)
@@ -395,7 +394,8 @@ void DisplayCounter(const QString &text, int state, bool onlyIfRunning) {
   Picture picture(shown ? kWideWidth : kIconWidth, state);
   if (shown) {
     // hh:mm from one hour on, mm:ss below.
-    const QString five = text.compare(QStringLiteral("00:59:59"), Qt::CaseInsensitive) > 0 ? text.left(5) : text.right(5);
+    const QString five =
+        text.compare(QStringLiteral("00:59:59"), Qt::CaseInsensitive) > 0 ? text.left(5) : text.right(5);
     QPainter p(&picture.image);
     p.setRenderHint(QPainter::Antialiasing);
     fill(p, kBox, kBoxColour, 2);
@@ -457,7 +457,10 @@ void DisplayRegle(int state, bool onlyIfRunning) {
     const int h = int((e - 122) / 2.0);
     QPainter p(&picture.image);
     p.drawImage(QRect(22, 2, f, 16), Catalogue::MiniRegleTemps(), QRect(-g, 0, f, 16));
+    // The overlay is centred on the window and kept inside it, off the icon.
+    p.setClipRect(QRect(22, 2, f, 16));
     p.drawImage(QPoint(22 + h, 2), Catalogue::MiniMasqueRegle());
+    p.setClipping(false);
     p.setRenderHint(QPainter::Antialiasing);
     frameBox(p, QRect(22, 3, f, 15));
     p.end();

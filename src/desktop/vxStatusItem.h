@@ -26,7 +26,7 @@ struct StatusMenuTag {
     Quit = 6,
     Icon1 = 8,
     Icon2 = 9,
-    DisplayMode = 10, // index: the display mode 0 to 6
+    DisplayMode = 10,    // index: the display mode 0 to 6
     CurrentLength = 100, // index: the length shown, in seconds
     Preset = 101,        // index: the preset's place in Globals.Preset; line: its text
     EditPresets = 1000,

@@ -1,8 +1,8 @@
 // The taskbar entry: its menu (the quicklist) and its commands, the attention request and the
 // announcements a dock receives.
-#include "DesktopFixture.h"
 #include "desktop/CarbonDeclares.h"
 #include "desktop/DockTileMenu.h"
+#include "DesktopFixture.h"
 #include "foundations/Localizations.h"
 #include "platform/LauncherEntry.h"
 #include "support/FakeTrayHost.h"
@@ -51,8 +51,10 @@ TEST_F(DockMenu, ItemsAndEnablingFollowTheRunState) {
       {"idle", [] {}, {D::SetTime, D::PresetTime, D::StartStopwatch, D::Stop, D::Pause}, false},
       {"stopwatch", [this] { startStopwatch(); }, {D::Stop, D::Pause}, false},
       {"countdown", [this] { startCountdown(60); }, {D::SetTime, D::PresetTime, D::Stop, D::Pause}, false},
-      {"paused countdown", [this] { startCountdown(60), w->mPause(true); },
-       {D::SetTime, D::PresetTime, D::Stop, D::Pause}, true},
+      {"paused countdown",
+       [this] { startCountdown(60), w->mPause(true); },
+       {D::SetTime, D::PresetTime, D::Stop, D::Pause},
+       true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,9 +16,9 @@ struct ImageCase {
   int etat;
   int reste;
   int delai;
-  int width;    // 20: the icon alone, 74: with its box
-  int darkBar;  // pixels of the dark bar on its middle row, or -1 for no bar
-  int text;     // white digits in the box: 1 yes, 0 no, -1 not looked at
+  int width;   // 20: the icon alone, 74: with its box
+  int darkBar; // pixels of the dark bar on its middle row, or -1 for no bar
+  int text;    // white digits in the box: 1 yes, 0 no, -1 not looked at
 };
 
 TEST_F(StatusItem, ImagesOfEachDisplayMode) {
@@ -102,6 +102,9 @@ TEST_F(StatusItem, RulerWindowFollowsTheRemainingTime) {
   EXPECT_NE(images[1], images[3]);
   EXPECT_NE(images[3], images[4]);
   EXPECT_EQ(images[5], images[0]) << "an overtime shows the zero mark";
+  // The overlay stays inside the window: the icon beside it is the icon of the counter's image.
+  vxStatusItem::DisplayCounter(QStringLiteral("00:00:00"), 3, false);
+  EXPECT_EQ(images[0].copy(0, 0, 20, 20), vxStatusItem::Image().copy(0, 0, 20, 20));
 }
 
 TEST_F(StatusItem, TypedDigitsShowTheirPreviewInEveryMode) {
@@ -120,11 +123,10 @@ TEST_F(StatusItem, TypedDigitsShowTheirPreviewInEveryMode) {
 TEST_F(StatusItem, MenuHasItsThirteenItemsInOrder) {
   QMenu *menu = vxStatusItem::Menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(captions(menu),
-            (QStringList{"Tocsinet", Localizations::MenuApp_Prefs(), "-", Localizations::Txt_Display(), "-",
-                         Localizations::MenuEdit_SetTime(), Localizations::MenuEdit_PresetTime(),
-                         Localizations::Txt_StartStopwatch(), Localizations::Txt_Stop(), "-", Localizations::Txt_Pause(),
-                         "-", Localizations::Txt_Quit()}));
+  EXPECT_EQ(captions(menu), (QStringList{"Tocsinet", Localizations::MenuApp_Prefs(), "-", Localizations::Txt_Display(),
+                                         "-", Localizations::MenuEdit_SetTime(), Localizations::MenuEdit_PresetTime(),
+                                         Localizations::Txt_StartStopwatch(), Localizations::Txt_Stop(), "-",
+                                         Localizations::Txt_Pause(), "-", Localizations::Txt_Quit()}));
   EXPECT_EQ(vxStatusItem::Item(3)->menu(), vxStatusItem::DisplayMenu());
   EXPECT_EQ(vxStatusItem::Item(6)->menu(), vxStatusItem::PresetMenu());
   EXPECT_EQ(captions(vxStatusItem::DisplayMenu()).size(), 12);
@@ -137,7 +139,9 @@ TEST_F(StatusItem, PresetSubmenuShowsTheLengthThePresetsAndEdit) {
     QStringList expected;
   } cases[] = {
       {0, {}, {"00:00:00", "-", "-", Localizations::Txt_Edit()}},
-      {43200, {"00:25:00\tTea", "01:00:00"}, {"12:00:00", "-", "00:25:00  Tea", "01:00:00  ", "-", Localizations::Txt_Edit()}},
+      {43200,
+       {"00:25:00\tTea", "01:00:00"},
+       {"12:00:00", "-", "00:25:00  Tea", "01:00:00  ", "-", Localizations::Txt_Edit()}},
   };
   for (const auto &c : cases) {
     w->mDelai = c.length;
@@ -215,21 +219,18 @@ TEST_F(StatusItem, RefusedCommandsBeepAndChangeNothing) {
     T tag;
     int etatAfter;
   } cases[] = {
-      {"a preset while a stopwatch runs", [this] { startStopwatch(); },
-       tag(T::Preset, 0, "00:25:00\tTea"), Tocsinet::StopwatchRunning},
+      {"a preset while a stopwatch runs", [this] { startStopwatch(); }, tag(T::Preset, 0, "00:25:00\tTea"),
+       Tocsinet::StopwatchRunning},
       {"a preset from a menu built before the presets changed",
-       [this] { setPresets({QStringLiteral("00:10:00\tEggs")}); }, tag(T::Preset, 0, "00:25:00\tTea"),
-       Tocsinet::Idle},
-      {"a preset index the presets no longer have", [] {}, tag(T::Preset, 7, "00:25:00\tTea"),
-       Tocsinet::Idle},
+       [this] { setPresets({QStringLiteral("00:10:00\tEggs")}); }, tag(T::Preset, 0, "00:25:00\tTea"), Tocsinet::Idle},
+      {"a preset index the presets no longer have", [] {}, tag(T::Preset, 7, "00:25:00\tTea"), Tocsinet::Idle},
       {"start stopwatch while a countdown runs", [this] { startCountdown(60); }, tag(T::StartStopwatch),
        Tocsinet::CountdownRunning},
       {"set time while a stopwatch runs (a stale menu)", [this] { startStopwatch(); }, tag(T::SetTime),
        Tocsinet::StopwatchRunning},
       {"a command while a sheet is up", [] { vxStatusItem::SetEnabled(false); }, tag(T::StartStopwatch),
        Tocsinet::Idle},
-      {"preferences while a dialog is up", [] { Globals.DialogBoxOpen = true; }, tag(T::Preferences),
-       Tocsinet::Idle},
+      {"preferences while a dialog is up", [] { Globals.DialogBoxOpen = true; }, tag(T::Preferences), Tocsinet::Idle},
       {"no command", [] {}, tag(T::None), Tocsinet::Idle},
   };
   for (const auto &c : cases) {

@@ -1,5 +1,7 @@
 #include "support/FakeTrayHost.h"
 
+#include "support/Eventually.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -13,12 +15,6 @@ namespace testing_support {
 namespace {
 
 QString uniqueName(const QString &what) { return what + QUuid::createUuid().toString(QUuid::WithoutBraces); }
-
-void spin(const std::function<bool()> &done, int timeoutMs) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!done() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-}
 
 } // namespace
 
@@ -50,8 +46,7 @@ bool FakeStatusNotifierWatcher::registerOnBus() {
 }
 
 bool FakeStatusNotifierWatcher::waitForItem(int timeoutMs) {
-  spin([this] { return !service_.isEmpty(); }, timeoutMs);
-  return !service_.isEmpty();
+  return eventually([this] { return !service_.isEmpty(); }, timeoutMs);
 }
 
 void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString &service) {
@@ -84,8 +79,8 @@ QVariant FakeStatusNotifierWatcher::itemProperty(const QString &name) {
 
 platform::DBusMenuLayout FakeStatusNotifierWatcher::menuLayout() {
   const QString menuPath = itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(service_, menuPath, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
+  QDBusMessage call = QDBusMessage::createMethodCall(service_, menuPath, QStringLiteral("com.canonical.dbusmenu"),
+                                                     QStringLiteral("GetLayout"));
   call << 0 << -1 << QStringList();
   QDBusMessage reply = bus_.call(call, QDBus::Block, 5000);
   platform::DBusMenuLayout layout;
@@ -96,8 +91,8 @@ platform::DBusMenuLayout FakeStatusNotifierWatcher::menuLayout() {
 
 bool FakeStatusNotifierWatcher::click(int id) {
   const QString menuPath = itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(service_, menuPath, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
+  QDBusMessage call = QDBusMessage::createMethodCall(service_, menuPath, QStringLiteral("com.canonical.dbusmenu"),
+                                                     QStringLiteral("Event"));
   call << id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0)) << uint(0);
   return bus_.call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
 }
@@ -134,8 +129,8 @@ QImage FakeStatusNotifierWatcher::icon() {
 FakeLauncherListener::FakeLauncherListener()
     : connectionName_(uniqueName(QStringLiteral("fake-dock-"))),
       bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_)) {
-  bus_.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"), this,
-               SLOT(onUpdate(QString, QVariantMap)));
+  bus_.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"),
+               this, SLOT(onUpdate(QString, QVariantMap)));
 }
 
 FakeLauncherListener::~FakeLauncherListener() { QDBusConnection::disconnectFromBus(connectionName_); }
@@ -152,8 +147,7 @@ bool FakeLauncherListener::waitFor(const QString &key, const QVariant &value, in
         return true;
     return false;
   };
-  spin(seen, timeoutMs);
-  return seen();
+  return eventually(seen, timeoutMs);
 }
 
 QVariantList FakeLauncherListener::values(const QString &key) const {

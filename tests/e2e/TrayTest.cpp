@@ -1,0 +1,110 @@
+// The tray item and the taskbar entry of the real program, as a panel and a dock on the session bus
+// see them: the item registers with the panel's watcher, its menu is read and clicked over the bus,
+// the dock receives the quicklist and the urgent flag of an alarm that rings in the background.
+#include "support/Eventually.h"
+#include "support/FakeTrayHost.h"
+#include "support/ProgramSession.h"
+#include "support/Xvfb.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+using namespace testing_support;
+
+namespace {
+
+QStringList labels(const platform::DBusMenuLayout &menu) {
+  QStringList out;
+  for (const auto &item : menu.children)
+    out.append(item.properties.value("type").toString() == "separator" ? QStringLiteral("-")
+                                                                       : item.properties.value("label").toString());
+  return out;
+}
+
+} // namespace
+
+TEST(Tray, MenuOverTheBusStartsPresetsAndStopEndsTheAttentionRequest) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+  FakeStatusNotifierWatcher panel;
+  ASSERT_TRUE(panel.registerOnBus());
+  FakeLauncherListener dock;
+
+  ProgramUnderTest program;
+  // The alarm leaves the program where it is, behind another window.
+  prepareReturningUser(program, {"BringTocsinetToTheForeground = False"});
+  QFile presets(program.configHome() + "/Tocsinet/User Presets");
+  ASSERT_TRUE(presets.open(QIODevice::WriteOnly));
+  presets.write("00:25:00\tTea\n00:00:02\tShort\n");
+  presets.close();
+  ASSERT_TRUE(program.start());
+  // The item registers with the panel (which answers while the test waits) and its menu has its
+  // thirteen items.
+  ASSERT_TRUE(panel.waitForItem()) << program.output().toStdString();
+  // The panel answers the program's calls only while the test handles the bus.
+  qulonglong window = 0;
+  ASSERT_TRUE(eventually([&] { return (window = program.waitForWindow(300)) != 0; }, 15000))
+      << program.output().toStdString();
+  platform::DBusMenuLayout menu = panel.menuLayout();
+  EXPECT_EQ(labels(menu), (QStringList{"Tocsinet", "Preferences…", "-", "Display", "-", "Set Delay/Alarm Time…",
+                                       "Preset Time", "Start stopwatch", "Stop", "-", "Pause", "-", "Quit"}));
+  // The dock is told where the taskbar menu is.
+  EXPECT_TRUE(dock.waitFor("quicklist", "/org/tocsinet/Tocsinet/DockMenu", 5000));
+  EXPECT_EQ(dock.appUri, "application://tocsinet.desktop");
+
+  // A preset starts its countdown: the icon turns to the counting state.
+  const QImage idle = panel.icon();
+  const platform::DBusMenuLayout *tea = findByLabel(menu, "00:25:00  Tea");
+  ASSERT_NE(tea, nullptr);
+  ASSERT_TRUE(panel.click(tea->id));
+  ASSERT_TRUE(eventually([&] { return panel.icon() != idle; }, 5000)) << "the countdown started";
+
+  // The icon in each display mode, as the panel gets it.
+  QDir().mkpath(TOCSINET_SCREENSHOT_DIR);
+  const QStringList modes{"Icon only",
+                          "The counter if running",
+                          "The time bar if running",
+                          "The ruler if running",
+                          "The counter",
+                          "The time bar",
+                          "The ruler"};
+  QList<QImage> icons;
+  for (int mode = 0; mode < modes.size(); ++mode) {
+    menu = panel.menuLayout();
+    const platform::DBusMenuLayout *item = findByLabel(menu, modes[mode]);
+    ASSERT_NE(item, nullptr) << modes[mode].toStdString();
+    const QImage before = panel.icon();
+    ASSERT_TRUE(panel.click(item->id));
+    eventually([&] { return panel.icon() != before; }, 2000);
+    icons.append(panel.icon());
+    icons.last().save(QStringLiteral(TOCSINET_SCREENSHOT_DIR "/tray-mode-%1.png").arg(mode));
+  }
+  EXPECT_NE(icons[0], icons[4]) << "the counter box beside the icon";
+  EXPECT_NE(icons[4], icons[5]);
+  EXPECT_NE(icons[5], icons[6]);
+
+  // Another window in front; the short preset rings in the background and the dock marks it urgent.
+  QProcess other;
+  other.start("xmessage", {"-title", "other-program", "-geometry", "+300+300", "another program"});
+  ASSERT_TRUE(other.waitForStarted());
+  const QString otherWindow =
+      run("xdotool", {"search", "--sync", "--name", "^other-program$"}).trimmed().section('\n', 0, 0);
+  run("xdotool", {"windowfocus", otherWindow});
+  const platform::DBusMenuLayout *shortOne = findByLabel(panel.menuLayout(), "00:00:02  Short");
+  ASSERT_NE(shortOne, nullptr);
+  ASSERT_TRUE(panel.click(shortOne->id));
+  EXPECT_TRUE(dock.waitFor("urgent", true, 10000)) << program.output().toStdString();
+
+  // Stop from the tray menu ends the request.
+  const platform::DBusMenuLayout *stop = findByLabel(panel.menuLayout(), "Stop");
+  ASSERT_NE(stop, nullptr);
+  ASSERT_TRUE(panel.click(stop->id));
+  EXPECT_TRUE(dock.waitFor("urgent", false, 5000));
+  EXPECT_EQ(dock.values("urgent").last(), QVariant(false));
+
+  other.kill();
+  other.waitForFinished();
+  EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+}
