@@ -4,6 +4,7 @@
 
 #include "desktop/HotKeys.h"
 #include "desktop/vxAppleRemote.h"
+#include "desktop/vxStatusItem.h"
 #include "desktop/WindowHotKeys.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
@@ -191,6 +192,8 @@ void WindowPrefs::ConnectHandlers() {
              if (CheckBoxShowStatusItem->isChecked()) {
                main.InitStatusItem();
                main.DrawCounter(vxMethodes::FormatTotalSeconds(main.Reste));
+             } else {
+               vxStatusItem::CloseMenu();
              }
            }));
   onToggle(CheckBoxWindowFloat, guarded([this] { CheckBoxWindowFloat_Action(); }));
