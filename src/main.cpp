@@ -3,7 +3,6 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
-#include "platform/Termination.h"
 
 int main(int argc, char **argv) {
   // Debian's GStreamer media backend lacks decoders; the ffmpeg one plays every alarm-sound format.
@@ -22,16 +21,7 @@ int main(int argc, char **argv) {
     // The main window opens with its whole set-up, its placing and the offer to resume.
     Tocsinet::OpenWithWholeSetUp = true;
     app.startUp();
-    // Once the window is open, the end of the session (logout, shutdown, a termination signal) quits
-    // without the quit confirmation, which nobody may be there to answer; the count that ran is
-    // offered again at the next start.
-    platform::onTerminationRequest([] {
-      if (Tocsinet *w = Tocsinet::existing())
-        w->QuitForSessionEnd();
-      else
-        QCoreApplication::exit(0);
-    });
-    status = App::exec();
+    status = App::run();
     Tocsinet::destroyInstance();
     Menu::destroyInstance();
     // The alarm sound, window groups and other objects the globals hold belong to the media and

@@ -25,9 +25,36 @@ int App::NonReleaseVersion() { return TOCSINET_NON_RELEASE_VERSION; }
 
 int App::StageCode() { return TOCSINET_STAGE_CODE; }
 
+namespace {
+bool exitRequested = false;
+int exitStatus = 0;
+} // namespace
+
+void App::exitLoop(int status) {
+  exitRequested = true;
+  exitStatus = status;
+  QCoreApplication::exit(status);
+}
+
+int App::run() {
+  const int status = exitRequested ? exitStatus : exec();
+  exitRequested = false;
+  return status;
+}
+
+bool App::quitting() { return exitRequested; }
+
+void App::endSession() {
+  if (Tocsinet *w = Tocsinet::existing())
+    w->QuitForSessionEnd();
+  else
+    exitLoop(0);
+}
+
 void App::startUp() {
-  // A session that ends or a terminal's Ctrl+C quits as the Quit command does.
-  platform::onTerminationRequest([this] { _App_Quit_Action(); });
+  // A session that ends or a terminal's Ctrl+C quits as the Quit command does, without asking:
+  // nobody may be there to answer. It is heard from the first dialog of the start-up on.
+  platform::onTerminationRequest([] { endSession(); });
   Menu::instance();
   _ApplicationAddMenuHandlers();
   Event_Open();

@@ -26,6 +26,18 @@ public:
   static int NonReleaseVersion();
   static int StageCode();
 
+  // Ends the event loop, and every loop of a dialog inside it, with a status. A quit asked for
+  // before the event loop runs (during a dialog of the start-up) still quits: run() then answers at
+  // once.
+  static void exitLoop(int status);
+  // Runs the event loop, unless a quit came first; answers the exit status.
+  static int run();
+  // Whether a quit has been asked for that run() has not yet answered.
+  static bool quitting();
+  // The end of the session (logout, shutdown, a termination signal): the main window quits as Quit
+  // does, without asking, closing any dialog that is up; without a window the loop just ends.
+  static void endSession();
+
   // Menu-command handlers; each answers False so that the default handling goes on.
   bool Event_Open();
   bool _Window_Tocsinet_Action();

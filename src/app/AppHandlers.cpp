@@ -161,9 +161,10 @@ bool App::_Options_SoundAlarmItem_Action(int index) {
     // The last item opens the user's sounds folder in the file manager.
     Globals.kUserDomain = -32763;
     QDesktopServices::openUrl(QUrl::fromLocalFile(platform::Folders::userSounds()));
-    return false;
+  } else {
+    Tocsinet::instance().mAlarmeSonore(index);
   }
-  Tocsinet::instance().mAlarmeSonore(index);
+  Tocsinet::WarnWhenNoNotification();
   return false;
 }
 
@@ -174,6 +175,7 @@ bool App::_Options_TickTock_Action() {
 
 bool App::_Options_VisualAlarmItem_Action(int index) {
   Tocsinet::instance().mAlarmeVisuelle(index);
+  Tocsinet::WarnWhenNoNotification();
   return false;
 }
 

@@ -67,6 +67,13 @@ void DialogRunner::setCurrent(DialogRunner *runner) { installedRunner = runner; 
 
 QString vxDialogBox(const QString &message, const QString &explanation, const QString &actionCaption,
                     const QString &cancelCaption, const QString &alternateCaption, int icon) {
+  // The session is ending: nobody is there to answer, and the program is quitting.
+  auto sessionEnding = [] {
+    const Tocsinet *window = Tocsinet::existing();
+    return window && window->SessionEnding;
+  };
+  if (sessionEnding())
+    return QString();
   QMessageBox box;
   Globals.DialogBoxOpen = true;
   if (Globals.TocsinetFloat)
@@ -112,7 +119,7 @@ QString vxDialogBox(const QString &message, const QString &explanation, const QS
   else
     putMainWindowInto(Globals.WindowTocsinetNormal, platform::WindowGroup::Normal);
 
-  if (!clicked)
+  if (!clicked || sessionEnding())
     return QString();
   if (clicked == action)
     return QStringLiteral("ActionButton");

@@ -202,7 +202,10 @@ void Tocsinet::_CreateControls0() {
 
 void Tocsinet::closeEvent(QCloseEvent *event) {
   bool quitting = Globals.WantQuit;
-  if (Event_CancelClose(quitting)) {
+  InCancelClose = true;
+  const bool cancelled = Event_CancelClose(quitting);
+  InCancelClose = false;
+  if (cancelled) {
     event->ignore();
     return;
   }

@@ -332,9 +332,10 @@ private:
 
 public:
   // ---- Alarm helpers
-  // Counts the starts and stops of a count: mStart and mStop each add one. An operation that waits
-  // in place with events handled (the alarm, a sequence) compares it across the wait and drops its
-  // remaining steps when a count was started or stopped meanwhile.
+  // Counts the starts and stops of a count: mStart, mStop, the ruler's grab and release and the
+  // window's close each add one. An operation that waits in place with events handled (the alarm, a
+  // sequence) compares it across the wait and drops its remaining steps when a count was started or
+  // stopped meanwhile.
   quint64 RunGeneration = 0;
   // Set when the alarm arms TimerDepassement: its first firing, unless a display-mode click forced
   // it early, applies the after-alarm choice to DisplayMode.
@@ -413,6 +414,9 @@ public:
   // light and the status item, any digits.
   static bool DigitsPendingForLayout();
   static bool DigitsPending();
+  // A sum of money with two decimals in the user's number format, with or without thousands
+  // separators ("#,0.00" and "#0.00"): every cost the program shows goes through it.
+  static QString Money(double value, bool grouped);
   // Makes a canvas's graphics transparent, at the canvas's size even before it was first shown.
   static void ClearCanvas(platform::Canvas *c);
   // Copies the background under a canvas of the face into its graphics.
@@ -524,11 +528,23 @@ public:
   // Whether the program is hidden: its window is not on screen.
   bool ProgramHidden() const;
   // The end of the session (logout, shutdown, a termination signal): a quit that records the run and
-  // saves everything without asking, since nobody may be there to answer.
+  // saves everything without asking, since nobody may be there to answer. Any dialog that is up
+  // closes unanswered (the quit confirmation among them: the quit goes ahead), the set-up stops where
+  // it is, and no dialog comes after it.
   void QuitForSessionEnd();
   bool SessionEnding = false;
-  // Whether the set-up has read the preferences. A window whose preferences were never read (or
-  // whose reading failed) never writes the file over the user's settings.
+  // Set while the close event decides (and the quit confirmation may be up).
+  bool InCancelClose = false;
+  // From the opening until the offer to resume the last session's count is answered (or there is
+  // nothing to offer): until then a quit keeps the stored run state, so that the count is offered
+  // again at the next start.
+  bool ResumeOfferPending = false;
+  // Globals.LastEtat takes the run state that a quit records (the stored one while the offer to
+  // resume is pending).
+  void RecordRunState();
+  // Whether the preferences were read (LoadPrefs sets it; a missing file counts as read). A window
+  // whose preferences were never read, or whose file could not be read, never writes the file over
+  // the user's settings.
   bool PrefsLoaded = false;
   // The title clock's text at a moment: the date (month/day in English, day/month otherwise) and
   // the time without seconds.
@@ -548,6 +564,11 @@ public:
   int PrefsTop = 0;
   // The file of each Alarm Sound item, by index; empty for the items that are no file.
   QStringList SoundFiles;
+  // The sounds folder's entries (names, sizes, times) at the last build of the Alarm Sound submenu.
+  QString AlarmSoundsBuiltFrom;
+  // The warning that nothing at all would tell the user of an alarm (no alarm sound, no visual
+  // alarm, no desktop notification): given by the set-up and after the alarm choices of the menu.
+  static void WarnWhenNoNotification();
   // Puts the check mark on the Alarm Sound item at the index alone; answers the checked item.
   void CheckSoundItem(int index);
   int CheckedSoundItem();

@@ -23,7 +23,6 @@
 #include "stopwatches/StopwatchSheet.h"
 
 #include <QAction>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 
@@ -106,6 +105,8 @@ std::shared_ptr<platform::Sound> Tocsinet::SequenceStepSound(const QString &name
   if (found) {
     platform::SystemLog(QStringLiteral("Current alarm sound: ") + tried);
     sound = platform::openSound(folder + tried);
+    if (sound)
+      sound->setVolume(Globals.VolumeAlarme);
   } else if (name.compare(Localizations::Txt_MechanicalRinging(), Qt::CaseInsensitive) == 0) {
     sound = Catalogue::Sonnerie();
   }
@@ -326,7 +327,7 @@ void Tocsinet::AlarmClosingSteps() {
   if (Globals.ShowStopwatchesListCost) {
     const double total = Globals.TotalRezudev + (Etat == StopwatchRunning ? Reste : 0);
     strip += QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(total) + QStringLiteral(" (") +
-             QLocale().toString(total * Globals.HRP / 3600.0, 'f', 2) + QStringLiteral(")");
+             Money(total * Globals.HRP / 3600.0, true) + QStringLiteral(")");
   }
   DrawListName(strip, ListNameColor[size_t(SkinIndex())]);
 
@@ -443,12 +444,13 @@ void Tocsinet::LowerItunesVolume() {
 }
 
 // Only a player still at 35 is ours to raise: it goes back up in steps of 2 to exactly the volume
-// found by the lowering. A player the user has moved meanwhile stays where the user put it, and is
-// no longer held by the program.
+// found by the lowering, and is no longer held lowered. A player the user has moved meanwhile stays
+// where the user put it, and the flag keeps its value (the overtime check clears it).
 void Tocsinet::RestoreItunesVolume() {
   if (!iTunesVolumeReduced || !MusicPlayerControl())
     return;
-  if (MusicPlayerVolume::current().GetSoundVolume() == MusicPlayerVolume::kFloor)
-    MusicPlayerVolume::raiseTo(iTunesVolume);
+  if (MusicPlayerVolume::current().GetSoundVolume() != MusicPlayerVolume::kFloor)
+    return;
+  MusicPlayerVolume::raiseTo(iTunesVolume);
   iTunesVolumeReduced = false;
 }

@@ -44,15 +44,6 @@ QString shortDuration(qint64 seconds) {
   return twoDigits(seconds / 60 % 60) + u':' + twoDigits(seconds % 60);
 }
 
-// A sum of money with two decimals in the user's number format, with or without thousands
-// separators ("#,0.00" and "#0.00").
-QString money(double value, bool grouped) {
-  QLocale locale;
-  locale.setNumberOptions(grouped ? locale.numberOptions() & ~QLocale::OmitGroupSeparator
-                                  : locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(std::isfinite(value) ? value : 0.0, 'f', 2);
-}
-
 double textWidth(const QFont &font, const QString &text) { return QFontMetricsF(font).horizontalAdvance(text); }
 
 // Draws a text with its left end at x and its baseline at y.
@@ -195,7 +186,7 @@ bool Tocsinet::CounterValue(const QString &text, QString &value, QString &helpTa
     helpTag = Localizations::Txt_Passed();
     return true;
   case DisplayModePrice:
-    value = money(textSeconds(text) * Globals.HRP / 3600, false);
+    value = Tocsinet::Money(textSeconds(text) * Globals.HRP / 3600, false);
     helpTag = Localizations::Txt_Price();
     return true;
   default:
@@ -324,6 +315,13 @@ void Tocsinet::DrawRunStateBigButtons() {
     DrawBigButton(byColumn[b.column], b.column, b.row);
 }
 
+QString Tocsinet::Money(double value, bool grouped) {
+  QLocale locale;
+  locale.setNumberOptions(grouped ? locale.numberOptions() & ~QLocale::OmitGroupSeparator
+                                  : locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(std::isfinite(value) ? value : 0.0, 'f', 2);
+}
+
 // ---- Mirrors
 
 QString Tocsinet::FullScreenInfoText(int etat) const {
@@ -337,7 +335,7 @@ QString Tocsinet::FullScreenInfoText(int etat) const {
     // The list's time with this run, the list's cost as last computed without it.
     const double total = Globals.TotalRezudev + Reste - Globals.StopwatchStart;
     return Globals.StopwatchesListName + QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(total) +
-           QStringLiteral(" (") + money(Globals.TotalCost, true) + u')';
+           QStringLiteral(" (") + Tocsinet::Money(Globals.TotalCost, true) + u')';
   }
   return {};
 }
@@ -420,7 +418,7 @@ namespace {
 // The list name with a total time and its cost.
 QString listWithTotal(double seconds) {
   return Globals.StopwatchesListName + QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(seconds) +
-         QStringLiteral(" (") + money(seconds * Globals.HRP / 3600, true) + u')';
+         QStringLiteral(" (") + Tocsinet::Money(seconds * Globals.HRP / 3600, true) + u')';
 }
 } // namespace
 

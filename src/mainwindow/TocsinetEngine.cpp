@@ -28,7 +28,6 @@
 #include <exception>
 #include <QAction>
 #include <QApplication>
-#include <QLocale>
 #include <QPainter>
 
 namespace {
@@ -43,9 +42,6 @@ void setChecked(QAction *item, bool checked) {
   if (item)
     item->setChecked(checked);
 }
-
-// Money as the list shows it: grouped thousands, two decimals.
-QString formatCost(double value) { return QLocale().toString(value, 'f', 2); }
 
 } // namespace
 
@@ -159,10 +155,9 @@ void Tocsinet::AlignTimerBarre() {
     return;
   const double base = StartTime + TimePause;
   const double next = base + std::floor(platform::Clock::Now() - base) + 1.0;
-  const qint64 target = qint64(std::ceil(next * 1000.0)) + kTickLateMs;
-  // The timer's current wait began one period before its due time (at once for a forced tick).
-  const qint64 waitStart = t.dueMsecs() - (t.Period() <= 1 ? 0 : t.Period());
-  t.setPeriod(int(std::clamp<qint64>(target - waitStart, 2, 2000)));
+  // The phase moves, the period stays one second: whatever sets the period again afterwards (the
+  // end of a typed entry, the tick itself) keeps the tick on the whole seconds of the count.
+  t.fireAt(qint64(std::ceil(next * 1000.0)) + kTickLateMs);
 }
 
 // ---- Start
@@ -645,7 +640,7 @@ void Tocsinet::mStop(const QString &comment) {
   QString strip = Globals.StopwatchesListName;
   if (Globals.ShowStopwatchesListCost)
     strip += QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(Globals.TotalRezudev) + QStringLiteral(" (") +
-             formatCost(Globals.TotalCost) + QStringLiteral(")");
+             Money(Globals.TotalCost, true) + QStringLiteral(")");
   DrawListName(strip, ListNameColor[size_t(qBound(0, Globals.Skin, 2))]);
 
   ApplyWindowGroup(false);

@@ -138,6 +138,7 @@ bool Tocsinet::RegleMouseDown(platform::Canvas &c, int x, int) {
   }
 
   // The count stops while the ruler is held; a pause and the overtime end with the grab.
+  ++RunGeneration;
   TimerBarre().setMode(0);
   if (auto ticTac = Catalogue::TicTac())
     ticTac->Stop();
@@ -196,6 +197,8 @@ void Tocsinet::RegleMouseUp(platform::Canvas &c, int, int) {
   StartDate = QDateTime::currentDateTime();
   const int p = int(-ox);
   dx = p;
+  // The release starts a count or ends one: an alarm waiting in place drops its remaining steps.
+  ++RunGeneration;
   if (Reste == 0) {
     RealTimeStart = now;
     DepassementStart = now;
@@ -346,6 +349,11 @@ void Tocsinet::mKeyDown(const QString &key) {
     mSfx();
   } else if (command(u'p')) {
     mPause(true);
+  } else if (returnOrEnter && !Globals.DelaiClavier.isEmpty()) {
+    // Return ends a typed entry at once: the typed length starts, as the time-out would start it,
+    // and nothing else does.
+    TimerClavier().setMode(0);
+    TimerClavier_Action(TimerClavier());
   } else if (space && Globals.ModeSequence && Globals.SequenceStepWithPause) {
     mPause(true);
   } else if ((space || esc || returnOrEnter) && alarmRinging) {

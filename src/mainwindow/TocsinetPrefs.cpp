@@ -319,7 +319,16 @@ void Tocsinet::LoadPrefs() {
     InstallAlarmSounds();
 
   vxPrefs::vxInitPrefs();
-  vxPrefs::vxLoadPrefs(file);
+  // A file that is there but cannot be read stays the user's: this run takes the defaults and
+  // never writes over it.
+  const bool readable = vxPrefs::vxLoadPrefs(file) != vxPrefs::LoadResult::Unreadable;
+  if (!readable) {
+    platform::DebugLog(QStringLiteral("Preferences not read: %1").arg(file));
+    vxMethodes::vxDialogBox(QStringLiteral("The preferences could not be read."),
+                            file + QStringLiteral("\nTocsinet runs with its default settings and leaves the file as "
+                                                  "it is."),
+                            Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
+  }
 
   // A file of a version before 5.0.0, or of none, is not read. It stays on disk until the next save
   // replaces it.
@@ -334,6 +343,7 @@ void Tocsinet::LoadPrefs() {
     row.apply(vxPrefs::vxGetPref(row.key, row.defaultValue()));
 
   move(PrefsLeft, PrefsTop);
+  PrefsLoaded = readable;
   if (!Globals.ShowLoudspeakerIcon)
     CanvasHP()->setHelpTag(QString());
   if (!Globals.ShowSequencesIcon)
@@ -409,6 +419,24 @@ bool containsIgnoringCase(const QStringList &list, const QString &text) {
   return list.contains(text, Qt::CaseInsensitive);
 }
 
+// A sound of the user's folder made the alarm sound: it rings at the alarm volume of the settings,
+// as the built-in ringing does.
+std::shared_ptr<platform::Sound> atAlarmVolume(std::shared_ptr<platform::Sound> sound) {
+  if (sound)
+    sound->setVolume(Globals.VolumeAlarme);
+  return sound;
+}
+
+// What the Alarm Sound submenu was built from: the folder's entries with their sizes and times, or
+// nothing for a folder that is not there.
+QString folderSignature(const QString &folder, const QFileInfoList &entries) {
+  QString signature = folder;
+  for (const QFileInfo &entry : entries)
+    signature += QLatin1Char('\n') + entry.fileName() + QLatin1Char('\t') + QString::number(entry.size()) +
+                 QLatin1Char('\t') + QString::number(entry.lastModified().toMSecsSinceEpoch());
+  return signature;
+}
+
 } // namespace
 
 void Tocsinet::CheckSoundItem(int index) {
@@ -428,6 +456,19 @@ int Tocsinet::CheckedSoundItem() {
 
 int Tocsinet::LoadAlarmSounds(const QString &folder) {
   Menu &menu = Menu::instance();
+  // A later build happens only when the folder has changed since the last one (activations come
+  // often, and a new build would replace the alarm sound while it rings).
+  const bool folderThere = vxMethodes::vxExists(folder, false) && QFileInfo(folder).isDir();
+  const QFileInfoList entries =
+      folderThere ? QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                               QDir::Name | QDir::IgnoreCase)
+                  : QFileInfoList();
+  const QString signature = folderThere ? folderSignature(folder, entries) : QString();
+  const int itemsBuilt = folderThere ? NbSonneries + 3 : 3;
+  if (Init && signature == AlarmSoundsBuiltFrom && menu.count(kSoundItems) == itemsBuilt)
+    return folderThere ? NbSonneries : -1;
+  AlarmSoundsBuiltFrom = signature;
+
   // A later build keeps the choice by the text of its item.
   QString remembered;
   if (Init) {
@@ -447,15 +488,13 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
       Globals.SoundAlarmID = 2;
     Globals.SoundAlarm = Catalogue::Sonnerie();
   };
-  if (!vxMethodes::vxExists(folder, false) || !QFileInfo(folder).isDir()) {
+  if (!folderThere) {
     if (!Init)
       firstBuildFallback();
     return -1;
   }
 
   // The folder's files by name; hidden files and sub-folders are no sounds.
-  const QFileInfoList entries =
-      QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   bool chosenSeen = false;
   bool chosenFailed = false;
   for (const QFileInfo &entry : entries) {
@@ -475,8 +514,10 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
                              : NbSonneries == Globals.SoundAlarmID;
     if (chosen && !chosenSeen) {
       chosenSeen = true;
-      if (std::shared_ptr<platform::Sound> sound = platform::openSound(entry.absoluteFilePath())) {
-        Globals.SoundAlarm = sound;
+      if (Globals.SoundAlarm && Globals.SoundAlarm->path() == entry.absoluteFilePath()) {
+        // The chosen file is the sound already in place (perhaps ringing): it stays.
+      } else if (std::shared_ptr<platform::Sound> sound = platform::openSound(entry.absoluteFilePath())) {
+        Globals.SoundAlarm = atAlarmVolume(sound);
       } else {
         // A file that does not open as a sound: the built-in ringing rings instead.
         platform::DebugLog(QStringLiteral("Alarm sound not opened: %1").arg(entry.absoluteFilePath()));
@@ -577,7 +618,7 @@ void Tocsinet::mAlarmeSonore(int index) {
     CheckSoundItem(previous);
     return;
   }
-  Globals.SoundAlarm = sound;
+  Globals.SoundAlarm = atAlarmVolume(sound);
   CheckSoundItem(index);
   Globals.SoundAlarmID = index;
 }

@@ -1,6 +1,7 @@
 // Set-up at opening, window events, the title clock and the copied date and time.
 #include "mainwindow/Tocsinet.h"
 
+#include "app/App.h"
 #include "app/Menu.h"
 #include "desktop/CarbonDeclares.h"
 #include "desktop/DockTileMenu.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -78,20 +80,14 @@ void installHelpTagSwitch() {
   }
 }
 
-// The warning that nothing at all would tell the user of an alarm.
-void warnWhenNoNotification() {
-  if (Globals.SoundAlarmID == 0 && Globals.VisualAlarmID == 0 && !Globals.GrowlNotifications) {
-    const auto [message, explanation] = dialogParts(Localizations::Txt_ChooseNotification());
-    vxMethodes::vxDialogBox(message, explanation, Localizations::Txt_Ok(), QString(), QString(),
-                            vxMethodes::IconCaution);
-  }
-}
-
 } // namespace
 
 // ---- Set-up
 
 void Tocsinet::RunSetUpStep(const QString &name, const std::function<void()> &step) {
+  // The session ended during a step (its dialog): the program is quitting, the rest is not done.
+  if (SessionEnding)
+    return;
   try {
     if (SetUpStepObserver)
       SetUpStepObserver(name);
@@ -125,10 +121,7 @@ void Tocsinet::Initialisation() {
   step("Logo", [this] { MakeLogo(); });
   // The folder of the preferences file exists before anything is saved there.
   step("DefaultFolders", [this] { VerifyDefaultFolders(); });
-  step("Preferences", [this] {
-    LoadPrefs();
-    PrefsLoaded = true;
-  });
+  step("Preferences", [this] { LoadPrefs(); });
   step("Title", [this] {
     if (Globals.ShowDateTime) {
       TimerDateTime().setMode(2);
@@ -162,7 +155,7 @@ void Tocsinet::Initialisation() {
     Globals.kUserDomain = -32763;
     NbSonneries = LoadAlarmSounds(platform::Folders::userSounds());
   });
-  step("NotificationWarning", [] { warnWhenNoNotification(); });
+  step("NotificationWarning", [] { WarnWhenNoNotification(); });
   step("CheckMarks", [this] {
     // An index that names no item of its submenu checks nothing.
     if (Options_SoundAlarmItem(Globals.SoundAlarmID))
@@ -235,6 +228,14 @@ void Tocsinet::Initialisation() {
   Init = true;
 }
 
+void Tocsinet::WarnWhenNoNotification() {
+  if (Globals.SoundAlarmID == 0 && Globals.VisualAlarmID == 0 && !Globals.GrowlNotifications) {
+    const auto [message, explanation] = dialogParts(Localizations::Txt_ChooseNotification());
+    vxMethodes::vxDialogBox(message, explanation, Localizations::Txt_Ok(), QString(), QString(),
+                            vxMethodes::IconCaution);
+  }
+}
+
 // ---- Open
 
 void Tocsinet::Event_Open() {
@@ -250,7 +251,10 @@ void Tocsinet::Event_Open() {
     return;
   }
 
+  ResumeOfferPending = true;
   Initialisation();
+  if (SessionEnding)
+    return;
   FitOntoScreen();
   setChecked(Window_Float(), Globals.TocsinetFloat);
   const auto &group = Globals.TocsinetFloat ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal;
@@ -260,7 +264,7 @@ void Tocsinet::Event_Open() {
   // A session manager that asks the program to save before the session ends gets the preferences
   // written as a quit writes them.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
-    Globals.LastEtat = Etat;
+    RecordRunState();
     SavePrefs();
   });
   OfferToResume();
@@ -287,13 +291,19 @@ void Tocsinet::FitOntoScreen() {
 }
 
 void Tocsinet::OfferToResume() {
-  if (Reste <= 0 || (Globals.LastEtat != StopwatchRunning && Globals.LastEtat != CountdownRunning))
+  if (Reste <= 0 || (Globals.LastEtat != StopwatchRunning && Globals.LastEtat != CountdownRunning)) {
+    ResumeOfferPending = false;
     return;
+  }
   const bool stopwatch = Globals.LastEtat == StopwatchRunning;
   const auto [message, explanation] =
       dialogParts(stopwatch ? Localizations::Txt_ResumeStopwatch() : Localizations::Txt_ResumeCountDown());
   const QString answer = vxMethodes::vxDialogBox(message, explanation, Localizations::Txt_Resume(),
                                                  Localizations::Txt_Cancel(), QString(), vxMethodes::IconCaution);
+  // Closed by the end of the session: unanswered, the count is offered again at the next start.
+  if (SessionEnding)
+    return;
+  ResumeOfferPending = false;
   if (answer == kActionButton) {
     if (stopwatch)
       ResumeStopwatch(Reste);
@@ -341,11 +351,24 @@ void Tocsinet::QuitForSessionEnd() {
   Globals.WantQuit = true;
   // An open preferences window goes first, keeping what it applied; the quit then saves everything.
   WindowPrefs::closeIfOpen();
-  close();
+  // Every other dialog that is up ends unanswered; whoever opened it sees the session end when it
+  // returns.
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget *window : windows)
+    if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+      dialog->reject();
+  // With the quit confirmation up, the close under way goes ahead once it returns.
+  if (!InCancelClose)
+    close();
+}
+
+void Tocsinet::RecordRunState() {
+  if (!ResumeOfferPending)
+    Globals.LastEtat = Etat;
 }
 
 bool Tocsinet::Event_CancelClose(bool) {
-  Globals.LastEtat = Etat;
+  RecordRunState();
   const bool quitting = Globals.WantQuit || Globals.QuitAppWhenClose;
   // At the end of a session nobody may be there to answer: the run is recorded and offered again at
   // the next start.
@@ -380,7 +403,8 @@ bool Tocsinet::Event_CancelClose(bool) {
   if (const auto &group = floating ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal)
     group->add(this);
 
-  if (answer == kActionButton) {
+  // The end of the session while the confirmation was up answers it: the program quits.
+  if (answer == kActionButton || SessionEnding) {
     TimerBarre().setMode(0);
     RestoreItunesVolume();
     return false;
@@ -399,13 +423,15 @@ bool Tocsinet::Event_CancelClose(bool) {
 }
 
 void Tocsinet::Event_Close() {
+  // The quit stops the count: an operation waiting in place (the alarm, a sequence) ends there.
+  ++RunGeneration;
   if (auto ticTac = Catalogue::TicTac())
     ticTac->Stop();
   // The taskbar shows the program's own icon again.
   ResetDockTile();
   if (PrefsLoaded)
     SavePrefs();
-  QCoreApplication::exit(0);
+  App::exitLoop(0);
 }
 
 // ---- Activation, moves, keys, painting, minimising

@@ -113,6 +113,15 @@ void Timer::setPeriod(int period) {
   schedule();
 }
 
+void Timer::fireAt(qint64 dueMsecs) {
+  if (mode_ == 0)
+    return;
+  due_ = std::max(Clock::Msecs(), dueMsecs);
+  // The current wait counts as having begun one period before its end, as a wait of the period does.
+  waitStart_ = due_ - (period_ <= 1 ? 0 : period_);
+  schedule();
+}
+
 void Timer::schedule() {
   Scheduler &s = Scheduler::current();
   if (armedOn_ && armedOn_ != &s)

@@ -33,6 +33,7 @@ public:
 // - setting the period never starts a timer that is off; an unchanged period keeps the phase, a
 //   changed one moves the next firing to (start of the current wait + new period);
 // - a running timer given a period of 0 or 1 fires at the next turn of the event loop;
+// - fireAt moves the phase of a running timer without changing its period;
 // - actions run on the user-interface thread, one at a time.
 class Timer {
 public:
@@ -47,6 +48,10 @@ public:
   void setMode(int mode);
   int Period() const { return period_; }
   void setPeriod(int period);
+  // The next firing of a running timer comes at dueMsecs (clock milliseconds; at once when that has
+  // passed), and the waits after it take the period from there. The period is unchanged, so setting
+  // it again to the same value keeps this phase. Does nothing to a timer that is off.
+  void fireAt(qint64 dueMsecs);
   void setAction(Action action) { action_ = std::move(action); }
   const QString &name() const { return name_; }
   bool running() const { return mode_ > 0; }

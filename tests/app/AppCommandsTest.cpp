@@ -1,10 +1,12 @@
 #include "app/App.h"
 #include "app/Menu.h"
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/WindowGroup.h"
 #include "support/Fakes.h"
 #include "support/FakeTime.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -146,4 +148,36 @@ TEST_F(AppCommands, QuitRecordsTheRequestAndClosesTheMainWindow) {
   choose("App_Quit");
   EXPECT_TRUE(Globals.WantQuit);
   EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(AppCommands, AnAlarmChoiceThatLeavesNothingToTellOfTheAlarmIsWarnedAbout) {
+  testing_support::ScriptedDialogs dialogs;
+  // The Alarm Sound submenu as it is without a sounds folder: None, a separator and the ringing.
+  Tocsinet::instance().LoadAlarmSounds(QStringLiteral("/nonexistent/"));
+  Globals.SoundAlarmID = 2;
+  Globals.VisualAlarmID = 0;
+  struct Case {
+    const char *item;
+    int index;
+    bool notifications;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"Options_SoundAlarmItem", 0, false, true},  // no sound, and no visual alarm either
+      {"Options_VisualAlarmItem", 0, false, true}, // no visual alarm, and no sound either
+      {"Options_SoundAlarmItem", 2, false, false}, // the ringing
+      {"Options_SoundAlarmItem", 0, true, false},  // a desktop notification tells of the alarm
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.index));
+    Globals.GrowlNotifications = c.notifications;
+    dialogs.shown.clear();
+    QAction *item = Menu::instance().item(QLatin1String(c.item), c.index);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_EQ(dialogs.shown.size(), c.warned ? 1 : 0);
+    if (c.warned)
+      EXPECT_EQ(dialogs.shown.first().message + "/%" + dialogs.shown.first().explanation,
+                Localizations::Txt_ChooseNotification());
+  }
 }

@@ -103,6 +103,40 @@ TEST(ProgramLife, QuittingDuringACountdownOffersToResumeItAtTheNextStart) {
   EXPECT_EQ(prefs.value("Reste"), "0");
 }
 
+// A session that ends (SIGTERM) while a dialog of the start-up waits for an answer: the program
+// ends at once, and the count of the last session is still offered at the next start.
+TEST(ProgramLife, ASessionEndDuringAStartUpDialogEndsTheProgramAndTheCountIsOfferedAgain) {
+  requireDisplay();
+  for (const bool soundsMessage : {true, false}) {
+    SCOPED_TRACE(soundsMessage ? "during the message of the installed sounds" : "during the offer to resume");
+    ProgramUnderTest program;
+    prepareReturningUser(program, {"LastEtat = 2", "Reste = 600"});
+    // Without its sounds folder the program installs the sounds again and says so first.
+    if (soundsMessage)
+      QDir(program.dataHome() + "/sounds").removeRecursively();
+    ASSERT_TRUE(program.start());
+    ASSERT_NE(waitForDialog(program), 0u) << program.output().toStdString();
+    QThread::msleep(300);
+    EXPECT_EQ(program.terminate(), 0) << "the process ends by itself";
+    QMap<QString, QString> prefs = readPrefs(program);
+    EXPECT_EQ(prefs.value("LastEtat"), "2");
+    EXPECT_EQ(prefs.value("Reste"), "600");
+
+    // The next start offers the count; resumed, it counts on from where it stood.
+    ASSERT_TRUE(program.start());
+    const qulonglong offer = waitForDialog(program);
+    ASSERT_NE(offer, 0u) << program.output().toStdString();
+    typeKeys(offer, {"Return"});
+    ASSERT_NE(waitForMainWindow(program), 0u);
+    QThread::msleep(1500);
+    EXPECT_EQ(program.terminate(), 0);
+    prefs = readPrefs(program);
+    EXPECT_EQ(prefs.value("LastEtat"), "2");
+    EXPECT_LT(prefs.value("Reste").toInt(), 600);
+    EXPECT_GE(prefs.value("Reste").toInt(), 590);
+  }
+}
+
 class TitleClockOnScreen : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(TitleClockOnScreen, ShowsTheDateInTheLanguagesOrderAndCopiesTheStamp) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QImage>
 #include <QPainter>
 #include <QThread>
@@ -227,4 +228,54 @@ TEST_F(TimeEntryOnScreen, TypedDigitsReturnAndTheCountdownButton) {
   QImage end = shot(QStringLiteral("18-stopped"));
   EXPECT_EQ(rulerSeconds(end), 0);
   EXPECT_TRUE(lit(end, Stop));
+}
+
+TEST_F(TimeEntryOnScreen, DigitsThenReturnCountThreeTwoOneOneSecondApart) {
+  const QRect counterArea(face.left() + 21, face.top() + 38, 57, 26);
+  testing_support::typeKeys(window, {QStringLiteral("3")});
+  QThread::msleep(200);
+  QImage last = testing_support::grabScreenArea(counterArea);
+  ASSERT_FALSE(last.isNull());
+
+  // Return, pressed between these two moments of the test's clock.
+  QElapsedTimer clock;
+  clock.start();
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+  const double launched = clock.nsecsElapsed() / 1e9;
+  ASSERT_TRUE(xdotool.waitForFinished(5000));
+  const double pressed = clock.nsecsElapsed() / 1e9;
+
+  // The moments at which the counter shows something new (a redraw within 100 ms of a change belongs
+  // to it), until a little after the third second.
+  QList<double> changes;
+  QList<QImage> shown;
+  while (clock.nsecsElapsed() / 1e9 < pressed + 3.3) {
+    const QImage now = testing_support::grabScreenArea(counterArea);
+    const double at = clock.nsecsElapsed() / 1e9;
+    if (!now.isNull() && now != last) {
+      if (changes.isEmpty() || at - changes.last() > 0.1) {
+        changes.append(at);
+        shown.append(now);
+      } else {
+        shown.last() = now;
+      }
+      last = now;
+    }
+    QThread::usleep(1000);
+  }
+  // The typed digits' preview (hh:mm:ss) gives way to the count's own 3 at once; then 2 one second
+  // after Return, 1 and 0 one second after each other, each within 50 ms.
+  ASSERT_GE(changes.size(), 4) << "the counter showed 3, 2, 1 and 0";
+  EXPECT_LT(changes[0] - pressed, 0.3);
+  EXPECT_GE(changes[1] - pressed, 0.95) << changes[1] - launched;
+  EXPECT_LE(changes[1] - launched, 1.05) << changes[1] - launched;
+  EXPECT_NEAR(changes[2] - changes[1], 1.0, 0.05);
+  EXPECT_NEAR(changes[3] - changes[2], 1.0, 0.05);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(shown[i], shown[i + 1]);
+  // The counters, three times enlarged, for a person to look at.
+  for (int i = 0; i < 4; ++i)
+    shown[i].scaled(shown[i].size() * 3)
+        .save(QStringLiteral(TOCSINET_SCREENSHOT_DIR "/time-entry-return-%1.png").arg(3 - i));
 }

@@ -55,6 +55,7 @@ struct HeldCase {
   QList<int> lowered; // the volumes set by the alarm
   QList<int> raised;  // the volumes set by the stop
   int ends;           // the player's volume at the end
+  bool heldAfter;     // the program still takes the player as held lowered after the stop
 };
 
 class HeldVolume : public MusicVolume, public ::testing::WithParamInterface<HeldCase> {};
@@ -72,7 +73,8 @@ TEST_P(HeldVolume, LoopingAlarmHoldsItAndTheStopGivesItBack) {
   w->mStop(QString());
   EXPECT_EQ(newSets(), c.raised) << c.what;
   EXPECT_EQ(player.volume, c.ends) << c.what;
-  EXPECT_FALSE(w->iTunesVolumeReduced) << c.what;
+  // A raise that finds the volume moved leaves the flag as it was.
+  EXPECT_EQ(w->iTunesVolumeReduced, c.heldAfter) << c.what;
 
   // A later start raises nothing it no longer holds.
   startCountdown(10);
@@ -80,11 +82,11 @@ TEST_P(HeldVolume, LoopingAlarmHoldsItAndTheStopGivesItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MusicVolume, HeldVolume,
-                         ::testing::Values(HeldCase{"even", 80, -1, down(80), up(80), 80},
-                                           HeldCase{"odd", 81, -1, down(81), up(81), 81},
-                                           HeldCase{"quiet", 20, -1, {}, {}, 20},
-                                           HeldCase{"at the floor", 35, -1, {}, {}, 35},
-                                           HeldCase{"moved by the user", 80, 50, down(80), {}, 50}));
+                         ::testing::Values(HeldCase{"even", 80, -1, down(80), up(80), 80, false},
+                                           HeldCase{"odd", 81, -1, down(81), up(81), 81, false},
+                                           HeldCase{"quiet", 20, -1, {}, {}, 20, false},
+                                           HeldCase{"at the floor", 35, -1, {}, {}, 35, false},
+                                           HeldCase{"moved by the user", 80, 50, down(80), {}, 50, true}));
 
 TEST_F(MusicVolume, ASoundPlayedOnceGivesTheVolumeBackAsSoonAsItStarts) {
   const double alarm = runToAlarm(30);

@@ -163,6 +163,7 @@ TEST_F(AlarmSounds, TwoFilesOfOneNameKeepTheFirst) {
   window->Init = true;
   window->mAlarmeSonore(4);
   EXPECT_EQ(chosenSound(), "Bell.wav");
+  makeFile(sounds() + "Zed.wav", kWave); // the folder changes: the menu is built again
   window->NbSonneries = window->LoadAlarmSounds(sounds());
   EXPECT_EQ(Globals.SoundAlarmID, 3);
   EXPECT_EQ(chosenSound(), "Bell.aif");
@@ -279,4 +280,49 @@ TEST_F(AlarmSounds, InstallingNeverOverwritesAndTellsOnlyWhatHappened) {
   qputenv("TOCSINET_DATA_DIR", QFile::encodeName(home.path() + "/nothing/"));
   window->InstallAlarmSounds();
   EXPECT_EQ(dialogs.shown.size(), 2);
+}
+
+TEST_F(AlarmSounds, ARingingSoundIsNeverReplacedAndTheMenuIsBuiltAgainOnlyWhenTheFolderChanged) {
+  makeFixture();
+  Globals.SoundAlarmID = 3; // Bell
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  window->Init = true;
+  const std::shared_ptr<platform::Sound> ringing = Globals.SoundAlarm;
+  ringing->PlayLooping();
+  QAction *bell = window->Options_SoundAlarmItem(3);
+
+  // Activations with the folder as it was: the same menu, the same ringing sound.
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  EXPECT_EQ(window->Options_SoundAlarmItem(3), bell);
+  EXPECT_EQ(Globals.SoundAlarm, ringing);
+
+  // A new file: the menu is built again around the choice, which keeps ringing.
+  makeFile(sounds() + "Alpha.aiff", kAiff);
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  EXPECT_EQ(items().mid(3, 2), QStringList({"Alpha", "Bell"}));
+  EXPECT_EQ(Globals.SoundAlarmID, 4);
+  EXPECT_EQ(Globals.SoundAlarm, ringing);
+  EXPECT_TRUE(ringing->IsPlaying());
+  EXPECT_EQ(soundFactory.count("stop"), 0);
+}
+
+TEST_F(AlarmSounds, EveryAlarmSoundRingsAtTheAlarmVolume) {
+  makeFixture();
+  Globals.VolumeAlarme = 40;
+  Globals.SoundAlarmID = 3;
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  EXPECT_EQ(chosenSound(), "Bell.aif");
+  EXPECT_EQ(Globals.SoundAlarm->Volume(), 40) << "the first build";
+  window->Init = true;
+  window->mAlarmeSonore(4);
+  EXPECT_EQ(chosenSound(), "Chime.WAV");
+  EXPECT_EQ(Globals.SoundAlarm->Volume(), 40) << "a choice";
+  QFile::remove(sounds() + "Zap.Mp3");
+  window->mAlarmeSonore(0);
+  window->Init = false;
+  Globals.SoundAlarmID = 5;
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  EXPECT_EQ(chosenSound(), "Ring");
+  EXPECT_EQ(Globals.SoundAlarm->Volume(), 40) << "a later build";
 }

@@ -262,3 +262,19 @@ TEST_F(Stopwatch, StopNoticeTellsStartAndElapsedTime) {
   w->mStop(QString());
   EXPECT_TRUE(services.notifications.notices.isEmpty());
 }
+
+TEST_F(Stopwatch, TheStripShowsTheListsCostGroupedAfterAStopAndAfterAnAlarm) {
+  // A locale whose numbers leave out the thousands separator unless asked for it.
+  const QLocale saved;
+  QLocale::setDefault(QLocale::c());
+  Globals.ShowStopwatchesListCost = true;
+  Globals.TotalCost = 1234.5;
+  Globals.TotalRezudev = 45000;
+  Globals.HRP = 100;
+  w->mStop(QString());
+  EXPECT_EQ(w->ListNameTxt, "Work, 12:30:00 (1,234.50)");
+  startCountdown(3);
+  run(4);
+  EXPECT_EQ(w->ListNameTxt, "Work, 12:30:00 (1,250.00)");
+  QLocale::setDefault(saved);
+}

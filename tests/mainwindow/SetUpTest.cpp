@@ -13,11 +13,13 @@
 #include "support/FakeTime.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedStopwatchSheet.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -27,12 +29,33 @@ using testing_support::ScriptedDialogs;
 
 namespace {
 
-// Closing the main window quits the application. With no event loop running here the quit would
-// stay pending and end every later loop at once: it is taken back by running the loop it ends.
-void closeAndTakeBackTheQuit(Tocsinet &w) {
-  w.Event_Close();
+// Whether the program has asked to quit (its event loop ends, or never starts). The quit is then
+// taken back, so that the event loops of later tests run.
+bool quitAskedAndTakenBack() {
+  const bool asked = App::quitting();
+  if (asked)
+    App::run();
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
+  return asked;
+}
+
+// Closing the main window quits the application. With no event loop running here the quit would
+// stay pending and end every later loop at once: it is taken back.
+void closeAndTakeBackTheQuit(Tocsinet &w) {
+  w.Event_Close();
+  quitAskedAndTakenBack();
+}
+
+// The preferences file of the run, as name and value.
+QMap<QString, QString> prefsIn(const QString &file) {
+  QMap<QString, QString> out;
+  QFile f(file);
+  if (f.open(QIODevice::ReadOnly))
+    for (const QString &line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
+      if (const qsizetype eq = line.indexOf(" = "); eq > 0)
+        out.insert(line.left(eq), line.mid(eq + 3));
+  return out;
 }
 
 // The steps in the order the set-up must run them.
@@ -85,6 +108,7 @@ protected:
     resetGlobals();
     Tocsinet::destroyInstance();
     Catalogue::unloadAll();
+    quitAskedAndTakenBack(); // a quit left by an earlier test
     Tocsinet::OpenWithWholeSetUp = true;
     Tocsinet::SetUpStepObserver = [this](const QString &step) {
       steps.append(step);
@@ -325,4 +349,75 @@ TEST_F(WholeOpening, OffersToResumeTheLastCountAndResumesItsSeconds) {
       w.mStop(QStringLiteral("resumed"));
     }
   }
+}
+
+// The end of the session (a termination signal) while a dialog of the opening is up: the program
+// quits there, shows nothing more, and keeps the count of the last session for the next start.
+TEST_F(WholeOpening, TheSessionEndingDuringADialogOfTheOpeningQuitsAndKeepsTheCountToOffer) {
+  struct Case {
+    const char *dialog;
+    QStringList sounds; // none: the sounds are installed and the user told
+    bool setUpDone;     // the dialog comes after the set-up
+  };
+  for (const Case &c : {Case{"resume offer", {"Bell.wav"}, true}, Case{"sounds installed", {}, false}}) {
+    SCOPED_TRACE(c.dialog);
+    Tocsinet::destroyInstance();
+    resetGlobals();
+    QDir(soundsFolder()).removeRecursively();
+    returningUser({"LastEtat = 2", "Reste = 600", "ShowStatusItem = False"}, c.sounds);
+    dialogs.shown.clear();
+    steps.clear();
+    dialogs.whileShown = [](QMessageBox &) { App::endSession(); };
+    Tocsinet &w = open();
+    dialogs.whileShown = nullptr;
+    EXPECT_EQ(dialogs.shown.size(), 1) << "no dialog after the session end";
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(steps.contains("Ready"), c.setUpDone) << "the set-up stops where the session ended";
+    EXPECT_TRUE(quitAskedAndTakenBack());
+    const QMap<QString, QString> saved = prefsIn(prefsFolder() + "Tocsinet Prefs");
+    EXPECT_EQ(saved.value("LastEtat"), "2");
+    EXPECT_EQ(saved.value("Reste"), "600");
+  }
+}
+
+TEST_F(WholeOpening, TheSessionEndingDuringTheQuitConfirmationQuitsAndRecordsTheCount) {
+  returningUser({"ShowStatusItem = False"});
+  Tocsinet &w = open();
+  w.mDelai = 600;
+  w.Etat = Tocsinet::CountdownRunning;
+  w.mStart(false);
+  time.scheduler.advanceSeconds(10.2);
+  // The user would cancel; the session ends first.
+  dialogs.answers = {"CancelButton"};
+  dialogs.whileShown = [](QMessageBox &) { App::endSession(); };
+  App::instance()->_App_Quit_Action();
+  dialogs.whileShown = nullptr;
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_EQ(dialogs.shown.first().captions.value("ActionButton"), Localizations::Txt_Quit());
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(quitAskedAndTakenBack());
+  const QMap<QString, QString> saved = prefsIn(prefsFolder() + "Tocsinet Prefs");
+  EXPECT_EQ(saved.value("LastEtat"), "2");
+  EXPECT_EQ(saved.value("Reste"), "590");
+}
+
+TEST_F(WholeOpening, APreferencesFileThatCannotBeReadIsToldAndNeverWrittenOver) {
+  returningUser({"mDelai = 600"});
+  // The file can be written but not read by the user running the program; its folders are open.
+  for (const QString &folder : {home.path(), home.path() + "/config", prefsFolder(), home.path() + "/data",
+                                soundsFolder()})
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+  QFile::setPermissions(prefsFolder() + "Tocsinet Prefs", QFileDevice::WriteOwner | QFileDevice::WriteOther);
+  {
+    testing_support::AsOrdinaryUser user;
+    Tocsinet &w = open();
+    EXPECT_EQ(w.mDelai, 180) << "the defaults";
+    closeAndTakeBackTheQuit(w);
+  }
+  ASSERT_FALSE(dialogs.shown.isEmpty());
+  EXPECT_EQ(dialogs.shown.first().message, "The preferences could not be read.");
+  QFile f(prefsFolder() + "Tocsinet Prefs");
+  QFile::setPermissions(f.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("mDelai = 600"));
 }

@@ -104,6 +104,29 @@ TEST(TimerContract, ChangedPeriodCountsFromTheStartOfTheCurrentWait) {
   EXPECT_EQ(r.at, (std::vector<qint64>{3000, 6000}));
 }
 
+TEST(TimerContract, FireAtMovesThePhaseAndTheSamePeriodSetAgainKeepsIt) {
+  // A one-second tick put onto whole seconds of a count that began 333 ms before it was armed: the
+  // period set again afterwards (as the end of a typed entry does) must not move it back.
+  FakeTime ft;
+  Recorder r(ft);
+  Timer t("t", 0, 1000, r.action());
+  t.setMode(2);
+  t.fireAt(r.start + 677);
+  ft.scheduler.advance(100);
+  t.setPeriod(1000);
+  ft.scheduler.advance(3000);
+  EXPECT_EQ(r.at, (std::vector<qint64>{677, 1677, 2677}));
+
+  // A time already past fires at the next turn; an off timer stays off.
+  t.fireAt(r.start);
+  ft.scheduler.runDue();
+  EXPECT_EQ(r.at.back(), 3100);
+  t.setMode(0);
+  t.fireAt(r.start + 5000);
+  ft.scheduler.advance(5000);
+  EXPECT_EQ(r.at.size(), 4u);
+}
+
 TEST(TimerContract, PeriodZeroOrOneFiresAtTheNextTurn) {
   for (int immediate : {0, 1}) {
     SCOPED_TRACE(immediate);

@@ -7,8 +7,30 @@
 #include <QScreen>
 #include <QThread>
 #include <csignal>
+#include <xcb/xcb.h>
 
 namespace testing_support {
+
+QImage grabScreenArea(const QRect &area) {
+  // One connection for the whole test run.
+  static xcb_connection_t *conn = xcb_connect(nullptr, nullptr);
+  if (!conn || xcb_connection_has_error(conn) || area.isEmpty())
+    return {};
+  const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+  xcb_get_image_reply_t *reply = xcb_get_image_reply(
+      conn,
+      xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(area.x()), int16_t(area.y()),
+                    uint16_t(area.width()), uint16_t(area.height()), ~0u),
+      nullptr);
+  if (!reply)
+    return {};
+  QImage image;
+  // The rig's display is 24 bits deep, 32 bits a pixel.
+  if (reply->depth == 24 && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
+    image = QImage(xcb_get_image_data(reply), area.width(), area.height(), QImage::Format_RGB32).copy();
+  free(reply);
+  return image;
+}
 
 QString run(const QString &program, const QStringList &args, int timeoutMs) {
   QProcess p;

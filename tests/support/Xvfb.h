@@ -3,9 +3,14 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QRect>
 
 namespace testing_support {
+
+// A part of the X screen as it is now, read straight from the display (a few milliseconds, fast
+// enough to watch a counter change); a null image when the display cannot be read.
+QImage grabScreenArea(const QRect &area);
 
 // Runs a command and returns its standard output (trimmed); empty when it failed.
 QString run(const QString &program, const QStringList &args, int timeoutMs = 10000);
