@@ -133,6 +133,28 @@ TEST_F(OddFiles, AFifoADeviceLinkOrAFolderInPlaceOfAFileIsReadAtOnceReportedOnce
   }
 }
 
+TEST_F(OddFiles, AMegabyteLineAndOddNumbersInEachFileAreReadWithoutHarm) {
+  const QByteArray million(1024 * 1024, 'x');
+  for (const FileKind &kind : fileKinds()) {
+    SCOPED_TRACE(kind.what);
+    const QString path = kind.path();
+    const QByteArray bytes = "App.ShortVersion = 9.9.9\n" + million + " = " + million + "\nmDelai = 1e308\nReste = -1e308\n"
+                             "VolumeAlarme = nan\n1e308\t" + million + "\t-1e308\tnan\t1e308\t-5\n";
+    put(path, bytes);
+    reports.clear();
+    QElapsedTimer t;
+    t.start();
+    kind.load(*w, path);
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(bytesOf(path), bytes);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    EXPECT_TRUE(w->mDelai >= 0 && w->mDelai <= Tocsinet::kMaxSeconds);
+    EXPECT_TRUE(w->Reste >= 0 && w->Reste <= Tocsinet::kMaxSeconds);
+    EXPECT_TRUE(Globals.VolumeAlarme >= 0 && Globals.VolumeAlarme <= 100);
+    EXPECT_TRUE(std::isfinite(Globals.TotalRezudev) && Globals.TotalRezudev >= 0);
+  }
+}
+
 TEST_F(OddFiles, AFullDiskLeavesEachFileWholeAndIsReportedOnce) {
   for (const FileKind &kind : fileKinds()) {
     SCOPED_TRACE(kind.what);
