@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/System.h"
+#include "platform/Termination.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -32,6 +33,18 @@ void reportSilence(const QString &reason) {
   DebugLog(QStringLiteral("Sounds are silent: %1").arg(reason));
 }
 
+// Registers the guard against an exit() under running sound threads once per stage of each player
+// kind (made, first played): each stage may bring the framework's static objects into being, and
+// the guard must come after them.
+enum GuardStage { EffectMade, EffectPlayed, MediaMade, MediaPlayed, GuardStages };
+void guardAfter(GuardStage stage) {
+  static bool done[GuardStages] = {};
+  if (done[stage])
+    return;
+  done[stage] = true;
+  guardAbruptExit();
+}
+
 // Gives the audio output at most the audible range: volume 0 to 100 becomes 0.0 to 1.0.
 float outputLevel(int volume) { return float(qBound(0, volume, 100)) / 100.0f; }
 
@@ -41,6 +54,7 @@ public:
   explicit EffectSound(const QString &path) : path_(path) {
     effect_.setSource(QUrl::fromLocalFile(path));
     effect_.setVolume(outputLevel(volume_));
+    guardAfter(EffectMade);
     QObject::connect(&effect_, &QSoundEffect::statusChanged, [this] {
       if (effect_.status() == QSoundEffect::Error)
         reportSilence(QStringLiteral("%1 could not be played").arg(path_));
@@ -71,6 +85,7 @@ private:
     effect_.setLoopCount(loops);
     requested_ = true;
     effect_.play();
+    guardAfter(EffectPlayed);
   }
 
   QString path_;
@@ -96,6 +111,7 @@ public:
     player_.setAudioOutput(&output_);
     output_.setVolume(outputLevel(volume_));
     player_.setSource(QUrl::fromLocalFile(path));
+    guardAfter(MediaMade);
     QObject::connect(&player_, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString &text) {
       undecodable(text);
     });
@@ -152,6 +168,7 @@ private:
     player_.setPosition(0);
     wanted_ = wanted;
     player_.play();
+    guardAfter(MediaPlayed);
   }
 
   void undecodable(const QString &why) {

@@ -1,7 +1,10 @@
 #include "platform/Termination.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,6 +13,14 @@ namespace platform {
 namespace {
 int fds[2] = {-1, -1};
 std::function<void()> handlerFn;
+
+void endAtOnce() {
+  // A normal end has destroyed the application object before static objects go.
+  if (!QCoreApplication::instance())
+    return;
+  std::fflush(nullptr);
+  ::_exit(1);
+}
 
 void onSignal(int) {
   char c = 1;
@@ -37,5 +48,7 @@ void onTerminationRequest(std::function<void()> handler) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP})
     sigaction(sig, &sa, nullptr);
 }
+
+void guardAbruptExit() { std::atexit(endAtOnce); }
 
 } // namespace platform

@@ -112,3 +112,25 @@ static void BM_ActivationWithSounds(benchmark::State &state) {
   qputenv("XDG_DATA_HOME", savedData);
 }
 BENCHMARK(BM_ActivationWithSounds)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The Preset Time submenu built from a presets file of 10,000 lines, in process.
+static void BM_PresetsSubmenu(benchmark::State &state) {
+  bench::ensureApplication();
+  QTemporaryDir dir;
+  const QString file = dir.filePath("User Presets");
+  fillPresets(file);
+  testing_support::FakeServices services;
+  resetGlobals();
+  Tocsinet &w = Tocsinet::instance();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    w.LoadUserPresets(file);
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["presets"] = double(Globals.Preset.size());
+  Tocsinet::destroyInstance();
+  WindowRemainingTimeBar::destroyInstance();
+  resetGlobals();
+}
+BENCHMARK(BM_PresetsSubmenu)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
