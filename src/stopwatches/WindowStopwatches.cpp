@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
@@ -479,7 +480,7 @@ void WindowStopwatches::PushButtonContinue_Action() {
   Globals.Button = QStringLiteral("Continue");
   Globals.StopwatchContinue = true;
   Globals.StopwatchStart = rowSeconds(row);
-  Globals.HRP = ratePrice(int(TextNumbers::val(cellText(row, RateNumber))));
+  Globals.HRP = ratePrice(correctedRate(cellText(row, RateNumber)));
   Globals.StopwatchesListIndex = row;
   if (Tocsinet *main = Tocsinet::existing()) {
     main->Chrono = true;
@@ -831,8 +832,8 @@ QString WindowStopwatches::listFile(const QString &name) const {
 QString WindowStopwatches::currentListFile() const { return listFile(Globals.StopwatchesListName); }
 
 QStringList WindowStopwatches::listNames() const {
-  return QDir(Globals.StopwatchesDataLocation)
-      .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  // Temporary copies left by an interrupted save are no lists.
+  return TextFile::userFileNames(Globals.StopwatchesDataLocation);
 }
 
 void WindowStopwatches::selectCurrentListRow() {
