@@ -368,6 +368,32 @@ TEST_F(PrefsWindow, WithoutANotificationServerTheNotificationBoxesAreOffAndDisab
   EXPECT_FALSE(Globals.GrowlNotifications);
 }
 
+TEST_F(PrefsWindow, TheTickTockPlaysWhileTheWindowIsUpAndNoCountRuns) {
+  ASSERT_TRUE(Tocsinet::instance().Options_TickTock()->isChecked());
+  WindowPrefs &w = open();
+  EXPECT_EQ(services.sounds.count(QStringLiteral("loop")), 1) << "the user hears the tick-tock's volume";
+  ok(w);
+  ASSERT_FALSE(services.sounds.events().isEmpty());
+  EXPECT_EQ(services.sounds.events().last().what, QStringLiteral("stop"));
+}
+
+TEST_F(PrefsWindow, EachStickyBoxFollowsItsNotificationKind) {
+  Globals.GrowlExists = true;
+  Globals.GrowlNotifications = true;
+  Globals.GrowlForStopwatches = true;
+  WindowPrefs &w = open();
+  EXPECT_FALSE(w.CheckBoxStickyForCountdowns->isEnabled());
+  EXPECT_TRUE(w.CheckBoxStickyForStopwatches->isEnabled());
+  w.CheckBoxGrowlForCountdowns->setChecked(true);
+  EXPECT_TRUE(w.CheckBoxStickyForCountdowns->isEnabled());
+  w.CheckBoxGrowlNotifications->setChecked(false);
+  for (QCheckBox *c : {w.CheckBoxGrowlOnlyShowWhenSoundMuted, w.CheckBoxGrowlForCountdowns,
+                       w.CheckBoxStickyForCountdowns, w.CheckBoxStickyForStopwatches})
+    EXPECT_FALSE(c->isEnabled()) << qPrintable(c->objectName());
+  EXPECT_FALSE(Tocsinet::instance().Options_GrowlNotifications()->isChecked()) << "the menu follows at once";
+  EXPECT_TRUE(Globals.GrowlNotifications) << "the setting waits for OK";
+}
+
 TEST_F(PrefsWindow, ChoosingAnotherSkinRedrawsTheMainWindowAtOnce) {
   Tocsinet &main = Tocsinet::instance();
   main.MakeSkinPictures();
