@@ -5,8 +5,10 @@
 #include "DesktopFixture.h"
 #include "foundations/Localizations.h"
 #include "platform/LauncherEntry.h"
+#include "support/Eventually.h"
 #include "support/FakeTrayHost.h"
 
+#include <QDBusPendingCall>
 #include <QWindow>
 
 using namespace desktop_test;
@@ -168,6 +170,72 @@ TEST_F(DockMenu, WindowShadowIsTakenAwayAndGivenBack) {
   CarbonDeclares::SetWindowShadow(&window, true);
   EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::NoDropShadowWindowHint));
   EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The taskbar menu as a dock reads it: over the bus, from a connection of its own.
+class DockMenuOnTheBus : public DockMenu {
+protected:
+  void SetUp() override {
+    DockMenu::SetUp();
+    dockBus = std::make_unique<QDBusConnection>(
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "dock-under-test"));
+  }
+  void TearDown() override {
+    dockBus.reset();
+    QDBusConnection::disconnectFromBus("dock-under-test");
+    DockMenu::TearDown();
+  }
+  // Calls a method of the program's objects and waits for the answer, handling the program's events.
+  QDBusMessage call(const QString &path, const QString &interface, const QString &method, const QVariantList &args) {
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(QDBusConnection::sessionBus().baseService(), path, interface, method);
+    m.setArguments(args);
+    QDBusPendingCall pending = dockBus->asyncCall(m, 5000);
+    eventually([&] { return pending.isFinished(); });
+    return pending.reply();
+  }
+  std::unique_ptr<QDBusConnection> dockBus;
+};
+
+TEST_F(DockMenuOnTheBus, LayoutIsReadAndAClickActs) {
+  ASSERT_TRUE(menu->exporter().isExported());
+  setPresets({QStringLiteral("00:25:00\tTea")});
+  const QDBusMessage reply =
+      call(DockTileMenu::objectPath(), "com.canonical.dbusmenu", "GetLayout", {0, -1, QStringList()});
+  ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  ASSERT_EQ(reply.arguments().size(), 2);
+  platform::DBusMenuLayout root;
+  reply.arguments().at(1).value<QDBusArgument>() >> root;
+  ASSERT_EQ(root.children.size(), 6);
+  EXPECT_EQ(root.children[1].properties.value("children-display").toString(), "submenu");
+  const platform::DBusMenuLayout *tea = findByLabel(root, "00:25:00  Tea");
+  ASSERT_NE(tea, nullptr);
+  EXPECT_EQ(root.children[4].properties.value("type").toString(), "separator");
+  EXPECT_EQ(root.children[5].properties.value("toggle-type").toString(), "checkmark");
+
+  const QDBusMessage clicked = call(DockTileMenu::objectPath(), "com.canonical.dbusmenu", "Event",
+                                    {tea->id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+  ASSERT_EQ(clicked.type(), QDBusMessage::ReplyMessage) << clicked.errorMessage().toStdString();
+  EXPECT_TRUE(eventually([this] { return w->Etat == Tocsinet::CountdownRunning; }));
+  EXPECT_EQ(w->Delai, 1500);
+}
+
+TEST_F(DockMenuOnTheBus, ADockStartedLaterAsksTheEntryForWhatWasAnnounced) {
+  // In the background: no activation of the window withdraws the request meanwhile.
+  w->hide();
+  eventually([] { return false; }, 200);
+  CarbonDeclares::NotifyStart(QString());
+  const QDBusMessage reply =
+      call(platform::LauncherEntry::objectPath(), "com.canonical.Unity.LauncherEntry", "Query", {});
+  ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  EXPECT_EQ(reply.arguments().value(0).toString(), "application://tocsinet.desktop");
+  const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(1));
+  EXPECT_EQ(properties.value("urgent"), QVariant(true));
+  EXPECT_EQ(properties.value("quicklist").toString(), DockTileMenu::objectPath());
 }
 
 } // namespace
