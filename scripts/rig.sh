@@ -7,7 +7,9 @@ set -euo pipefail
 
 if [ -z "${TOCSINET_RIG_INNER:-}" ]; then
   export TOCSINET_RIG_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- "$0" "$@"
+  # Sessions started side by side look for a free display from different numbers.
+  exec xvfb-run -a -n "${TOCSINET_RIG_SERVERNUM:-99}" -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    dbus-run-session -- "$0" "$@"
 fi
 
 runtime=$(mktemp -d /tmp/tocsinet-rig.XXXXXX)
