@@ -11,6 +11,7 @@
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
 #include "preferences/WindowPrefs.h"
+#include "presets/WindowPresets.h"
 #include "stopwatches/WindowStopwatches.h"
 
 #include <QAction>
@@ -74,8 +75,17 @@ bool App::_App_Quit_Action() {
   return false;
 }
 
-bool App::_Edit_PresetsItem_Action(int) {
-  platform::Beep();
+bool App::_Edit_PresetsItem_Action(int index) {
+  const QAction *item = Menu::Edit_PresetsItem(index);
+  if (!item || Menu::info(item).role != MenuItemInfo::EditItem) {
+    // Starting a preset comes with the presets' own commands.
+    platform::Beep();
+    return false;
+  }
+  showMainWindow();
+  Globals.SheetWindowOpen = true;
+  WindowPresets::instance().ShowModalWithin(&Tocsinet::instance());
+  Globals.SheetWindowOpen = false;
   return false;
 }
 

@@ -231,7 +231,7 @@ public:
   static int RateNumber(const QString &text, int rates);
   // A stopwatch line as read, with seconds outside 0 to 359999 brought within them.
   static QString ClampedStopwatchLine(const QString &line);
-  void SaveUserPresets(const QString &file);
+  bool SaveUserPresets(const QString &file);
   void InitStatusItem();
   void DrawJauge();
   void ToggleFullScreen();

@@ -26,10 +26,12 @@ const QString kListItems = QStringLiteral("Edit_StopwatchesItem");
 QString defaultListsFolder() { return platform::Folders::preferences() + QStringLiteral("Stopwatches/"); }
 
 // Writes a file of the program and says once per file in the system log when it could not.
-void write(const QString &file, const QStringList &lines) {
+bool write(const QString &file, const QStringList &lines) {
   QString error;
-  if (!TextFile::writeLines(file, lines, &error))
-    TextFile::reportOnce(file, QStringLiteral("Not saved: %1").arg(error));
+  if (TextFile::writeLines(file, lines, &error))
+    return true;
+  TextFile::reportOnce(file, QStringLiteral("Not saved: %1").arg(error));
+  return false;
 }
 
 } // namespace
@@ -76,7 +78,7 @@ void Tocsinet::InitPresetsList() {
     LoadUserPresets(file);
 }
 
-void Tocsinet::SaveUserPresets(const QString &file) { write(file, Globals.Preset); }
+bool Tocsinet::SaveUserPresets(const QString &file) { return write(file, Globals.Preset); }
 
 // ---- Stopwatch lists
 

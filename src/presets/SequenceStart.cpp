@@ -14,18 +14,6 @@ namespace Sequences {
 
 namespace {
 
-// The file of a sequence in the sequences folder, its name matched without regard to case.
-QString sequenceFile(const QString &name) {
-  const QDir folder(platform::Folders::preferences() + QStringLiteral("Sequences"));
-  const QString exact = folder.filePath(name);
-  if (QFileInfo(exact).isFile())
-    return exact;
-  for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden))
-    if (entry.compare(name, Qt::CaseInsensitive) == 0)
-      return folder.filePath(entry);
-  return {};
-}
-
 // The one-second wait before the first message is spoken, owned by the main window.
 class SpeakFirstMessage : public QObject {
 public:
@@ -48,10 +36,28 @@ bool isTrue(const QStringList &fields, int index) { return fields.value(index) =
 
 } // namespace
 
+QString Folder() { return platform::Folders::preferences() + QStringLiteral("Sequences/"); }
+
+QString ExistingFile(const QString &name) {
+  const QDir folder(Folder());
+  const QString exact = folder.filePath(name);
+  if (QFileInfo(exact).isFile())
+    return exact;
+  for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden))
+    if (entry.compare(name, Qt::CaseInsensitive) == 0)
+      return folder.filePath(entry);
+  return {};
+}
+
+QString FileFor(const QString &name) {
+  const QString existing = ExistingFile(name);
+  return existing.isEmpty() ? Folder() + name : existing;
+}
+
 bool StartNamed(Tocsinet &main, const QString &name) {
   if (!isValidListName(name))
     return false;
-  const QString file = sequenceFile(name);
+  const QString file = ExistingFile(name);
   QStringList lines;
   if (file.isEmpty() || TextFile::readLines(file, lines) != TextFile::ReadStatus::Ok || lines.size() < 2)
     return false;

@@ -6,6 +6,13 @@ class Tocsinet;
 
 namespace Sequences {
 
+// The sequences folder: "Sequences" in the program folder (ends with "/").
+QString Folder();
+// The file of the sequence of that name, found without regard to case; empty when there is none.
+QString ExistingFile(const QString &name);
+// Where the sequence of that name is kept: its existing file, else the folder's file of that name.
+QString FileFor(const QString &name);
+
 // Starts the sequence of that name from its file in the sequences folder (the name matched without
 // regard to case): its speak, pause and loop flags from the first line, one step per further line,
 // the first step's message in the strip and its length counted down. With spoken messages on, the

@@ -2,9 +2,8 @@
 
 class Tocsinet;
 
-// The sequences sheet (the sequence editor and library) shown over the main window. Tests install a
-// scripted one. (For now the window itself is not there: the sheet closes at once as its Cancel
-// does.)
+// How the main window opens the sequences sheet (the sequence editor and library) over itself: the
+// real sheet, WindowSequences, or in tests a scripted one.
 class SequencesSheet {
 public:
   virtual ~SequencesSheet() = default;
@@ -15,4 +14,5 @@ public:
 
   static SequencesSheet &current();
   static void setCurrent(SequencesSheet *sheet); // nullptr restores the real one
+  static SequencesSheet &real();                 // WindowSequences.cpp
 };

@@ -3,8 +3,8 @@
 #include "foundations/Globals.h"
 #include "foundations/TextNumbers.h"
 
-#include <QLocale>
 #include <cmath>
+#include <QLocale>
 
 namespace StopwatchRows {
 
@@ -139,13 +139,6 @@ QString columnWidthsText(const QList<int> &widths) {
   for (int width : widths)
     entries << (width < 0 ? QString() : QString::number(width));
   return entries.join(QLatin1Char(','));
-}
-
-QString fieldText(QString text) {
-  for (QChar &c : text)
-    if (c == u'\t' || c == u'\r' || c == u'\n')
-      c = u' ';
-  return text;
 }
 
 } // namespace StopwatchRows

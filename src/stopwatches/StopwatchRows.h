@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundations/ListWindow.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -18,9 +20,9 @@ enum Column : int {
   Cost = 3,
   Rate = 4,
   Description = 5,
-  Seconds = 6, // hidden: the duration in seconds, plain decimal
+  Seconds = 6,    // hidden: the duration in seconds, plain decimal
   RateNumber = 7, // hidden: the 1-based rate number
-  StartKey = 8, // hidden: the start instant, for sorting by date and time
+  StartKey = 8,   // hidden: the start instant, for sorting by date and time
   ColumnCount = 9
 };
 
@@ -62,6 +64,6 @@ QString columnWidthsText(const QList<int> &widths);
 extern const QString kDefaultColumnWidths;
 
 // A field as it may go into a list file: Tab, CR and LF become a blank.
-QString fieldText(QString text);
+using ListWindow::fieldText;
 
 } // namespace StopwatchRows

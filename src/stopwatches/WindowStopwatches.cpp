@@ -2,6 +2,7 @@
 
 #include "app/Menu.h"
 #include "foundations/Globals.h"
+#include "foundations/ListWindow.h"
 #include "foundations/Localizations.h"
 #include "foundations/TextFile.h"
 #include "foundations/TextNumbers.h"
@@ -14,6 +15,7 @@
 #include "stopwatches/StopwatchRows.h"
 #include "stopwatches/StopwatchSheet.h"
 
+#include <cmath>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -29,57 +31,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
-#include <cmath>
 
 using namespace StopwatchRows;
+using namespace ListWindow;
 
 namespace {
 
 WindowStopwatches *theWindow = nullptr;
-
-QFont pixelFont(int pixels, bool bold = false) {
-  QFont f = QGuiApplication::font();
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
-QLabel *newLabel(QWidget *parent, const char *name, const QString &text, int pixels, bool bold, const QColor &colour) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(pixelFont(pixels, bold));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
-}
-
-QPushButton *newButton(QWidget *parent, const char *name, const QString &caption) {
-  auto *button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
-  button->setFont(pixelFont(13));
-  return button;
-}
-
-QToolButton *newBevel(QWidget *parent, const char *name, const QImage &icon, const QString &accessibleName) {
-  auto *button = new QToolButton(parent);
-  button->setObjectName(QLatin1String(name));
-  button->setIcon(QIcon(QPixmap::fromImage(icon)));
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setAccessibleName(accessibleName);
-  button->setToolTip(accessibleName);
-  return button;
-}
-
-// Caption texts carry line breaks as carriage returns; a label shows them as one line.
-QString oneLine(QString text) {
-  text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-  text.replace(u'\r', u' ');
-  text.replace(u'\n', u' ');
-  return text.trimmed();
-}
 
 // The real opener of the stopwatch window for the main window's stop and list-name strip.
 class RealStopwatchSheet : public StopwatchSheet {
@@ -156,11 +114,7 @@ WindowStopwatches::WindowStopwatches() : QDialog(Tocsinet::existing()) {
   InitPopupStopwatches();
   Event_Open();
 
-  Menu &menu = Menu::instance();
-  menu.setEnablingEvent(this, [this] { Event_EnableMenuItems(); });
-  menu.bind(this, QStringLiteral("Edit_Copy"), [this](int) { return _Edit_Copy_Action(); });
-  menu.bind(this, QStringLiteral("Edit_Cut"), [this](int) { return _Edit_Cut_Action(); });
-  menu.bind(this, QStringLiteral("Edit_Paste"), [this](int) { return _Edit_Paste_Action(); });
+  bindEditMenu(this, *ListBoxStopwatches);
 }
 
 WindowStopwatches::~WindowStopwatches() {
@@ -193,12 +147,9 @@ void WindowStopwatches::Layout() {
   ListBoxStopwatches->setClickOpensEditor(Rate, false);
   // Checks of the selected row: a date, a time of day, a duration up to 99:59:59. A duration the
   // list already holds (a run of 100 hours or more) stands as it is until its text is edited.
-  ListBoxStopwatches->setCellCheck(Date, [](bool &ok, const QString &text) {
-    return vxMethodes::CheckDate(ok, text);
-  });
-  ListBoxStopwatches->setCellCheck(Time, [](bool &ok, const QString &text) {
-    return vxMethodes::CheckTime(ok, text, 23, 59, 59);
-  });
+  ListBoxStopwatches->setCellCheck(Date, [](bool &ok, const QString &text) { return vxMethodes::CheckDate(ok, text); });
+  ListBoxStopwatches->setCellCheck(
+      Time, [](bool &ok, const QString &text) { return vxMethodes::CheckTime(ok, text, 23, 59, 59); });
   ListBoxStopwatches->setCellCheck(Duration, [this](bool &ok, const QString &text) {
     const int row = ListBoxStopwatches->selectedRow();
     if (row >= 0 && text == vxMethodes::FormatTotalSeconds(rowSeconds(row)) && rowSeconds(row) >= 100 * 3600) {
@@ -271,8 +222,8 @@ void WindowStopwatches::Layout() {
   PopupMenuHRByDefault->setCurrentIndex(qBound(0, Globals.HRByDefault - 1, PopupMenuHRByDefault->count() - 1));
   connect(PopupMenuHRByDefault, &QComboBox::activated, this, [this] { PopupMenuHRByDefault_Change(); });
 
-  LabelHRbyDefault = newLabel(this, "LabelHRbyDefault", oneLine(Localizations::Txt_HRByDefault()), 11, false,
-                              QColor(127, 127, 127));
+  LabelHRbyDefault =
+      newLabel(this, "LabelHRbyDefault", oneLine(Localizations::Txt_HRByDefault()), 11, false, QColor(127, 127, 127));
 
   setTabOrder(ListBoxStopwatches, PushButtonOk);
   setTabOrder(PushButtonOk, PopupMenuStopwatchesList);
@@ -351,7 +302,8 @@ void WindowStopwatches::fitColumns() {
     used += width;
   }
   const int rest = ListBoxStopwatches->viewport()->width() - used;
-  ListBoxStopwatches->setColumnWidth(Description, qMax(widths_.value(Description) > 0 ? widths_.value(Description) : 60, rest));
+  ListBoxStopwatches->setColumnWidth(Description,
+                                     qMax(widths_.value(Description) > 0 ? widths_.value(Description) : 60, rest));
 }
 
 void WindowStopwatches::resizeEvent(QResizeEvent *event) {
@@ -402,12 +354,7 @@ void WindowStopwatches::Event_Open() {
   if (Globals.ShowStatusItem)
     platform::DebugLog(QStringLiteral("Status item disabled while the stopwatch window is up"));
   Globals.cWindow = QStringLiteral("Stopwatches");
-  if (Tocsinet *main = Tocsinet::existing()) {
-    if (Globals.WindowTocsinetNormal)
-      Globals.WindowTocsinetNormal->add(main);
-    else
-      platform::WindowGroup(platform::WindowGroup::Normal).add(main);
-  }
+  mainWindowToNormalGroup();
   bar_.hide();
   ListBoxStopwatches->setFocus();
   PopupMenuHRByDefault->setCurrentIndex(qBound(0, Globals.HRByDefault - 1, PopupMenuHRByDefault->count() - 1));
@@ -498,17 +445,8 @@ bool WindowStopwatches::Event_KeyDown(const QString &key) {
 }
 
 void WindowStopwatches::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape) {
-    Event_KeyDown(QString(QChar(27)));
-    event->accept();
-    return;
-  }
-  // Return belongs to the default button only while no cell is edited.
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !PushButtonOk->isEnabled()) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!closingKey(event, PushButtonOk, [this] { Event_KeyDown(QString(QChar(27))); }))
+    QDialog::keyPressEvent(event);
 }
 
 // ---- Rows
@@ -634,11 +572,9 @@ void WindowStopwatches::UpdateTotal() {
 }
 
 void WindowStopwatches::ListBoxStopwatches_Open() {
-  const QStringList headings{Localizations::Txt_Date(),     Localizations::Txt_Time(),
-                             Localizations::Txt_Duration(), Localizations::Txt_Cost(),
-                             Localizations::Txt_Rate(),     Localizations::Txt_Description(),
-                             QStringLiteral("Secondes"),    QStringLiteral("id"),
-                             QStringLiteral("Tri")};
+  const QStringList headings{Localizations::Txt_Date(),  Localizations::Txt_Time(), Localizations::Txt_Duration(),
+                             Localizations::Txt_Cost(),  Localizations::Txt_Rate(), Localizations::Txt_Description(),
+                             QStringLiteral("Secondes"), QStringLiteral("id"),      QStringLiteral("Tri")};
   ListBoxStopwatches->setHorizontalHeaderLabels(headings);
   for (int column : {Date, Time, Duration})
     ListBoxStopwatches->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -913,47 +849,7 @@ void WindowStopwatches::PopupMenuStopwatchesList_Change(int row) {
 
 // ---- Edit menu on the open cell editor
 
-namespace {
-
-QLineEdit *openEditor(QTableWidget &list) { return qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex())); }
-
-} // namespace
-
-bool WindowStopwatches::_Edit_Copy_Action() {
-  QLineEdit *editor = openEditor(*ListBoxStopwatches);
-  if (!editor || editor->selectedText().isEmpty())
-    return true;
-  QGuiApplication::clipboard()->setText(editor->selectedText());
-  return true;
-}
-
-bool WindowStopwatches::_Edit_Cut_Action() {
-  QLineEdit *editor = openEditor(*ListBoxStopwatches);
-  if (!editor || editor->selectedText().isEmpty())
-    return true;
-  QGuiApplication::clipboard()->setText(editor->selectedText());
-  editor->insert(QString());
-  return true;
-}
-
-bool WindowStopwatches::_Edit_Paste_Action() {
-  const QString text = QGuiApplication::clipboard()->text();
-  QLineEdit *editor = openEditor(*ListBoxStopwatches);
-  if (text.isEmpty() || !editor)
-    return !text.isEmpty();
-  // A cell holds one field: pasted Tabs and line ends become blanks.
-  editor->insert(fieldText(text));
-  return true;
-}
-
-void WindowStopwatches::Event_EnableMenuItems() {
-  QLineEdit *editor = openEditor(*ListBoxStopwatches);
-  const bool selection = editor && !editor->selectedText().isEmpty();
-  if (QAction *cut = Menu::instance().item(QStringLiteral("Edit_Cut")))
-    cut->setEnabled(selection);
-  if (QAction *copy = Menu::instance().item(QStringLiteral("Edit_Copy")))
-    copy->setEnabled(selection);
-  if (QAction *paste = Menu::instance().item(QStringLiteral("Edit_Paste")))
-    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-  vxMethodes::MenuBarEnabler(false);
-}
+bool WindowStopwatches::_Edit_Copy_Action() { return editCopy(*ListBoxStopwatches); }
+bool WindowStopwatches::_Edit_Cut_Action() { return editCut(*ListBoxStopwatches); }
+bool WindowStopwatches::_Edit_Paste_Action() { return editPaste(*ListBoxStopwatches); }
+void WindowStopwatches::Event_EnableMenuItems() { enableEditMenu(*ListBoxStopwatches); }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class EditableList;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+// What the three list windows (stopwatches, presets, sequences) share: their controls' look, and the
+// Edit menu's Cut, Copy and Paste acting on the open cell editor of their list while they are in
+// front, with the program's other commands switched off.
+namespace ListWindow {
+
+// The desktop's sans family at a pixel size.
+QFont pixelFont(int pixels, bool bold = false);
+// A plain-text label in a colour.
+QLabel *newLabel(QWidget *parent, const char *name, const QString &text, int pixels, bool bold, const QColor &colour);
+// A push button that never takes Return unless it is the default button.
+QPushButton *newButton(QWidget *parent, const char *name, const QString &caption);
+// A small icon button (add, delete, up, down), found by its accessible name.
+QToolButton *newBevel(QWidget *parent, const char *name, const QImage &icon, const QString &accessibleName);
+// Captions carry line breaks as carriage returns; a label shows them as one line.
+QString oneLine(QString text);
+// A cell holds one field of a Tab-separated line: Tabs and line ends become blanks.
+QString fieldText(QString text);
+
+// While a list window is up the main window leaves the floating group for the normal one.
+void mainWindowToNormalGroup();
+
+// The closing keys of a list window: Esc runs `cancel`; Return and Enter belong to the default button
+// `ok` only while it is on. Answers whether the key was taken.
+bool closingKey(QKeyEvent *event, const QPushButton *ok, const std::function<void()> &cancel);
+
+// The open cell editor of a list, if any.
+QLineEdit *openEditor(QTableWidget &list);
+
+// Binds Edit > Cut, Copy and Paste of the window to the list's cell editor and installs the
+// enabling event below for the window.
+void bindEditMenu(QWidget *window, EditableList &list);
+// Copy and Cut put the editor's selected text on the clipboard (Cut removes it); Paste replaces the
+// selection with the clipboard's text, its Tabs and line ends made blanks, the caret after it.
+// Paste answers false when the clipboard holds no text.
+bool editCopy(QTableWidget &list);
+bool editCut(QTableWidget &list);
+bool editPaste(QTableWidget &list);
+// Cut and Copy follow the editor's selection, Paste the clipboard; every other command of the
+// program is off (MenuBarEnabler(false)).
+void enableEditMenu(QTableWidget &list);
+
+} // namespace ListWindow

@@ -1,0 +1,686 @@
+#include "presets/WindowSequences.h"
+
+#include "app/Menu.h"
+#include "foundations/Globals.h"
+#include "foundations/ListNames.h"
+#include "foundations/ListWindow.h"
+#include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
+#include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/Catalogue.h"
+#include "mainwindow/Tocsinet.h"
+#include "platform/Folders.h"
+#include "platform/System.h"
+#include "presets/SequencesSheet.h"
+#include "presets/SequenceStart.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace ListWindow;
+
+namespace {
+
+WindowSequences *theWindow = nullptr;
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+QString boolText(bool on) { return on ? kTrue : kFalse; }
+
+// The Alarm Sound cells draw the pop-up triangle at their right end.
+class SoundCellDelegate : public EditableListDelegate {
+public:
+  using EditableListDelegate::EditableListDelegate;
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QStyleOptionViewItem narrower = option;
+    narrower.rect.setRight(option.rect.right() - 16);
+    if (index.row() % 2 == 0 && !(option.state & QStyle::State_Selected))
+      painter->fillRect(option.rect, EditableList::kEvenRowColor);
+    else if (option.state & QStyle::State_Selected)
+      painter->fillRect(option.rect, option.palette.highlight());
+    EditableListDelegate::paint(painter, narrower, index);
+    const QImage &triangle = Catalogue::PopupTriangle();
+    painter->drawImage(
+        QPoint(option.rect.right() + 1 - 14, option.rect.top() + (option.rect.height() - triangle.height()) / 2),
+        triangle);
+  }
+};
+
+// The real opener of the sequences sheet for the main window's sequences icon and menu.
+class RealSequencesSheet : public SequencesSheet {
+public:
+  void showModalWithin(Tocsinet &main) override { WindowSequences::instance().ShowModalWithin(&main); }
+};
+
+} // namespace
+
+SequencesSheet &SequencesSheet::real() {
+  static RealSequencesSheet sheet;
+  return sheet;
+}
+
+// ---- The step list
+
+SequencesListBox::SequencesListBox(WindowSequences &window) : EditableList(&window), window_(window) {}
+
+void SequencesListBox::deleteSelectedRows() { window_.BevelButtonDel_Action(); }
+
+void SequencesListBox::mouseReleaseEvent(QMouseEvent *event) {
+  EditableList::mouseReleaseEvent(event);
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || !index.isValid() || Globals.EditCell || !Globals.CanClose ||
+      !selectionModel()->isRowSelected(index.row(), QModelIndex()))
+    return;
+  if (index.column() == WindowSequences::Sound)
+    window_.CMSoundAlarm->popup(viewport()->mapToGlobal(event->position().toPoint()));
+  else if (index.column() == WindowSequences::Record)
+    window_.toggleRecorded(index.row());
+}
+
+// ---- The sheet
+
+WindowSequences &WindowSequences::instance() {
+  if (!theWindow)
+    theWindow = new WindowSequences;
+  return *theWindow;
+}
+
+WindowSequences *WindowSequences::existing() { return theWindow; }
+
+void WindowSequences::destroyInstance() { delete theWindow; }
+
+WindowSequences::WindowSequences() : QDialog(Tocsinet::existing()) {
+  theWindow = this;
+  setObjectName(QStringLiteral("WindowSequences"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(Localizations::Txt_SequencesList());
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // Whatever opened the sheet, its answer starts empty: a Start left from an earlier use never
+  // starts a sequence.
+  Globals.Button.clear();
+  Layout();
+  // The library first: it settles which sequence is current, whose file the list then shows.
+  nSequence = InitPopupSequence();
+  ListBoxSequences_Open();
+  CMSoundAlarm_Open();
+  Event_Open();
+  bindEditMenu(this, *ListBoxSequences);
+}
+
+WindowSequences::~WindowSequences() {
+  if (theWindow == this)
+    theWindow = nullptr;
+}
+
+void WindowSequences::Layout() {
+  setFont(pixelFont(13));
+  setMinimumSize(340, 260);
+  setMaximumSize(640, 32000);
+  resize(kWidth, kHeight);
+
+  ListBoxSequences = new SequencesListBox(*this);
+  ListBoxSequences->setObjectName(QStringLiteral("ListBoxSequences"));
+  ListBoxSequences->setAccessibleName(Localizations::Txt_SequencesList());
+  ListBoxSequences->setToolTip(
+      QStringLiteral("Checked lines will be automatically added to the current stopwatches list."));
+  ListBoxSequences->setFont(pixelFont(12));
+  ListBoxSequences->setColumnCount(ColumnCount);
+  ListBoxSequences->setTabbedColumns(Message + 1);
+  ListBoxSequences->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBoxSequences->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ListBoxSequences->verticalHeader()->setDefaultSectionSize(qMax(18, QFontMetrics(pixelFont(12)).height() + 4));
+  ListBoxSequences->horizontalHeader()->setSectionsClickable(false);
+  ListBoxSequences->horizontalHeader()->setHighlightSections(false);
+  ListBoxSequences->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  ListBoxSequences->setColumnHidden(TotalSeconds, true);
+  ListBoxSequences->setClickOpensEditor(Sound, false);
+  ListBoxSequences->setClickOpensEditor(Record, false);
+  ListBoxSequences->setItemDelegateForColumn(Sound, new SoundCellDelegate(ListBoxSequences));
+  // A step is counted down by the engine, whose counts end at 12 hours: a longer step is refused
+  // as it is typed. A valid duration gives the step its seconds and the sheet its total.
+  ListBoxSequences->setCellCheck(Duration, [this](bool &ok, const QString &text) {
+    const QString normal = vxMethodes::CheckTime(ok, text, 12, 0, 0);
+    const int row = ListBoxSequences->selectedRow();
+    if (ok && row >= 0) {
+      const int seconds = normal.mid(0, 2).toInt() * 3600 + normal.mid(3, 2).toInt() * 60 + normal.mid(6, 2).toInt();
+      if (QTableWidgetItem *cell = ListBoxSequences->item(row, TotalSeconds))
+        cell->setText(QString::number(seconds));
+      UpdateTotal();
+    }
+    return normal;
+  });
+  connect(ListBoxSequences, &EditableList::commitButtonsEnabled, this, [this] { updateButtons(); });
+  connect(ListBoxSequences, &EditableList::cellCommitted, this, [this](int row, int column) {
+    // A message is one field of its line.
+    QTableWidgetItem *cell = ListBoxSequences->item(row, column);
+    if (column == Message && cell && fieldText(cell->text()) != cell->text())
+      cell->setText(fieldText(cell->text()));
+  });
+  connect(ListBoxSequences, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+
+  PushButtonOk = newButton(this, "PushButtonOk", Localizations::Txt_Ok());
+  PushButtonOk->setDefault(true);
+  connect(PushButtonOk, &QPushButton::clicked, this, [this] { PushButtonOk_Action(); });
+  BevelButtonAdd = newBevel(this, "BevelButtonAdd", Catalogue::plus(), QStringLiteral("+"));
+  connect(BevelButtonAdd, &QToolButton::clicked, this, [this] { BevelButtonAdd_Action(); });
+  BevelButtonDel = newBevel(this, "BevelButtonDel", Catalogue::moins(), QStringLiteral("-"));
+  connect(BevelButtonDel, &QToolButton::clicked, this, [this] { BevelButtonDel_Action(); });
+
+  PopupMenuSequencesList = new QComboBox(this);
+  PopupMenuSequencesList->setObjectName(QStringLiteral("PopupMenuSequencesList"));
+  PopupMenuSequencesList->setAccessibleName(Localizations::Txt_SequencesList());
+  PopupMenuSequencesList->setFont(pixelFont(13));
+  connect(PopupMenuSequencesList, &QComboBox::activated, this, [this](int row) { PopupMenuSequencesList_Change(row); });
+
+  PushButtonCancel = newButton(this, "PushButtonCancel", Localizations::Txt_Cancel());
+  connect(PushButtonCancel, &QPushButton::clicked, this, [this] { PushButtonCancel_Action(); });
+
+  LabelTotalTime = newLabel(this, "LabelTotalTime", QStringLiteral("0000:00:00"), 13, true, Qt::black);
+  LabelTotalTime->setAccessibleName(oneLine(Localizations::Txt_TotalTime()));
+  LabelTotal =
+      newLabel(this, "LabelTotal", oneLine(Localizations::Txt_TotalTime()) + oneLine(Localizations::Txt_2Dots()), 11,
+               false, QColor(128, 128, 128));
+
+  PushButtonStart = newButton(this, "PushButtonStart", Localizations::Txt_Start());
+  connect(PushButtonStart, &QPushButton::clicked, this, [this] { PushButtonStart_Action(); });
+
+  auto newCheckBox = [this](const char *name, const QString &caption) {
+    auto *box = new QCheckBox(oneLine(caption), this);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(pixelFont(12));
+    return box;
+  };
+  CheckBoxSequenceLoop = newCheckBox("CheckBoxSequenceLoop", Localizations::Txt_SequenceLoop());
+  CheckBoxSequenceSpeakMessage =
+      newCheckBox("CheckBoxSequenceSpeakMessage", Localizations::Txt_SequenceSpeakMessages());
+
+  stt = newLabel(this, "stt", Localizations::Txt_SequencesList(), 16, true, QColor(25, 25, 25));
+  stt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  CMSoundAlarm = new QMenu(this);
+  CMSoundAlarm->setObjectName(QStringLiteral("CMSoundAlarm"));
+
+  BevelButtonUp = newBevel(this, "BevelButtonUp", Catalogue::up(), QStringLiteral("Up"));
+  connect(BevelButtonUp, &QToolButton::clicked, this, [this] { BevelButtonUp_Action(); });
+  BevelButtonDown = newBevel(this, "BevelButtonDown", Catalogue::down(), QStringLiteral("Down"));
+  connect(BevelButtonDown, &QToolButton::clicked, this, [this] { BevelButtonDown_Action(); });
+
+  CheckBoxSequenceStepWithPause =
+      newCheckBox("CheckBoxSequenceStepWithPause", Localizations::Txt_SequenceStepWithPause());
+  CheckBoxVisualAlarmsEnabled = newCheckBox("CheckBoxVisualAlarmsEnabled", Localizations::Txt_VisualAlarmsEnabled());
+  CheckBoxVisualAlarmEndSequenceEnabled =
+      newCheckBox("CheckBoxVisualAlarmEndSequenceEnabled", Localizations::Txt_VisualAlarmEndSequenceEnabled());
+  // The interlocks hold whoever changes a box (the user, the opening, a file): visual alarms at
+  // every step need the pause before each step, and exclude the visual alarm at the end only.
+  connect(CheckBoxSequenceStepWithPause, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on)
+      CheckBoxVisualAlarmsEnabled->setChecked(false);
+  });
+  connect(CheckBoxVisualAlarmsEnabled, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on)
+      return;
+    CheckBoxSequenceStepWithPause->setChecked(true);
+    CheckBoxVisualAlarmEndSequenceEnabled->setChecked(false);
+  });
+  connect(CheckBoxVisualAlarmEndSequenceEnabled, &QCheckBox::toggled, this, [this](bool on) {
+    if (on)
+      CheckBoxVisualAlarmsEnabled->setChecked(false);
+  });
+
+  setTabOrder(ListBoxSequences, PushButtonOk);
+  setTabOrder(PushButtonOk, PopupMenuSequencesList);
+  setTabOrder(PopupMenuSequencesList, PushButtonCancel);
+  setTabOrder(PushButtonCancel, PushButtonStart);
+  setTabOrder(PushButtonStart, CheckBoxSequenceLoop);
+  setTabOrder(CheckBoxSequenceLoop, CheckBoxSequenceSpeakMessage);
+  setTabOrder(CheckBoxSequenceSpeakMessage, CheckBoxSequenceStepWithPause);
+  setTabOrder(CheckBoxSequenceStepWithPause, CheckBoxVisualAlarmsEnabled);
+  setTabOrder(CheckBoxVisualAlarmsEnabled, CheckBoxVisualAlarmEndSequenceEnabled);
+  placeControls();
+}
+
+// The list widens with the sheet and keeps its height; the buttons and "Repeat" keep to the bottom
+// (OK and Cancel also to the right), the title, its picture and Up and Down to the right.
+void WindowSequences::placeControls() {
+  const int w = width(), h = height();
+  const int buttonHeight = qMax(22, PushButtonOk->sizeHint().height());
+  const int buttonWidth = qMax(90, qMax(PushButtonOk->sizeHint().width(), PushButtonCancel->sizeHint().width()));
+  const int bottomRow = h - 14 - buttonHeight;
+  const int popupHeight = qMax(22, PopupMenuSequencesList->sizeHint().height());
+  PopupMenuSequencesList->setGeometry(14, 12, qMin(225, w - 180), popupHeight);
+  const int captionHeight = QFontMetrics(LabelTotal->font()).height();
+  LabelTotal->setGeometry(14, 12 + popupHeight + 8, 160, captionHeight);
+  LabelTotalTime->setGeometry(14, LabelTotal->geometry().bottom() + 1, 160,
+                              QFontMetrics(LabelTotalTime->font()).height() + 2);
+  stt->setGeometry(w - 14 - 192, 56, 192, 21);
+
+  const int listTop = 81;
+  const int boxHeight = qMax(20, CheckBoxSequenceLoop->sizeHint().height());
+  const int secondBoxRow = bottomRow - 10 - boxHeight;
+  const int firstBoxRow = secondBoxRow - boxHeight;
+  const int listHeight = qMax(60, firstBoxRow - 10 - listTop);
+  ListBoxSequences->setGeometry(14, listTop, w - 28, listHeight);
+
+  BevelButtonAdd->setGeometry(14, firstBoxRow, 24, 24);
+  BevelButtonDel->setGeometry(39, firstBoxRow, 24, 24);
+  BevelButtonDown->setGeometry(w - 14 - 24, firstBoxRow, 24, 24);
+  BevelButtonUp->setGeometry(w - 14 - 49, firstBoxRow, 24, 24);
+  const int leftBoxes = 72;
+  const int leftWidth = qMax(
+      177, qMax(CheckBoxSequenceStepWithPause->sizeHint().width(), CheckBoxVisualAlarmsEnabled->sizeHint().width()));
+  const int rightBoxes = qMax(259, leftBoxes + leftWidth + 10);
+  const int rightWidth = qMax(0, w - 14 - 56 - rightBoxes);
+  CheckBoxSequenceStepWithPause->setGeometry(leftBoxes, firstBoxRow, leftWidth, boxHeight);
+  CheckBoxVisualAlarmsEnabled->setGeometry(leftBoxes, secondBoxRow, leftWidth, boxHeight);
+  CheckBoxSequenceSpeakMessage->setGeometry(rightBoxes, firstBoxRow, rightWidth, boxHeight);
+  CheckBoxVisualAlarmEndSequenceEnabled->setGeometry(rightBoxes, secondBoxRow, rightWidth, boxHeight);
+
+  const int startWidth = qMax(90, PushButtonStart->sizeHint().width());
+  PushButtonStart->setGeometry(14, bottomRow, startWidth, buttonHeight);
+  CheckBoxSequenceLoop->setGeometry(14 + startWidth + 12, bottomRow + (buttonHeight - boxHeight) / 2,
+                                    qMax(96, CheckBoxSequenceLoop->sizeHint().width()), boxHeight);
+  PushButtonOk->setGeometry(w - 14 - buttonWidth, bottomRow, buttonWidth, buttonHeight);
+  PushButtonCancel->setGeometry(w - 14 - 2 * buttonWidth - 12, bottomRow, buttonWidth, buttonHeight);
+
+  // Columns: duration, message (the rest), alarm sound, hidden seconds, the narrow check column.
+  const QFontMetrics metrics(ListBoxSequences->font());
+  const QFontMetrics headerMetrics(ListBoxSequences->horizontalHeader()->font());
+  auto heading = [this](int column) {
+    const QTableWidgetItem *item = ListBoxSequences->horizontalHeaderItem(column);
+    return item ? item->text() : QString();
+  };
+  const int durationWidth = qMax(metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 14,
+                                 headerMetrics.horizontalAdvance(heading(Duration)) + 14);
+  const int soundWidth = 150;
+  const int recordWidth = 26;
+  ListBoxSequences->setColumnWidth(Duration, durationWidth);
+  ListBoxSequences->setColumnWidth(Sound, soundWidth);
+  ListBoxSequences->setColumnWidth(Record, recordWidth);
+  ListBoxSequences->setColumnWidth(
+      Message, qMax(60, ListBoxSequences->viewport()->width() - durationWidth - soundWidth - recordWidth));
+}
+
+void WindowSequences::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  placeControls();
+}
+
+void WindowSequences::paintEvent(QPaintEvent *event) {
+  QDialog::paintEvent(event);
+  QPainter p(this);
+  p.drawImage(QPoint(width() - 158, 0), Catalogue::Sequence());
+}
+
+void WindowSequences::ShowModalWithin(QWidget *parent) {
+  setWindowModality(Qt::WindowModal);
+  if (parent && parentWidget() != parent)
+    setParent(parent, windowFlags());
+  exec(); // the sheet deletes itself when it closes
+}
+
+// ---- The step list
+
+QString WindowSequences::cellText(int row, int column) const {
+  const QTableWidgetItem *cell = ListBoxSequences->item(row, column);
+  return cell ? cell->text() : QString();
+}
+
+bool WindowSequences::isRecorded(int row) const {
+  const QTableWidgetItem *cell = ListBoxSequences->item(row, Record);
+  return cell && cell->checkState() == Qt::Checked;
+}
+
+void WindowSequences::setRecorded(int row, bool recorded) {
+  if (QTableWidgetItem *cell = ListBoxSequences->item(row, Record))
+    cell->setCheckState(recorded ? Qt::Checked : Qt::Unchecked);
+}
+
+void WindowSequences::toggleRecorded(int row) { setRecorded(row, !isRecorded(row)); }
+
+void WindowSequences::appendRow(const QStringList &fields) {
+  const int row = ListBoxSequences->rowCount();
+  ListBoxSequences->insertRow(row);
+  for (int column = Duration; column < ColumnCount; ++column) {
+    auto *cell = new QTableWidgetItem(column == Record ? QString() : fieldText(fields.value(column)));
+    // Duration and message are typed in place; the sound comes from its menu and the mark turns
+    // with a click (so the view's own check-box handling stays out of it).
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (column == Duration || column == Message)
+      flags |= Qt::ItemIsEditable;
+    cell->setFlags(flags);
+    if (column == Record) {
+      cell->setCheckState(fields.value(Record) == kTrue ? Qt::Checked : Qt::Unchecked);
+      cell->setTextAlignment(Qt::AlignCenter);
+    }
+    ListBoxSequences->setItem(row, column, cell);
+  }
+}
+
+void WindowSequences::ListBoxSequences_Open() {
+  ListBoxSequences->setHorizontalHeaderLabels({Localizations::Txt_Duration(), Localizations::Txt_Message(),
+                                               Localizations::MenuOptions_SoundAlarm(), QStringLiteral("TotalSeconds"),
+                                               QString(QChar(0x2713))});
+  for (int column = Duration; column < ColumnCount; ++column)
+    ListBoxSequences->horizontalHeaderItem(column)->setTextAlignment(
+        (column == Record ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+  LoadSequenceLines(Sequences::FileFor(Globals.SequenceListName));
+  Globals.EditCell = false;
+  Globals.CanClose = true;
+  updateButtons();
+}
+
+void WindowSequences::updateButtons() {
+  const int rows = ListBoxSequences->rowCount();
+  const int selected = vxMethodes::vxRowSelectedCount(*ListBoxSequences);
+  const int row = ListBoxSequences->selectedRow();
+  BevelButtonAdd->setEnabled(Globals.CanClose);
+  PushButtonOk->setEnabled(Globals.CanClose);
+  // A sequence without a step has nothing to run.
+  PushButtonStart->setEnabled(Globals.CanClose && rows >= 1);
+  BevelButtonDel->setEnabled(selected >= 1);
+  BevelButtonUp->setEnabled(selected == 1 && rows >= 2 && row > 0);
+  BevelButtonDown->setEnabled(selected == 1 && rows >= 2 && row >= 0 && row < rows - 1);
+}
+
+void WindowSequences::UpdateTotal() {
+  TotalSequence = 0;
+  for (int row = 0; row < ListBoxSequences->rowCount(); ++row)
+    TotalSequence += TextNumbers::val(cellText(row, TotalSeconds));
+  LabelTotalTime->setText(vxMethodes::FormatTotalSeconds(TotalSequence));
+}
+
+void WindowSequences::CMSoundAlarm_Open() {
+  CMSoundAlarm->clear();
+  for (int i = 0;; ++i) {
+    const QAction *item = Menu::instance().item(QStringLiteral("Options_SoundAlarmItem"), i);
+    if (!item)
+      break;
+    if (item->isSeparator() || item->text() == QLatin1String("-")) {
+      CMSoundAlarm->addSeparator();
+      continue;
+    }
+    const QString text = item->text();
+    connect(CMSoundAlarm->addAction(text), &QAction::triggered, this, [this, text] { CMSoundAlarm_Action(text); });
+  }
+}
+
+void WindowSequences::CMSoundAlarm_Action(const QString &text) {
+  if (text == Localizations::Txt_OpenInFinder()) {
+    Globals.kUserDomain = -32763;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::Folders::userSounds()));
+    return;
+  }
+  const int row = ListBoxSequences->selectedRow();
+  if (row >= 0)
+    if (QTableWidgetItem *cell = ListBoxSequences->item(row, Sound))
+      cell->setText(fieldText(text));
+}
+
+// ---- Step commands
+
+void WindowSequences::BevelButtonAdd_Action() {
+  if (!Globals.CanClose)
+    return;
+  const QAction *choice = Menu::instance().item(QStringLiteral("Options_SoundAlarmItem"), Globals.SoundAlarmID);
+  const int row = ListBoxSequences->rowCount();
+  {
+    const QSignalBlocker block(ListBoxSequences);
+    appendRow({vxMethodes::FormatTotalSeconds(0), QString(),
+               choice ? choice->text() : Localizations::Txt_MechanicalRinging(), QStringLiteral("0"), kFalse});
+  }
+  ListBoxSequences->clearSelection();
+  ListBoxSequences->selectRow(row);
+  vxMethodes::vxEditCell(*ListBoxSequences, row, Duration, true);
+  updateButtons();
+}
+
+void WindowSequences::BevelButtonDel_Action() {
+  const int row = vxMethodes::vxSupprRow(*ListBoxSequences, ListBoxSequences->selectedRow());
+  if (row < 0)
+    ListBoxSequences->clearSelection();
+  UpdateTotal();
+  updateButtons();
+}
+
+void WindowSequences::BevelButtonUp_Action() {
+  vxMethodes::vxUpDown(*ListBoxSequences, ListBoxSequences->selectedRow(), -1);
+  updateButtons();
+}
+
+void WindowSequences::BevelButtonDown_Action() {
+  vxMethodes::vxUpDown(*ListBoxSequences, ListBoxSequences->selectedRow(), 1);
+  updateButtons();
+}
+
+// ---- Files
+
+QString WindowSequences::currentFile() const { return Sequences::FileFor(Globals.SequenceListName); }
+
+bool WindowSequences::SaveSequencesLines() {
+  // A name that is no valid file name (a damaged preferences file) never names a file.
+  if (!isValidListName(Globals.SequenceListName)) {
+    platform::Beep();
+    return false;
+  }
+  QStringList lines;
+  lines << QStringList{boolText(CheckBoxSequenceSpeakMessage->isChecked()),
+                       boolText(CheckBoxSequenceStepWithPause->isChecked()),
+                       boolText(CheckBoxSequenceLoop->isChecked()), boolText(CheckBoxVisualAlarmsEnabled->isChecked()),
+                       boolText(CheckBoxVisualAlarmEndSequenceEnabled->isChecked())}
+               .join(QLatin1Char('\t'));
+  for (int row = 0; row < ListBoxSequences->rowCount(); ++row) {
+    QStringList fields;
+    for (int column = Duration; column < Record; ++column)
+      fields << fieldText(cellText(row, column));
+    fields << boolText(isRecorded(row));
+    lines << fields.join(QLatin1Char('\t'));
+  }
+  const QString file = currentFile();
+  QString error;
+  if (TextFile::writeLines(file, lines, &error))
+    return true;
+  TextFile::reportOnce(file, QStringLiteral("Not saved: %1").arg(error));
+  return false;
+}
+
+void WindowSequences::LoadSequenceLines(const QString &file) {
+  TotalSequence = 0;
+  if (file.isEmpty() || !QFileInfo::exists(file))
+    return;
+  QStringList lines;
+  const TextFile::ReadStatus status = TextFile::readLines(file, lines);
+  {
+    const QSignalBlocker block(ListBoxSequences);
+    ListBoxSequences->setRowCount(0);
+  }
+  if (status == TextFile::ReadStatus::Ok) {
+    // The boxes change as the user would change them, so their interlocks hold.
+    const QStringList flags = lines.value(0).split(QLatin1Char('\t'));
+    CheckBoxSequenceSpeakMessage->setChecked(flags.value(0) == kTrue);
+    CheckBoxSequenceStepWithPause->setChecked(flags.value(1) == kTrue);
+    CheckBoxSequenceLoop->setChecked(flags.value(2) == kTrue);
+    CheckBoxVisualAlarmsEnabled->setChecked(flags.value(3) == kTrue);
+    CheckBoxVisualAlarmEndSequenceEnabled->setChecked(flags.value(4) == kTrue);
+    flagsToGlobals();
+    const QSignalBlocker block(ListBoxSequences);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      appendRow(lines.at(i).split(QLatin1Char('\t')));
+      TotalSequence += TextNumbers::val(cellText(ListBoxSequences->rowCount() - 1, TotalSeconds));
+    }
+  }
+  const int last = ListBoxSequences->rowCount() - 1;
+  ListBoxSequences->clearSelection();
+  if (last >= 0) {
+    ListBoxSequences->setCurrentCell(last, Duration, QItemSelectionModel::NoUpdate);
+    ListBoxSequences->selectRow(last);
+  }
+  LabelTotalTime->setText(vxMethodes::FormatTotalSeconds(TotalSequence));
+  updateButtons();
+}
+
+void WindowSequences::flagsToGlobals() {
+  Globals.SequenceLoop = CheckBoxSequenceLoop->isChecked();
+  Globals.SequenceSpeakMessage = CheckBoxSequenceSpeakMessage->isChecked();
+  Globals.SequenceStepWithPause = CheckBoxSequenceStepWithPause->isChecked();
+  Globals.VisualAlarmsEnabled = CheckBoxVisualAlarmsEnabled->isChecked();
+  Globals.VisualAlarmEndSequenceEnabled = CheckBoxVisualAlarmEndSequenceEnabled->isChecked();
+}
+
+// ---- Library pop-up
+
+int WindowSequences::InitPopupSequence() {
+  Initialized = false;
+  cSequence = 0;
+  PopupMenuSequencesList->clear();
+  QStringList names = TextFile::userFileNames(Sequences::Folder());
+  if (names.isEmpty())
+    names = {Globals.SequenceListName};
+  for (int row = 0; row < names.size(); ++row) {
+    PopupMenuSequencesList->addItem(names[row]);
+    if (names[row].compare(Globals.SequenceListName, Qt::CaseInsensitive) == 0)
+      cSequence = row;
+  }
+  const int count = int(names.size());
+  PopupMenuSequencesList->insertSeparator(count);
+  PopupMenuSequencesList->addItem(Localizations::Txt_NewSequence());
+  PopupMenuSequencesList->addItem(Localizations::Txt_Save());
+  PopupMenuSequencesList->addItem(Localizations::Txt_SaveAs());
+  PopupMenuSequencesList->addItem(Localizations::Txt_Rename());
+  if (count > 1)
+    PopupMenuSequencesList->addItem(Localizations::Txt_Delete());
+  PopupMenuSequencesList->setCurrentIndex(cSequence);
+  Globals.SequenceListName = names[cSequence];
+  Initialized = true;
+  return count;
+}
+
+void WindowSequences::selectCurrentSequenceRow() { PopupMenuSequencesList->setCurrentIndex(cSequence); }
+
+void WindowSequences::PopupMenuSequencesList_Change(int row) {
+  if (!Initialized)
+    return;
+  // The sequence being edited is written before anything else; nothing that could drop it follows
+  // a write that failed.
+  if (!SaveSequencesLines()) {
+    selectCurrentSequenceRow();
+    return;
+  }
+  const int n = nSequence;
+  if (row >= 0 && row < n) {
+    if (row == cSequence)
+      return;
+    const QString name = PopupMenuSequencesList->itemText(row);
+    // A file that has gone meanwhile is no sequence to switch to: the steps shown stay under their
+    // own name.
+    if (Sequences::ExistingFile(name).isEmpty()) {
+      platform::Beep();
+      nSequence = InitPopupSequence();
+      return;
+    }
+    Globals.SequenceListName = name;
+    LoadSequenceLines(Sequences::FileFor(name));
+    cSequence = row;
+    return;
+  }
+  selectCurrentSequenceRow();
+  if (row == n + 2) // Save: written above
+    return;
+  if (row > n) // the commands that name or delete a sequence come with the list-name dialog
+    platform::Beep();
+}
+
+// ---- Closing
+
+void WindowSequences::PushButtonOk_Action() {
+  if (!Globals.CanClose)
+    return;
+  if (!SaveSequencesLines())
+    return; // the sheet stays up with its steps
+  flagsToGlobals();
+  Globals.Button = QStringLiteral("Ok");
+  closing_ = true;
+  accept();
+}
+
+void WindowSequences::PushButtonCancel_Action() {
+  LoadSequenceLines(Sequences::ExistingFile(Globals.SequenceListName));
+  Globals.Button = QStringLiteral("Cancel");
+  closing_ = true;
+  reject();
+}
+
+void WindowSequences::PushButtonStart_Action() {
+  if (!Globals.CanClose || ListBoxSequences->rowCount() < 1)
+    return;
+  if (!SaveSequencesLines())
+    return; // the sheet stays up with its steps
+  QList<QStringList> steps;
+  for (int row = 0; row < ListBoxSequences->rowCount(); ++row)
+    steps << QStringList{cellText(row, Duration), cellText(row, Message), cellText(row, Sound),
+                         cellText(row, TotalSeconds), boolText(isRecorded(row))};
+  Globals.SequenceLine = steps;
+  flagsToGlobals();
+  Globals.IndexSequence = 0;
+  Globals.Button = Localizations::Txt_Start();
+  closing_ = true;
+  accept();
+}
+
+bool WindowSequences::Event_KeyDown(const QString &key) {
+  if (key == QChar(27))
+    PushButtonCancel_Action();
+  return false;
+}
+
+void WindowSequences::keyPressEvent(QKeyEvent *event) {
+  if (!closingKey(event, PushButtonOk, [this] { Event_KeyDown(QString(QChar(27))); }))
+    QDialog::keyPressEvent(event);
+}
+
+// ---- Opening and closing
+
+void WindowSequences::Event_Open() {
+  CheckBoxSequenceLoop->setChecked(Globals.SequenceLoop);
+  CheckBoxSequenceSpeakMessage->setChecked(Globals.SequenceSpeakMessage);
+  CheckBoxSequenceStepWithPause->setChecked(Globals.SequenceStepWithPause);
+  CheckBoxVisualAlarmsEnabled->setChecked(Globals.VisualAlarmsEnabled);
+  CheckBoxVisualAlarmEndSequenceEnabled->setChecked(Globals.VisualAlarmEndSequenceEnabled);
+  Globals.cWindow = QStringLiteral("Sequences");
+  mainWindowToNormalGroup();
+  bar_.hide();
+  ListBoxSequences->setFocus();
+}
+
+void WindowSequences::Event_Close() { bar_.restore(); }
+
+void WindowSequences::done(int result) {
+  if (!closed_) {
+    closed_ = true;
+    Event_Close();
+  }
+  QDialog::done(result);
+}
+
+// The window manager's close box closes as Cancel does, so the opener always gets an answer.
+void WindowSequences::closeEvent(QCloseEvent *event) {
+  if (!closing_) {
+    event->ignore();
+    PushButtonCancel_Action();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
