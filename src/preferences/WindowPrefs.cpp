@@ -2,6 +2,7 @@
 #include "preferences/WindowPrefs.h"
 
 #include "app/Menu.h"
+#include "desktop/vxStatusItem.h"
 #include "desktop/HotKeys.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
@@ -653,6 +654,9 @@ void WindowPrefs::Event_Open() {
     Globals.WindowTocsinetNormal->add(&main);
   else
     platform::WindowGroup(platform::WindowGroup::Normal).add(&main);
+  // The tray item's menu cannot open while the window is up.
+  if (Globals.ShowStatusItem && vxStatusItem::Exists())
+    vxStatusItem::SetEnabled(false);
   Globals.PrefsOpen = true;
 
   auto set = [](QAbstractButton *b, bool on) { quietly(b, [&] { b->setChecked(on); }); };
@@ -858,6 +862,8 @@ void WindowPrefs::PushButtonOk_Action() {
 }
 
 void WindowPrefs::Event_Close() {
+  if (Globals.ShowStatusItem && vxStatusItem::Exists())
+    vxStatusItem::SetEnabled(true);
   TabPanel1_Close();
   Globals.PrefsOpen = false;
   Globals.DialogBoxOpen = false;

@@ -3,6 +3,7 @@
 #include "preferences/WindowPrefs.h"
 #include "app/App.h"
 #include "app/Menu.h"
+#include "desktop/vxStatusItem.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
@@ -68,6 +69,7 @@ protected:
   void TearDown() override {
     WindowPrefs::closeIfOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vxStatusItem::Release();
     Tocsinet::destroyInstance();
     WindowRemainingTimeBar::destroyInstance();
     Menu::destroyInstance();
@@ -392,6 +394,17 @@ TEST_F(PrefsWindow, EachStickyBoxFollowsItsNotificationKind) {
     EXPECT_FALSE(c->isEnabled()) << qPrintable(c->objectName());
   EXPECT_FALSE(Tocsinet::instance().Options_GrowlNotifications()->isChecked()) << "the menu follows at once";
   EXPECT_TRUE(Globals.GrowlNotifications) << "the setting waits for OK";
+}
+
+TEST_F(PrefsWindow, TheTrayItemIsDisabledWhileTheWindowIsUp) {
+  Globals.ShowStatusItem = true;
+  vxStatusItem::InitStatusItem();
+  vxStatusItem::AddMenu();
+  ASSERT_TRUE(vxStatusItem::Exists());
+  WindowPrefs &w = open();
+  EXPECT_FALSE(vxStatusItem::Enabled());
+  ok(w);
+  EXPECT_TRUE(vxStatusItem::Enabled());
 }
 
 TEST_F(PrefsWindow, ChoosingAnotherSkinRedrawsTheMainWindowAtOnce) {
