@@ -517,6 +517,8 @@ void Event_Action(const StatusMenuTag &tag) {
     return;
   case T::Pause:
     w->mPause(true);
+    // The item's own toggle is undone where nothing paused (idle): the mark shows the pause.
+    SetItemState(10, Globals.Paused ? 1 : 0);
     return;
   case T::Quit:
     Globals.WantQuit = true;

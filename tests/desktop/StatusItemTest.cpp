@@ -273,6 +273,10 @@ TEST_F(StatusItem, StopAndPausePassInEveryState) {
   vxStatusItem::Event_Action(tag(T::Pause));
   EXPECT_FALSE(Globals.Paused);
   EXPECT_EQ(beeps.count, 0);
+  // Chosen while idle, the item gets no check mark.
+  vxStatusItem::Item(10)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(vxStatusItem::Item(10)->isChecked());
 }
 
 TEST_F(StatusItem, ChoosingAMenuItemRunsItsCommandAfterTheMenuCloses) {
