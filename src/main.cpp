@@ -3,6 +3,7 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/ScriptingBus.h"
 
 int main(int argc, char **argv) {
   // Debian's GStreamer media backend lacks decoders; the ffmpeg one plays every alarm-sound format.
@@ -22,6 +23,7 @@ int main(int argc, char **argv) {
     Tocsinet::OpenWithWholeSetUp = true;
     app.startUp();
     status = App::run();
+    platform::ScriptingBus::stop();
     Tocsinet::destroyInstance();
     Menu::destroyInstance();
     // The alarm sound, window groups and other objects the globals hold belong to the media and

@@ -4,6 +4,7 @@
 
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/ScriptingBus.h"
 #include "platform/Termination.h"
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {
@@ -59,6 +60,8 @@ void App::startUp() {
   _ApplicationAddMenuHandlers();
   Event_Open();
   Tocsinet::instance();
+  // Scripts reach the program on the session bus once the main window is set up.
+  platform::ScriptingBus::start(&App::Event_HandleAppleEvent);
 }
 
 void _ApplicationAddMenuHandlers() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScriptingBus.h"
+
 #include <QApplication>
 
 class QMenuBar;
@@ -37,6 +39,15 @@ public:
   // The end of the session (logout, shutdown, a termination signal): the main window quits as Quit
   // does, without asking, closing any dialog that is up; without a window the loop just ends.
   static void endSession();
+
+  // The scripting interface's one dispatcher: runs the command of a four-letter event code ("mPSD"
+  // pause, "mSCD" start a countdown, "mSTP" stop, "mSSW" start a stopwatch, "mSWL" switch the
+  // stopwatch list, "mGET" read the counter, "mGTS" read the date and time, "mSPK" speak, "mTFS"
+  // full screen, "mSEQ" start a sequence) with its text argument, and answers the reading or the
+  // refusal. A refusal the menus would answer with the beep beeps too.
+  static platform::ScriptingBus::Reply Event_HandleAppleEvent(const QString &eventID, const QString &parameter);
+  // Longest comment a script may give a stopwatch line.
+  static constexpr int kMaxScriptComment = 255;
 
   // Menu-command handlers; each answers False so that the default handling goes on.
   bool Event_Open();

@@ -54,13 +54,17 @@ QString FileFor(const QString &name) {
   return existing.isEmpty() ? Folder() + name : existing;
 }
 
-bool StartNamed(Tocsinet &main, const QString &name) {
+bool StartNamed(Tocsinet &main, const QString &name) { return Start(main, name) == StartOutcome::Started; }
+
+StartOutcome Start(Tocsinet &main, const QString &name) {
   if (!isValidListName(name))
-    return false;
+    return StartOutcome::InvalidName;
   const QString file = ExistingFile(name);
   QStringList lines;
-  if (file.isEmpty() || TextFile::readLines(file, lines) != TextFile::ReadStatus::Ok || lines.size() < 2)
-    return false;
+  if (file.isEmpty() || TextFile::readLines(file, lines) != TextFile::ReadStatus::Ok)
+    return StartOutcome::NoSuchSequence;
+  if (lines.size() < 2)
+    return StartOutcome::EmptySequence;
 
   Globals.SequenceListName = name;
   const QStringList flags = lines.first().split(u'\t');
@@ -89,7 +93,7 @@ bool StartNamed(Tocsinet &main, const QString &name) {
       speaker = new SpeakFirstMessage(main);
     speaker->arm(message, main.RunGeneration);
   }
-  return true;
+  return StartOutcome::Started;
 }
 
 } // namespace Sequences

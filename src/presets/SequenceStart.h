@@ -21,4 +21,8 @@ QString FileFor(const QString &name);
 // file or a file without a step.
 bool StartNamed(Tocsinet &main, const QString &name);
 
+// The same start, answering why it did not start.
+enum class StartOutcome { Started, InvalidName, NoSuchSequence, EmptySequence };
+StartOutcome Start(Tocsinet &main, const QString &name);
+
 } // namespace Sequences
