@@ -642,4 +642,18 @@ TEST_F(PrefsWindow, SetSavesTheListInUseThenCopiesTheListsWithoutOverwriting) {
   EXPECT_TRUE(QFile::exists(old + "Work")) << "the old folder stays";
 }
 
+TEST_F(PrefsWindow, SetReportsTheListsItCouldNotCopy) {
+  const QString old = Globals.StopwatchesDataLocation;
+  QDir().mkpath(old);
+  TextFile::writeLines(old + "Work", {"1"});
+  // A folder where no file can be made.
+  WindowPrefs::FolderChooser = [](QWidget *, const QString &) { return QStringLiteral("/proc/self"); };
+  WindowPrefs &w = open();
+  w.PushButtonSet->click();
+  WindowPrefs::FolderChooser = nullptr;
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_TRUE(dialogs.shown[0].explanation.contains(QStringLiteral("Work"))) << qPrintable(dialogs.shown[0].explanation);
+  EXPECT_TRUE(QFile::exists(old + "Work"));
+}
+
 } // namespace
