@@ -4,7 +4,6 @@
 #include "mainwindow/Tocsinet.h"
 
 #include "desktop/vxStatusItem.h"
-#include "platform/LauncherEntry.h"
 #include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
@@ -13,6 +12,7 @@
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "platform/Clock.h"
+#include "platform/LauncherEntry.h"
 
 #include <cmath>
 #include <QAction>
@@ -443,6 +443,8 @@ void Tocsinet::DrawListName(const QString &text, const QColor &colour) {
   const QString shown =
       Etat == CountdownRunning && !CountDownComment.isEmpty() && !Globals.ModeSequence ? CountDownComment : text;
   platform::Canvas *c = CanvasStopwatches();
+  // A screen reader reads the strip as it shows.
+  c->setAccessibleName(shown);
   const QFont font = DrawingFont(9);
   const int x = int(c->width() / 2.0 - textWidth(font, shown) / 2);
   PatchBackground(c);

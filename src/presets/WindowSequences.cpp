@@ -146,6 +146,7 @@ void WindowSequences::Layout() {
   ListBoxSequences->horizontalHeader()->setSectionsClickable(false);
   ListBoxSequences->horizontalHeader()->setHighlightSections(false);
   ListBoxSequences->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  ListBoxSequences->horizontalHeader()->setSectionResizeMode(Message, QHeaderView::Stretch);
   ListBoxSequences->setColumnHidden(TotalSeconds, true);
   ListBoxSequences->setClickOpensEditor(Sound, false);
   ListBoxSequences->setClickOpensEditor(Record, false);
@@ -296,7 +297,7 @@ void WindowSequences::placeControls() {
   PushButtonOk->setGeometry(w - 14 - buttonWidth, bottomRow, buttonWidth, buttonHeight);
   PushButtonCancel->setGeometry(w - 14 - 2 * buttonWidth - 12, bottomRow, buttonWidth, buttonHeight);
 
-  // Columns: duration, message (the rest), alarm sound, hidden seconds, the narrow check column.
+  // Columns: duration, message (stretched over the rest), alarm sound, hidden seconds, the narrow check column.
   const QFontMetrics metrics(ListBoxSequences->font());
   const QFontMetrics headerMetrics(ListBoxSequences->horizontalHeader()->font());
   auto heading = [this](int column) {
@@ -305,13 +306,11 @@ void WindowSequences::placeControls() {
   };
   const int durationWidth = qMax(metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 14,
                                  headerMetrics.horizontalAdvance(heading(Duration)) + 14);
-  const int soundWidth = 150;
+  const int soundWidth = qBound(150, metrics.horizontalAdvance(Localizations::Txt_MechanicalRinging()) + 30, 200);
   const int recordWidth = 26;
   ListBoxSequences->setColumnWidth(Duration, durationWidth);
   ListBoxSequences->setColumnWidth(Sound, soundWidth);
   ListBoxSequences->setColumnWidth(Record, recordWidth);
-  ListBoxSequences->setColumnWidth(
-      Message, qMax(60, ListBoxSequences->viewport()->width() - durationWidth - soundWidth - recordWidth));
 }
 
 void WindowSequences::resizeEvent(QResizeEvent *event) {

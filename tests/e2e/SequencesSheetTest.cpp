@@ -1,0 +1,99 @@
+// The sequences sheet in the real program: the sequences icon opens it on the current sequence, and
+// Start runs its two steps one after the other, the strip showing each step's message, the step
+// marked for recording written to the current stopwatch list as soon as it ends.
+#include "support/Accessibility.h"
+#include "support/ProgramSession.h"
+#include "support/Xvfb.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QThread>
+
+using testing_support::AccessibilityBus;
+using testing_support::ProgramUnderTest;
+using testing_support::run;
+
+namespace {
+
+const QPoint kSequencesIcon(121 + 9, 42 + 9);
+
+class SequencesOnScreen : public ::testing::Test {
+protected:
+  void start(const QStringList &prefs) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+    testing_support::setLanguage(program, "en_US.UTF-8");
+    program.environment().insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    testing_support::prepareReturningUser(program, prefs);
+    ASSERT_TRUE(program.start());
+    window = testing_support::waitForMainWindow(program);
+    ASSERT_NE(window, 0u) << program.output().toStdString();
+    QThread::msleep(600);
+    const QRect geo = program.windowGeometry(window);
+    face = QRect(geo.left(), geo.bottom() - 84 + 1, 215, 84);
+  }
+  void TearDown() override {
+    if (window) {
+      EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+    }
+  }
+  void clickAt(QPoint p) {
+    run("xdotool",
+        {"mousemove", QString::number(face.left() + p.x()), QString::number(face.top() + p.y()), "click", "1"});
+    run("xdotool", {"mousemove", "5", "5"});
+  }
+  void writeFile(const QString &path, const QByteArray &content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  QString fileText(const QString &path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+  // Waits until the main window's list-name strip shows the text (its accessible name follows
+  // what it shows), or the time is up.
+  bool stripShows(const AccessibilityBus &bus, const QString &text, int timeoutMs) const {
+    return bus.find("Tocsinet", text, "filler", timeoutMs).isValid();
+  }
+
+  ProgramUnderTest program;
+  qulonglong window = 0;
+  QRect face;
+};
+
+} // namespace
+
+TEST_F(SequencesOnScreen, StartRunsBothStepsAndRecordsTheMarkedOne) {
+  const QString config = program.configHome() + "/Tocsinet/";
+  writeFile(config + "Sequences/Tea", "False\tFalse\tFalse\tFalse\tFalse\n"
+                                      "00:00:02\tSteep the leaves\tNone\t2\tTrue\n"
+                                      "00:00:03\tPour the cup\tNone\t3\tFalse\n");
+  writeFile(config + "Stopwatches/Default list", "1\n");
+  start({"SequenceListName = Tea", "ShowSequencesIcon = True", "ShowStopwatchesListName = True"});
+
+  clickAt(kSequencesIcon);
+  const qulonglong sheet = testing_support::waitForDialog(program, 10000);
+  ASSERT_NE(sheet, 0u) << program.output().toStdString();
+  QThread::msleep(400);
+  const QString shot = ProgramUnderTest::screenshot("sequences-sheet-on-screen-en");
+  QImage(shot).copy(program.windowGeometry(sheet)).save(shot);
+
+  const AccessibilityBus bus;
+  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
+  const auto startButton = bus.find("Tocsinet", "Start", "push button");
+  ASSERT_TRUE(startButton.isValid());
+  ASSERT_TRUE(bus.doAction(startButton));
+
+  EXPECT_TRUE(stripShows(bus, "Steep the leaves", 3000)) << "the first step's message in the strip";
+  EXPECT_TRUE(stripShows(bus, "Pour the cup", 6000)) << "the second step follows the first";
+  // The first step was marked: its line is in the list file as soon as it ended.
+  const QString list = fileText(config + "Stopwatches/Default list");
+  EXPECT_TRUE(list.contains("\tSteep the leaves\t")) << list.toStdString();
+  EXPECT_FALSE(list.contains("Pour the cup")) << "the second step is not marked";
+  const QString sequence = fileText(config + "Sequences/Tea");
+  EXPECT_TRUE(sequence.startsWith("False\tFalse\tFalse\tFalse\tFalse\n00:00:02\tSteep the leaves\tNone\t2\tTrue\n"))
+      << "Start saved the sequence as shown";
+}
