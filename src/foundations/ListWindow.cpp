@@ -1,6 +1,7 @@
 #include "foundations/ListWindow.h"
 
 #include "app/Menu.h"
+#include "desktop/vxStatusItem.h"
 #include "foundations/EditableList.h"
 #include "foundations/Globals.h"
 #include "foundations/vxMethodes.h"
@@ -90,6 +91,11 @@ bool closingKey(QKeyEvent *event, const QPushButton *ok, const std::function<voi
     return true;
   }
   return false;
+}
+
+void setStatusItemEnabled(bool enabled) {
+  if (Globals.ShowStatusItem && vxStatusItem::Exists())
+    vxStatusItem::SetEnabled(enabled);
 }
 
 QLineEdit *openEditor(QTableWidget &list) { return qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex())); }

@@ -35,6 +35,8 @@ QString fieldText(QString text);
 
 // While a list window is up the main window leaves the floating group for the normal one.
 void mainWindowToNormalGroup();
+// While a list window is up the tray item (when shown) takes no clicks.
+void setStatusItemEnabled(bool enabled);
 
 // The closing keys of a list window: Esc runs `cancel`; Return and Enter belong to the default button
 // `ok` only while it is on. Answers whether the key was taken.

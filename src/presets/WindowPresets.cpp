@@ -275,12 +275,16 @@ void WindowPresets::keyPressEvent(QKeyEvent *event) {
 // ---- Opening and closing
 
 void WindowPresets::Event_Open() {
+  setStatusItemEnabled(false);
   mainWindowToNormalGroup();
   bar_.hide();
   ListBoxPresets->setFocus();
 }
 
-void WindowPresets::Event_Close() { bar_.restore(); }
+void WindowPresets::Event_Close() {
+  setStatusItemEnabled(true);
+  bar_.restore();
+}
 
 void WindowPresets::done(int result) {
   if (!closed_) {

@@ -659,12 +659,16 @@ void WindowSequences::Event_Open() {
   CheckBoxVisualAlarmsEnabled->setChecked(Globals.VisualAlarmsEnabled);
   CheckBoxVisualAlarmEndSequenceEnabled->setChecked(Globals.VisualAlarmEndSequenceEnabled);
   Globals.cWindow = QStringLiteral("Sequences");
+  setStatusItemEnabled(false);
   mainWindowToNormalGroup();
   bar_.hide();
   ListBoxSequences->setFocus();
 }
 
-void WindowSequences::Event_Close() { bar_.restore(); }
+void WindowSequences::Event_Close() {
+  setStatusItemEnabled(true);
+  bar_.restore();
+}
 
 void WindowSequences::done(int result) {
   if (!closed_) {

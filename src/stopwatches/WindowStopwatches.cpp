@@ -351,8 +351,7 @@ void WindowStopwatches::changeEvent(QEvent *event) {
 }
 
 void WindowStopwatches::Event_Open() {
-  if (Globals.ShowStatusItem)
-    platform::DebugLog(QStringLiteral("Status item disabled while the stopwatch window is up"));
+  setStatusItemEnabled(false);
   Globals.cWindow = QStringLiteral("Stopwatches");
   mainWindowToNormalGroup();
   bar_.hide();
@@ -373,6 +372,7 @@ void WindowStopwatches::Event_Close() {
   ListBoxStopwatches_Close();
   SaveStopwatchesListBox(currentListFile());
   bar_.restore();
+  setStatusItemEnabled(true);
 }
 
 void WindowStopwatches::done(int result) {

@@ -2,6 +2,8 @@
 // writing the sorted rows to the presets file and the menu, Cancel, Esc and the close box dropping
 // the edits, and a failed save keeping what was typed.
 #include "presets/WindowPresets.h"
+#include "desktop/vxStatusItem.h"
+#include "presets/WindowSequences.h"
 
 #include "app/Menu.h"
 #include "ListSheetFixture.h"
@@ -166,6 +168,31 @@ TEST_F(PresetsSheet, DelRemovesTheSelectedRowAndSelectsTheNext) {
     w.PushButtonOk_Action();
   });
   EXPECT_EQ(Globals.Preset, (QStringList{"00:02:00\tB", "00:03:00\tC"}));
+}
+
+} // namespace
+
+namespace {
+
+// While either sheet is up the tray item takes no clicks, and it takes them again after.
+TEST_F(PresetsSheet, TheTrayItemIsOffWhileASheetIsUp) {
+  Globals.ShowStatusItem = true;
+  vxStatusItem::InitStatusItem();
+  vxStatusItem::AddMenu();
+  ASSERT_TRUE(vxStatusItem::Exists());
+  bool offWhileUp = true;
+  runSheet([&offWhileUp](WindowPresets &w) {
+    offWhileUp = offWhileUp && !vxStatusItem::Enabled();
+    w.PushButtonCancel_Action();
+  });
+  EXPECT_TRUE(vxStatusItem::Enabled());
+  run<WindowSequences>([&offWhileUp](WindowSequences &w) {
+    offWhileUp = offWhileUp && !vxStatusItem::Enabled();
+    w.PushButtonCancel_Action();
+  });
+  EXPECT_TRUE(offWhileUp);
+  EXPECT_TRUE(vxStatusItem::Enabled());
+  vxStatusItem::Release();
 }
 
 } // namespace
