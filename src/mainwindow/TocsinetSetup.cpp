@@ -191,7 +191,10 @@ void Tocsinet::Initialisation() {
     ox = 0.0;
     DisplayMode = DisplayModeChosenLength;
   });
-  step("Wait", [] { vxMethodes::Pause(20, false); });
+  // The set-up once waited here a third of a second without events, to let its drawing settle. The
+  // drawings here are made into pictures that the first paint copies: there is nothing to wait for,
+  // and the wait only kept the window from showing.
+  step("Wait", [] {});
   step("Presets", [this] { LoadUserPresets(platform::Folders::preferences() + QStringLiteral("User Presets")); });
   step("StopwatchLists", [this] {
     LoadStopwatchesNames();

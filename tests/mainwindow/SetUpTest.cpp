@@ -8,6 +8,7 @@
 #include "foundations/Localizations.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/Clock.h"
 #include "support/Fakes.h"
 #include "support/FakeServices.h"
 #include "support/FakeTime.h"
@@ -420,4 +421,12 @@ TEST_F(WholeOpening, APreferencesFileThatCannotBeReadIsToldAndNeverWrittenOver) 
   QFile::setPermissions(f.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().contains("mDelai = 600"));
+}
+
+TEST_F(WholeOpening, NothingWaitsInPlaceBeforeTheWindowShows) {
+  returningUser({"ShowStatusItem = False"});
+  const double before = platform::Clock::Now();
+  Tocsinet &w = open();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_LT(platform::Clock::Now() - before, 0.02) << "seconds of the clock spent opening";
 }
