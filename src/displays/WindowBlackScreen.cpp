@@ -2,27 +2,97 @@
 
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
+
+// One round button of the cover: its fill, its caption ("OK" or the minutes) and, on a snooze, a
+// small "+" before the minutes. It acts on the press of the mouse.
+class CoverButton : public QWidget {
+public:
+  CoverButton(WindowBlackScreen *cover, int index) : QWidget(cover), cover_(cover), index_(index) {
+    setObjectName(QStringLiteral("OvalPlus%1").arg(index));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    fill = index == 0 ? QColor(0x7F, 0x7F, 0x7F) : QColor(0x65, 0x65, 0x65);
+    caption = index == 0 ? Localizations::Txt_Ok() : QString::number(WindowBlackScreen::snoozeMinutes(index));
+    // Screen readers read "OK" and "+1" ... "+10".
+    setAccessibleName(index == 0 ? caption : QStringLiteral("+") + caption);
+  }
+  QColor fill;
+  QString caption;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(fill);
+    g.drawEllipse(rect());
+    QFont big = font();
+    big.setPixelSize(20);
+    big.setBold(true);
+    g.setFont(big);
+    g.setPen(index_ == 0 ? QColor(0xE6, 0xE6, 0xE6) : QColor(0xBF, 0xBF, 0xBF));
+    g.drawText(rect(), Qt::AlignCenter, caption);
+    if (index_ > 0) {
+      // The "+" stands before the minutes, a little lower than the middle of the number.
+      QFont small = font();
+      small.setPixelSize(12);
+      g.setFont(small);
+      const int captionLeft = (width() - QFontMetrics(big).horizontalAdvance(caption)) / 2;
+      const int plusWidth = QFontMetrics(small).horizontalAdvance(u'+');
+      g.drawText(QRect(captionLeft - plusWidth - 1, 18, plusWidth + 1, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("+"));
+    }
+  }
+  void enterEvent(QEnterEvent *) override { cover_->OvalPlus_MouseEnter(index_); }
+  void leaveEvent(QEvent *) override { cover_->OvalPlus_MouseExit(index_); }
+  void mousePressEvent(QMouseEvent *event) override {
+    event->accept();
+    cover_->OvalPlus_MouseDown(index_);
+  }
+
+private:
+  WindowBlackScreen *cover_;
+  int index_;
+};
 
 namespace {
+
 WindowBlackScreen *theCover = nullptr;
-}
+
+} // namespace
 
 WindowBlackScreen &WindowBlackScreen::instance() {
   if (!theCover) {
     theCover = new WindowBlackScreen;
+    theCover->LabelMessage_Open();
+    for (int i = 0; i < kButtons; ++i)
+      theCover->OvalPlus_Open(i);
     theCover->Event_Open();
   }
   return *theCover;
 }
 
 WindowBlackScreen *WindowBlackScreen::existing() { return theCover; }
+
+void WindowBlackScreen::destroyInstance() {
+  delete theCover;
+  // A cover that was sliding out goes too.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *cover = qobject_cast<WindowBlackScreen *>(w))
+      delete cover;
+}
 
 void WindowBlackScreen::Show() {
   WindowBlackScreen &cover = instance();
@@ -31,16 +101,60 @@ void WindowBlackScreen::Show() {
   cover.activateWindow();
 }
 
+QRect WindowBlackScreen::openingGeometry(const QRect &screen) {
+  // From 36 pixels above the screen's top to its bottom, at first entirely above the screen.
+  return {screen.left(), screen.top() - (screen.height() + 36), screen.width(), screen.height() + 36};
+}
+
+QList<int> WindowBlackScreen::slideInTops(const QRect &screen) {
+  QList<int> tops = Slide::tops(screen.top() - (screen.height() + 36), 8, screen.top() - 36);
+  if (tops.isEmpty() || tops.last() != screen.top() - 36)
+    tops.append(screen.top() - 36); // at rest exactly
+  return tops;
+}
+
+QList<int> WindowBlackScreen::slideOutTops(const QRect &screen) {
+  return Slide::tops(screen.top() - 36, -8, screen.top() - (screen.height() + 36));
+}
+
+int WindowBlackScreen::messageTextSize(int labelWidth) { return labelWidth / 5; }
+
+QRect WindowBlackScreen::messageGeometry(const QRect &screen) {
+  // Sized from the label's designed width of 600 pixels, whatever the screen.
+  const int height = messageTextSize(600) + 40;
+  const int top = int(screen.height() / 2.0 - height / 2.0 - 36);
+  return {0, top, screen.width(), height};
+}
+
+QRect WindowBlackScreen::buttonGeometry(const QRect &screen, int index) {
+  const QRect message = messageGeometry(screen);
+  const int top = int(message.top() + message.height() * 1.2);
+  const int left = int(screen.width() / 2.0 - kButtonSize / 2.0) + index * (kButtonSize + 8);
+  return {left, top, kButtonSize, kButtonSize};
+}
+
+int WindowBlackScreen::snoozeMinutes(int index) { return index >= 6 ? 10 : index; }
+
 WindowBlackScreen::WindowBlackScreen()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : SlidingWindow(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
+                    Qt::NoDropShadowWindowHint),
+      timerRun_(QStringLiteral("TimerRun"), 1, 50, [this](platform::Timer &) { TimerRun_Action(); }) {
   setObjectName(QStringLiteral("WindowBlackScreen"));
-  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(Localizations::Txt_GrowlMessage());
+  setFocusPolicy(Qt::StrongFocus);
+  resize(600, 300);
   setAutoFillBackground(true);
-  message_ = new QLabel(this);
-  message_->setTextFormat(Qt::PlainText);
-  message_->setAlignment(Qt::AlignCenter);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(message_);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+
+  labelMessage_ = new QLabel(Localizations::Txt_GrowlMessage(), this);
+  labelMessage_->setObjectName(QStringLiteral("LabelMessage"));
+  labelMessage_->setTextFormat(Qt::PlainText);
+  labelMessage_->setAlignment(Qt::AlignCenter);
+  labelMessage_->setGeometry(0, 90, 600, 110);
+  for (int i = 0; i < kButtons; ++i)
+    ovals_[i] = new CoverButton(this, i);
 }
 
 WindowBlackScreen::~WindowBlackScreen() {
@@ -48,21 +162,90 @@ WindowBlackScreen::~WindowBlackScreen() {
     theCover = nullptr;
 }
 
-void WindowBlackScreen::Event_Open() {
-  if (QScreen *screen = QGuiApplication::primaryScreen())
-    setGeometry(screen->geometry());
-  const bool white = Globals.VisualAlarmID == 3;
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, white ? QColor(0xFF, 0xFF, 0xFF) : QColor(0, 0, 0));
-  pal.setColor(QPalette::WindowText, white ? QColor(0x3F, 0x3F, 0x3F) : QColor(0xE6, 0xE6, 0xE6));
-  setPalette(pal);
-  QFont font = message_->font();
+QWidget *WindowBlackScreen::OvalPlus(int index) const { return ovals_.at(index); }
+
+QColor WindowBlackScreen::ovalFill(int index) const { return ovals_.at(index)->fill; }
+
+void WindowBlackScreen::LabelMessage_Open() {
+  const QRect screen = mainScreen();
+  const QRect area = messageGeometry(screen);
+  QFont font = QGuiApplication::font();
   font.setBold(true);
-  font.setPixelSize(qMax(24, width() / 10));
-  message_->setFont(font);
-  message_->setText(Localizations::Txt_GrowlMessage());
+  font.setPixelSize(messageTextSize(600));
+  // On a narrow screen the message shrinks until it fits.
+  while (font.pixelSize() > 24 && QFontMetrics(font).horizontalAdvance(labelMessage_->text()) > screen.width() - 20)
+    font.setPixelSize(font.pixelSize() - 4);
+  labelMessage_->setFont(font);
+  QPalette pal = labelMessage_->palette();
+  pal.setColor(QPalette::WindowText, QColor(0xCC, 0xCC, 0xCC));
+  labelMessage_->setPalette(pal);
+  labelMessage_->setGeometry(area);
+}
+
+void WindowBlackScreen::OvalPlus_Open(int index) { ovals_[index]->setGeometry(buttonGeometry(mainScreen(), index)); }
+
+void WindowBlackScreen::Event_Open() {
+  const QRect screen = mainScreen();
+  setGeometry(openingGeometry(screen));
+  labelMessage_->setGeometry(messageGeometry(screen));
+  QColor background = Qt::black;
+  QColor message(0xCC, 0xCC, 0xCC);
+  if (Globals.VisualAlarmID == 3) {
+    background = Qt::white;
+    message = QColor(0x3F, 0x3F, 0x3F);
+  } else if (Globals.VisualAlarmID == 4) {
+    message = QColor(0xE6, 0xE6, 0xE6);
+  }
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, background);
+  setPalette(pal);
+  QPalette labelPal = labelMessage_->palette();
+  labelPal.setColor(QPalette::WindowText, message);
+  labelMessage_->setPalette(labelPal);
+  setWindowOpacity(0.95);
+  // One alarm asks for the cover once.
   if (Tocsinet *main = Tocsinet::existing())
     main->TimerAlarme().setMode(0);
+  show();
+  raise();
+  activateWindow();
+}
+
+void WindowBlackScreen::TimerRun_Action() {
+  if (closing())
+    return;
+  slide_.start(slideInTops(mainScreen()), [this] { repaint(); });
+}
+
+void WindowBlackScreen::OvalPlus_MouseEnter(int index) {
+  ovals_[index]->fill = vxMethodes::ChangeColorLuminance(ovals_[index]->fill, -50);
+  ovals_[index]->update();
+}
+
+void WindowBlackScreen::OvalPlus_MouseExit(int index) {
+  ovals_[index]->fill = vxMethodes::ChangeColorLuminance(ovals_[index]->fill, 50);
+  ovals_[index]->update();
+}
+
+bool WindowBlackScreen::OvalPlus_MouseDown(int index) {
+  if (closing())
+    return false;
+  if (index == 0)
+    dismiss();
+  else
+    snooze(snoozeMinutes(index));
+  return false;
+}
+
+bool WindowBlackScreen::Event_KeyDown(const QString &key) {
+  if (key == QChar(27) && !closing())
+    dismiss();
+  return false;
+}
+
+void WindowBlackScreen::keyPressEvent(QKeyEvent *event) {
+  Event_KeyDown(event->key() == Qt::Key_Escape ? QString(QChar(27)) : event->text());
+  event->accept();
 }
 
 void WindowBlackScreen::dismiss() {
@@ -72,9 +255,32 @@ void WindowBlackScreen::dismiss() {
   close();
 }
 
-void WindowBlackScreen::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape)
-    dismiss();
+void WindowBlackScreen::snooze(int minutes) {
+  if (Tocsinet *main = Tocsinet::existing()) {
+    // A half-typed length and the clock-time mode end here: the snooze's digits are a length.
+    main->TimerClavier().setMode(0);
+    main->AdjustDelai = false;
+    Globals.OptionKeyPressed = false;
+    Globals.SetTime = false;
+    Globals.DelaiClavier = QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'));
+    if (!Globals.NeverEnterSeconds)
+      Globals.DelaiClavier += QStringLiteral("00");
+    md = main->mDelai;
+    main->mStartCountdown();
+    // Only the running countdown has the snooze's length; the chosen length stays.
+    main->mDelai = qint32(md);
+  }
+  close();
 }
 
-void WindowBlackScreen::mousePressEvent(QMouseEvent *) { dismiss(); }
+void WindowBlackScreen::Event_Close() {
+  timerRun_.setMode(0);
+  // A cover closed during its slide-in jumps to its resting place and slides out from there.
+  slide_.start(slideOutTops(mainScreen()), [this] { finish(); });
+}
+
+void WindowBlackScreen::closingStarts() {
+  // The cover is no longer open: a later alarm gets a cover of its own.
+  if (theCover == this)
+    theCover = nullptr;
+}

@@ -6,6 +6,7 @@
 #include "foundations/Localizations.h"
 #include "support/AlarmFixture.h"
 
+#include <QPointer>
 #include <QTest>
 
 using testing_support::AlarmFixture;
@@ -21,8 +22,7 @@ constexpr double kSoundSeconds = 2.0;
 class Alarm : public AlarmFixture {
 protected:
   void TearDown() override {
-    if (WindowBlackScreen *cover = WindowBlackScreen::existing())
-      cover->close();
+    WindowBlackScreen::destroyInstance();
     if (WindowFullScreen *fs = WindowFullScreen::existing())
       fs->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -278,10 +278,14 @@ TEST_F(Alarm, ScreenCoverComesUpOnceAndEscStopsTheAlarm) {
 
   run(5);
   ASSERT_TRUE(w->TimerDepassement().running());
+  QPointer<WindowBlackScreen> shown = cover;
   QTest::keyClick(cover, Qt::Key_Escape);
-  EXPECT_FALSE(cover->isVisible());
   EXPECT_FALSE(w->TimerDepassement().running());
   EXPECT_EQ(w->Etat, Tocsinet::Idle);
+  // The cover slides back up and is gone.
+  run(3);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(shown.isNull());
 }
 
 TEST_F(Alarm, AFullScreenCounterGetsTheVisualAlarmTimerAndClosesAfterFiveSeconds) {

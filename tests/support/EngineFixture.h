@@ -3,6 +3,8 @@
 // A main window whose counting engine runs on the fake clock, with every service it calls faked.
 
 #include "app/Menu.h"
+#include "displays/WindowBlackScreen.h"
+#include "displays/WindowFlashScreen.h"
 #include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
@@ -51,6 +53,8 @@ protected:
       fs->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    WindowBlackScreen::destroyInstance();
+    WindowFlashScreen::destroyInstance();
     Tocsinet::destroyInstance();
     WindowRemainingTimeBar::destroyInstance();
     Catalogue::unloadAll();
