@@ -5,6 +5,7 @@
 
 #include "displays/WindowFlashScreen.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -124,6 +125,8 @@ TEST_F(FlashBanner, SlidesInRestsThreeSecondsSlidesOutAndIsGone) {
   EXPECT_EQ(banner->y(), in.last());
   EXPECT_EQ(tops, in.mid(1)); // the first top is set as the slide starts
   EXPECT_TRUE(banner->TimerClose().running());
+  QDir().mkpath(QStringLiteral(TOCSINET_SCREENSHOT_DIR));
+  EXPECT_TRUE(banner->grab().toImage().save(QStringLiteral(TOCSINET_SCREENSHOT_DIR "/flash-banner-offscreen.png")));
   // A show request meanwhile only brings the same banner to the front.
   WindowFlashScreen::Show();
   EXPECT_EQ(WindowFlashScreen::existing(), banner.data());

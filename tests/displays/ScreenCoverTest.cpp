@@ -5,6 +5,7 @@
 #include "displays/WindowBlackScreen.h"
 #include "foundations/Localizations.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -93,6 +94,12 @@ TEST_F(ScreenCover, WhiteOrDarkAfterTheVisualAlarmAndAtRestOverTheWholeScreen) {
     const QRect s = screen();
     EXPECT_EQ(cover->geometry(), QRect(s.left(), s.top() - 36, s.width(), s.height() + 36));
     EXPECT_FALSE(cover->sliding());
+    // Saved for a person to look at.
+    QDir().mkpath(QStringLiteral(TOCSINET_SCREENSHOT_DIR));
+    const QImage shot = cover->grab().toImage();
+    EXPECT_TRUE(shot.save(
+        QStringLiteral(TOCSINET_SCREENSHOT_DIR "/cover-%1-offscreen.png").arg(c.visualAlarm == 3 ? "white" : "dark")));
+    EXPECT_EQ(shot.pixelColor(5, shot.height() - 5), c.background);
     // The visual-alarm timer is off once the cover is up; a further tick only brings it forward.
     EXPECT_FALSE(w->TimerAlarme().running());
     w->TimerAlarme_Action(w->TimerAlarme());

@@ -5,6 +5,7 @@
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "support/ProgramSession.h"
+#include "support/RulerReading.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
@@ -80,35 +81,8 @@ protected:
     xdotool(at({107, 200}));
   }
   void key(const QString &name) { testing_support::typeKeys(window, {name}); }
-  // The ruler as the program draws it at offset e: the slice of the ruler picture under the marker
-  // overlay.
-  static QImage rulerAt(int e) {
-    QImage out(Tocsinet::kWidth, 32, QImage::Format_ARGB32);
-    QPainter p(&out);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), Catalogue::RegleTemps(), QRect(e, 0, Tocsinet::kWidth, 32));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(0, 0, Catalogue::MasqueRegle());
-    return out;
-  }
-  // The length the ruler shows: the offset whose drawing matches the screen best.
-  int rulerSeconds(const QImage &img) const {
-    const QImage shown = img.copy(face.left(), face.top(), Tocsinet::kWidth, 32);
-    int best = -1;
-    qint64 bestDiff = std::numeric_limits<qint64>::max();
-    for (int e = 0; e <= Tocsinet::kRulerLength; ++e) {
-      const QImage expected = rulerAt(e);
-      qint64 diff = 0;
-      for (int y = 1; y < 32 && diff < bestDiff; y += 2)
-        for (int x = 0; x < Tocsinet::kWidth; x += 2)
-          diff += distance(shown.pixel(x, y), expected.pixel(x, y));
-      if (diff < bestDiff) {
-        bestDiff = diff;
-        best = e;
-      }
-    }
-    return int(Tocsinet::RulerSeconds(best));
-  }
+  // The length the ruler shows.
+  int rulerSeconds(const QImage &img) const { return testing_support::rulerSeconds(img, face.topLeft()); }
 
   // Whether a circular button shows its lit picture: points of its face compared with the picture
   // sheet's normal and lit cells.

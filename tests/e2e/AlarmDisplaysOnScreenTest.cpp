@@ -1,0 +1,149 @@
+// The screen cover and the flash banner in the real program on the X display: the cover comes at the
+// end of a countdown over the whole screen, its 1-minute snooze starts a new minute, and Esc
+// silences the ringing; the red banner of the last minutes comes while keys still reach the main
+// window.
+#include "displays/WindowBlackScreen.h"
+#include "displays/WindowFlashScreen.h"
+#include "support/ProgramSession.h"
+#include "support/RulerReading.h"
+#include "support/SinkRecorder.h"
+#include "support/Xvfb.h"
+
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+
+using testing_support::ProgramUnderTest;
+using testing_support::run;
+
+namespace {
+
+class AlarmDisplaysOnScreen : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+  }
+  void TearDown() override { EXPECT_EQ(program.terminate(), 0) << program.output().toStdString(); }
+
+  void start(const QStringList &prefs) {
+    testing_support::prepareReturningUser(
+        program, QStringList{"OptionsTickTock = False", "OptionsBeeps.Checked = False"} + prefs);
+    ASSERT_TRUE(program.start());
+    window = program.waitForWindow();
+    ASSERT_NE(window, 0u) << program.output().toStdString();
+    QThread::msleep(500);
+    const QRect geo = program.windowGeometry(window);
+    face = QPoint(geo.left(), geo.bottom() - 84 + 1);
+  }
+  // Types a length and Return into the main window.
+  void countdown(const QStringList &digits) { testing_support::typeKeys(window, digits + QStringList{"Return"}); }
+
+  // A visible window of the program with the given height, or 0 after the timeout.
+  qulonglong waitForWindowOfHeight(int height, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+      const QString ids = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.pid())}, 3000);
+      for (const QString &id : ids.split('\n', Qt::SkipEmptyParts))
+        if (program.windowGeometry(id.toULongLong()).height() == height)
+          return id.toULongLong();
+      QThread::msleep(50);
+    }
+    return 0;
+  }
+  bool anyWindowOfHeight(int height) { return waitForWindowOfHeight(height, 1) != 0; }
+
+  int ruler(const QString &name) {
+    QThread::msleep(300);
+    return testing_support::rulerSeconds(QImage(ProgramUnderTest::screenshot(name)), face);
+  }
+
+  // Waits until the window has stopped moving (its slide has ended).
+  void waitForRest(qulonglong id) {
+    QRect before = program.windowGeometry(id);
+    for (int i = 0; i < 50; ++i) {
+      QThread::msleep(200);
+      const QRect now = program.windowGeometry(id);
+      if (now == before)
+        return;
+      before = now;
+    }
+  }
+
+  ProgramUnderTest program;
+  qulonglong window = 0;
+  QPoint face;
+};
+
+QRect screenOf(const QImage &shot) { return QRect(QPoint(0, 0), shot.size()); }
+
+} // namespace
+
+TEST_F(AlarmDisplaysOnScreen, TheCoverSnoozesForAMinuteAndEscSilencesTheRinging) {
+  testing_support::SinkRecorder sink;
+  ASSERT_TRUE(sink.ready());
+  start({"VisualAlarmID = 4", "OptionsLoop.Checked = True", "EndDisplayMode = 1"});
+  const QRect screen = screenOf(QImage(ProgramUnderTest::screenshot("cover-before")));
+
+  // A 2-second countdown ends with the dark cover over the whole screen.
+  countdown({"2"});
+  qulonglong cover = waitForWindowOfHeight(screen.height() + 36, 10000);
+  ASSERT_NE(cover, 0u) << "no cover came";
+  waitForRest(cover);
+  EXPECT_EQ(program.windowGeometry(cover), QRect(0, -36, screen.width(), screen.height() + 36));
+  const QImage shot(ProgramUnderTest::screenshot("cover-dark"));
+  EXPECT_LT(qGray(shot.pixel(20, screen.height() - 20)), 30) << "the cover is dark";
+  const QRect ok = WindowBlackScreen::buttonGeometry(screen, 0).translated(0, -36);
+  EXPECT_GT(qGray(shot.pixel(ok.center())), 60) << "the OK button is there";
+  EXPECT_TRUE(sink.heard(0.02, 3000)) << "the alarm rings";
+
+  // The 1-minute snooze: the cover goes, the ringing stops and a minute counts down.
+  const QPoint snooze = WindowBlackScreen::buttonGeometry(screen, 1).translated(0, -36).center();
+  run("xdotool", {"mousemove", QString::number(snooze.x()), QString::number(snooze.y()), "click", "1"});
+  QThread::msleep(2500); // its slide-out
+  EXPECT_FALSE(anyWindowOfHeight(screen.height() + 36)) << "the cover is still up";
+  sink.start();
+  EXPECT_LT(sink.peakOver(1000), 0.02) << "the ringing went on after the snooze";
+  const int first = ruler("cover-snoozed");
+  EXPECT_GE(first, 54);
+  EXPECT_LE(first, 60);
+  QThread::msleep(1500);
+  EXPECT_LT(ruler("cover-snoozed-later"), first) << "the snooze counts down";
+
+  // Another countdown: Esc on its cover stops the alarm and the sink falls silent.
+  countdown({"2"});
+  cover = waitForWindowOfHeight(screen.height() + 36, 10000);
+  ASSERT_NE(cover, 0u) << "no second cover came";
+  waitForRest(cover);
+  sink.start();
+  EXPECT_TRUE(sink.heard(0.02, 3000)) << "the second alarm rings";
+  run("xdotool", {"windowfocus", QString::number(cover)});
+  run("xdotool", {"key", "Escape"});
+  QThread::msleep(500);
+  sink.start();
+  EXPECT_LT(sink.peakOver(1500), 0.02) << "the ringing went on after Esc";
+  EXPECT_FALSE(anyWindowOfHeight(screen.height() + 36)) << "the cover is still up";
+}
+
+TEST_F(AlarmDisplaysOnScreen, TheRedBannerComesAndSpaceStillPausesTheCount) {
+  start({"FlashScreen = True"});
+  // A countdown of 1:02: one minute is left two seconds later.
+  countdown({"1", "0", "2"});
+  const qulonglong banner = waitForWindowOfHeight(WindowFlashScreen::kHeight, 8000);
+  ASSERT_NE(banner, 0u) << "no banner came";
+  waitForRest(banner);
+  const QImage shot(ProgramUnderTest::screenshot("flash-banner"));
+  const QRect at = program.windowGeometry(banner);
+  const QRgb middle = shot.pixel(at.left() + 20, at.center().y());
+  EXPECT_GT(qRed(middle), 180);
+  EXPECT_LT(qGreen(middle), 80);
+  EXPECT_LT(qBlue(middle), 80);
+
+  // Space goes to the main window, banner or not: the count pauses.
+  run("xdotool", {"key", "space"});
+  const int paused = ruler("flash-banner-paused");
+  EXPECT_TRUE(anyWindowOfHeight(WindowFlashScreen::kHeight)) << "the banner went before Space was typed";
+  QThread::msleep(1500);
+  EXPECT_EQ(ruler("flash-banner-still-paused"), paused) << "Space did not pause the count";
+}
