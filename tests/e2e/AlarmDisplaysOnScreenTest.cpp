@@ -53,6 +53,15 @@ protected:
     return 0;
   }
   bool anyWindowOfHeight(int height) { return waitForWindowOfHeight(height, 1) != 0; }
+  // Whether no window of the program has that height any more within the timeout.
+  bool goneWithin(int height, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (anyWindowOfHeight(height))
+      if (t.elapsed() > timeoutMs)
+        return false;
+    return true;
+  }
 
   int ruler(const QString &name) {
     QThread::msleep(300);
@@ -76,6 +85,19 @@ protected:
   QPoint face;
 };
 
+// Whether the sink stays silent for a whole second within the timeout. Other tests may play into
+// the rig's sink meanwhile; a looping alarm never leaves a second of silence.
+bool silentForASecond(testing_support::SinkRecorder &sink, int timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    sink.start();
+    if (sink.peakOver(1000) < 0.02)
+      return true;
+  } while (t.elapsed() < timeoutMs);
+  return false;
+}
+
 QRect screenOf(const QImage &shot) { return QRect(QPoint(0, 0), shot.size()); }
 
 } // namespace
@@ -97,14 +119,13 @@ TEST_F(AlarmDisplaysOnScreen, TheCoverSnoozesForAMinuteAndEscSilencesTheRinging)
   const QRect ok = WindowBlackScreen::buttonGeometry(screen, 0).translated(0, -36);
   EXPECT_GT(qGray(shot.pixel(ok.center())), 60) << "the OK button is there";
   EXPECT_TRUE(sink.heard(0.02, 3000)) << "the alarm rings";
+  EXPECT_FALSE(silentForASecond(sink, 2500)) << "the looping alarm leaves a silent second";
 
   // The 1-minute snooze: the cover goes, the ringing stops and a minute counts down.
   const QPoint snooze = WindowBlackScreen::buttonGeometry(screen, 1).translated(0, -36).center();
   run("xdotool", {"mousemove", QString::number(snooze.x()), QString::number(snooze.y()), "click", "1"});
-  QThread::msleep(2500); // its slide-out
-  EXPECT_FALSE(anyWindowOfHeight(screen.height() + 36)) << "the cover is still up";
-  sink.start();
-  EXPECT_LT(sink.peakOver(1000), 0.02) << "the ringing went on after the snooze";
+  EXPECT_TRUE(goneWithin(screen.height() + 36, 5000)) << "the cover is still up";
+  EXPECT_TRUE(silentForASecond(sink, 5000)) << "the ringing went on after the snooze";
   const int first = ruler("cover-snoozed");
   EXPECT_GE(first, 54);
   EXPECT_LE(first, 60);
@@ -120,10 +141,8 @@ TEST_F(AlarmDisplaysOnScreen, TheCoverSnoozesForAMinuteAndEscSilencesTheRinging)
   EXPECT_TRUE(sink.heard(0.02, 3000)) << "the second alarm rings";
   run("xdotool", {"windowfocus", QString::number(cover)});
   run("xdotool", {"key", "Escape"});
-  QThread::msleep(500);
-  sink.start();
-  EXPECT_LT(sink.peakOver(1500), 0.02) << "the ringing went on after Esc";
-  EXPECT_FALSE(anyWindowOfHeight(screen.height() + 36)) << "the cover is still up";
+  EXPECT_TRUE(silentForASecond(sink, 5000)) << "the ringing went on after Esc";
+  EXPECT_TRUE(goneWithin(screen.height() + 36, 5000)) << "the cover is still up";
 }
 
 TEST_F(AlarmDisplaysOnScreen, TheRedBannerComesAndSpaceStillPausesTheCount) {
