@@ -3,11 +3,16 @@
 // what they report, and the library pop-up's switch.
 #include "presets/WindowSequences.h"
 
+#include "app/Menu.h"
+#include "foundations/ListWindow.h"
 #include "ListSheetFixture.h"
 #include "presets/SequenceStart.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -245,6 +250,51 @@ TEST_F(SequencesSheetTest, TheLibraryListsTheFilesAndSwitchesAfterSaving) {
   });
   EXPECT_TRUE(fileBytes(file()).contains("\tGreen tea\t")) << "the sequence left was saved first";
   EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Pasta"))));
+}
+
+} // namespace
+
+namespace {
+
+// Cut, Copy and Paste of the Edit menu act in the open cell editor; the program's other commands
+// are off while the sheet is in front.
+TEST_F(SequencesSheetTest, TheEditMenuActsInTheOpenCell) {
+  writeFile(file(), "False\tFalse\tFalse\tFalse\tFalse\n00:05:00\tTea\tNone\t300\tFalse\n");
+  runSheet([](WindowSequences &w) {
+    Menu &menu = Menu::instance();
+    auto enabled = [&menu](const char *name) { return menu.item(QLatin1String(name))->isEnabled(); };
+    QGuiApplication::clipboard()->clear();
+    ListWindow::enableEditMenu(*w.ListBoxSequences);
+    EXPECT_FALSE(enabled("Edit_Cut")) << "no cell open";
+    EXPECT_FALSE(enabled("Edit_Paste")) << "nothing to paste";
+    for (const char *off : {"App_Quit", "App_Prefs", "Edit_Sequences", "Edit_Presets", "Window_FullScreen"})
+      EXPECT_FALSE(enabled(off)) << off;
+
+    typeInCell(*w.ListBoxSequences, 0, WindowSequences::Duration, QString(), false);
+    QLineEdit *open = editor(*w.ListBoxSequences);
+    ASSERT_NE(open, nullptr);
+    open->setSelection(3, 2);
+    ListWindow::enableEditMenu(*w.ListBoxSequences);
+    EXPECT_TRUE(enabled("Edit_Cut"));
+    EXPECT_TRUE(enabled("Edit_Copy"));
+    EXPECT_TRUE(ListWindow::editCut(*w.ListBoxSequences));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "05");
+    EXPECT_EQ(open->text(), "00::00");
+    QGuiApplication::clipboard()->setText(QStringLiteral("12:30"));
+    EXPECT_TRUE(ListWindow::editPaste(*w.ListBoxSequences));
+    EXPECT_EQ(open->text(), "00:12:30:00");
+    EXPECT_EQ(open->cursorPosition(), 8);
+    QTest::keyClick(open, Qt::Key_Escape);
+
+    // A pasted Tab or line end never splits the step's line.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Green\ttea\nnow"));
+    typeInCell(*w.ListBoxSequences, 0, WindowSequences::Message, QString(), false);
+    EXPECT_TRUE(ListWindow::editPaste(*w.ListBoxSequences));
+    pressReturn(editor(*w.ListBoxSequences));
+    w.PushButtonOk_Action();
+  });
+  EXPECT_TRUE(fileBytes(file()).endsWith("\n00:05:00\tGreen tea now\tNone\t300\tFalse\n"))
+      << fileBytes(file()).toStdString();
 }
 
 } // namespace
