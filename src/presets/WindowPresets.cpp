@@ -142,15 +142,6 @@ void WindowPresets::ShowModalWithin(QWidget *parent) {
   exec(); // the sheet deletes itself when it closes
 }
 
-void WindowPresets::ShowWithin(QWidget *parent) {
-  setWindowModality(Qt::WindowModal);
-  if (parent && parentWidget() != parent)
-    setParent(parent, windowFlags());
-  show();
-  raise();
-  activateWindow();
-}
-
 // ---- The list
 
 QString WindowPresets::cellText(int row, int column) const {

@@ -30,8 +30,6 @@ public:
 
   // Shows the sheet modally within `parent` (the main window) and returns when it has closed.
   void ShowModalWithin(QWidget *parent);
-  // Shows it within `parent` without waiting (the taskbar menu's opener).
-  void ShowWithin(QWidget *parent);
 
   EditableList *ListBoxPresets = nullptr;
   QPushButton *PushButtonOk = nullptr;
