@@ -236,3 +236,17 @@ TEST_F(OddFiles, HugeWindowPositionsAreBroughtOntoTheScreens) {
       EXPECT_TRUE(v >= desktop.top() - desktop.height() && v <= desktop.top() + 2 * desktop.height()) << v;
   }
 }
+
+TEST_F(OddFiles, LeftoversOfInterruptedSavesAreNotListedAsLists) {
+  for (const char *name : {"Work", "Work.vQMBGH", ".Work.save-a1B2c3", "Client"})
+    put(listsFolder() + QLatin1String(name), "1\n");
+  w->LoadStopwatchesNames();
+  EXPECT_EQ(Globals.nList, 2);
+  QStringList shown;
+  for (int i = 0; i < Globals.nList; ++i)
+    if (QAction *item = w->Edit_StopwatchesItem(i))
+      shown << item->text();
+  EXPECT_EQ(shown, (QStringList{"Client", "Work"}));
+  for (const char *name : {"Work.vQMBGH", ".Work.save-a1B2c3", "Client"})
+    QFile::remove(listsFolder() + QLatin1String(name));
+}
