@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -232,27 +233,30 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
   QString base = QStringLiteral(".") + info.fileName() + kLeftoverMark;
   if (QFile::encodeName(base).size() + 6 > kNameMax)
     base = QStringLiteral(".tocsinet") + kLeftoverMark;
-  QByteArray temporary = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + base) + "XXXXXX";
+  const QByteArray prefix = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + base);
+  // Made with the usual permissions of a new file (the umask applies); one that replaces a file
+  // takes that file's permissions.
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray temporary;
   Descriptor file;
-  file.fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+    temporary = prefix;
+    for (int i = 0; i < 6; ++i)
+      temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    file.fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (file.fd < 0 && errno != EEXIST)
+      return fail(systemError(errno));
+  }
   if (file.fd < 0)
-    return fail(systemError(errno));
+    return fail(systemError(EEXIST));
   auto discard = [&](int code) {
     ::close(file.fd);
     file.fd = -1;
     ::unlink(temporary.constData());
     return fail(systemError(code));
   };
-  // The new file keeps the permissions of the one it replaces; a new one gets the usual ones.
-  mode_t mode = 0666;
-  if (exists) {
-    mode = old.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode &= ~mask;
-  }
-  ::fchmod(file.fd, mode);
+  if (exists)
+    ::fchmod(file.fd, old.st_mode & 07777);
 
   int code = 0;
   if (!writeAll(file.fd, bytes, &code))
