@@ -92,13 +92,16 @@ TEST(Tray, MenuOverTheBusStartsPresetsAndStopEndsTheAttentionRequest) {
   const QString otherWindow =
       run("xdotool", {"search", "--sync", "--name", "^other-program$"}).trimmed().section('\n', 0, 0);
   run("xdotool", {"windowfocus", otherWindow});
-  const platform::DBusMenuLayout *shortOne = findByLabel(panel.menuLayout(), "00:00:02  Short");
+  // The layout outlives the item found in it.
+  const platform::DBusMenuLayout withShort = panel.menuLayout();
+  const platform::DBusMenuLayout *shortOne = findByLabel(withShort, "00:00:02  Short");
   ASSERT_NE(shortOne, nullptr);
   ASSERT_TRUE(panel.click(shortOne->id));
   EXPECT_TRUE(dock.waitFor("urgent", true, 10000)) << program.output().toStdString();
 
   // Stop from the tray menu ends the request.
-  const platform::DBusMenuLayout *stop = findByLabel(panel.menuLayout(), "Stop");
+  const platform::DBusMenuLayout withStop = panel.menuLayout();
+  const platform::DBusMenuLayout *stop = findByLabel(withStop, "Stop");
   ASSERT_NE(stop, nullptr);
   ASSERT_TRUE(panel.click(stop->id));
   EXPECT_TRUE(dock.waitFor("urgent", false, 5000));
