@@ -34,6 +34,7 @@ struct PulseLibrary {
   X(pa_context_set_sink_volume_by_name)                                                                                \
   X(pa_operation_get_state)                                                                                            \
   X(pa_operation_unref)                                                                                                \
+  X(pa_operation_cancel)                                                                                               \
   X(pa_cvolume_avg)                                                                                                    \
   X(pa_cvolume_set)                                                                                                    \
   X(pa_strerror)
@@ -140,13 +141,16 @@ private:
     }
     QElapsedTimer t;
     t.start();
-    while (pa.pa_operation_get_state(op) == PA_OPERATION_RUNNING) {
-      if (!iterate(t)) {
-        fail(QStringLiteral("the sound server does not answer"));
-        break;
-      }
-    }
+    bool answered = true;
+    while (answered && pa.pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+      answered = iterate(t);
+    // The operation holds the connection: it goes first, its callback (whose data lives on the
+    // caller's stack) dropped, so that closing the connection after it frees everything in order.
+    if (!answered)
+      pa.pa_operation_cancel(op);
     pa.pa_operation_unref(op);
+    if (!answered)
+      fail(QStringLiteral("the sound server does not answer"));
   }
 
   // One turn of the main loop, waiting at most what is left of the second.
@@ -251,6 +255,8 @@ void releaseReal() { real().release(); }
 } // namespace
 
 SystemVolume &SystemVolume::current() { return installed ? *installed : real(); }
+
+std::unique_ptr<SystemVolume> SystemVolume::makeReal() { return std::make_unique<PulseVolume>(); }
 
 void SystemVolume::setCurrent(SystemVolume *volume) { installed = volume; }
 

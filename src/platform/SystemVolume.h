@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace platform {
 
 // The system's sound output (the default sink of PulseAudio, which PipeWire also serves): whether
@@ -14,6 +16,9 @@ public:
   virtual void setVolume(double volume) = 0;
 
   static SystemVolume &current();
+  // A connection of its own to the sound server named by the environment at its first call (tests
+  // of the real connection; the program uses current()).
+  static std::unique_ptr<SystemVolume> makeReal();
   static void setCurrent(SystemVolume *volume); // nullptr restores the real one
 };
 
