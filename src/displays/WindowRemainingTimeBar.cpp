@@ -92,6 +92,11 @@ WindowRemainingTimeBar::WindowRemainingTimeBar()
   canvasTicTac_ = make("CanvasTicTac", 205, 14, 18, 18);
   canvasTicTac_->setHelpTag(Localizations::Txt_TickTockOnOff());
   canvasTicTac_->setAccessibleName(Localizations::Txt_TickTockOnOff());
+  canvasTicTac_->setAccessibleKind(platform::Canvas::AccessibleKind::Switch);
+  canvasTicTac_->IsOn = [] {
+    Tocsinet *main = Tocsinet::existing();
+    return main && main->Options_TickTock() && main->Options_TickTock()->isChecked();
+  };
   canvasTicTac_->MouseDown = [this](platform::Canvas &c, int x, int y) { return CanvasTicTac_MouseDown(c, x, y); };
   canvasTicTac_->MouseUp = [this](platform::Canvas &c, int x, int y) { CanvasTicTac_MouseUp(c, x, y); };
 }

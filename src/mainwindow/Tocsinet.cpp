@@ -110,6 +110,8 @@ void Tocsinet::_CreateControls0() {
   using platform::Timer;
 
   regle_ = makeCanvas(QStringLiteral("Regle"), 0, 0, 215, 32);
+  regle_->setAccessibleName(Localizations::Txt_Ruler());
+  regle_->setAccessibleKind(Canvas::AccessibleKind::Slider);
   regle_->MouseEnter = [this](Canvas &c) { Regle_MouseEnter(c); };
   regle_->MouseMove = [this](Canvas &c, int x, int y) { Regle_MouseMove(c, x, y); };
   regle_->MouseUp = [this](Canvas &c, int x, int y) { Regle_MouseUp(c, x, y); };
@@ -175,11 +177,15 @@ void Tocsinet::_CreateControls0() {
 
   canvasHP_ = makeCanvas(QStringLiteral("CanvasHP"), 77, 42, 18, 18);
   canvasHP_->setHelpTag(Localizations::Txt_TickTockOnOff());
+  canvasHP_->setAccessibleKind(Canvas::AccessibleKind::Switch);
+  canvasHP_->IsOn = [this] { return Options_TickTock() && Options_TickTock()->isChecked(); };
   canvasHP_->MouseDown = [this](Canvas &c, int x, int y) { return CanvasHP_MouseDown(c, x, y); };
   canvasHP_->MouseUp = [this](Canvas &c, int x, int y) { CanvasHP_MouseUp(c, x, y); };
   canvasHP_->MouseExit = [this](Canvas &c) { CanvasHP_MouseExit(c); };
 
   canvasLeds_ = makeCanvas(QStringLiteral("CanvasLeds"), 6, 45, 11, 11);
+  // The light's click is the counter's: assistive technologies press the counter.
+  canvasLeds_->setAccessibleKind(Canvas::AccessibleKind::Picture);
   canvasLeds_->MouseDown = [this](Canvas &c, int x, int y) { return CanvasLeds_MouseDown(c, x, y); };
   canvasLeds_->MouseUp = [this](Canvas &c, int x, int y) { CanvasLeds_MouseUp(c, x, y); };
 

@@ -23,7 +23,9 @@ public:
   const QImage &image() const { return image_; }
   void Refresh() { update(); }
   void Update() { repaint(); }
-  void setHelpTag(const QString &text) { setToolTip(text); }
+  // The help tag shows as the tool tip; assistive technologies read it as the description, and as the
+  // name of a canvas that was given no accessible name of its own.
+  void setHelpTag(const QString &text);
   QString HelpTag() const { return toolTip(); }
   // Fills the backing image with the given colour (transparent by default).
   void clear(QColor colour = Qt::transparent);
@@ -36,6 +38,19 @@ public:
   std::function<void(Canvas &)> MouseExit;
   // Whether the press being handled was a contextual click (right button or Ctrl-click).
   bool contextualPress() const { return contextual_; }
+
+  // How assistive technologies (AT-SPI) see the canvas. Automatic: a button when it handles presses,
+  // else a picture. A switch is an on/off control whose state IsOn answers; a slider is only read.
+  enum class AccessibleKind { Automatic, Picture, Button, Switch, Slider };
+  void setAccessibleKind(AccessibleKind kind) { accessibleKind_ = kind; }
+  AccessibleKind accessibleKind() const;
+  std::function<bool()> IsOn;
+  // Whether the canvas offers a press to assistive technologies.
+  bool pressable() const;
+  // Presses the canvas as a left click at its centre does: MouseDown, then MouseUp when the canvas
+  // wanted the release. Nothing happens where a click could not land (hidden, disabled, or a modal
+  // window in the way).
+  void press();
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -52,6 +67,7 @@ private:
   QImage image_;
   bool tracking_ = false; // MouseDown answered true: drags and the release are delivered
   bool contextual_ = false;
+  AccessibleKind accessibleKind_ = AccessibleKind::Automatic;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 // The stopwatch window in the real program: a stopwatch started and stopped with the face's buttons
-// brings up the window with the run's description open for typing; OK records the line in the
-// list file. Ctrl+Shift+S opens the window on the current list; its Copy button puts the heading,
+// (pressed by name over the accessibility bus) brings up the window with the run's description open
+// for typing; OK records the line in the list file. Ctrl+Shift+S opens the window on the current list; its Copy button puts the heading,
 // the rows and the totals on the clipboard. The window is looked at in the three languages.
 #include "support/Accessibility.h"
 #include "support/ProgramSession.h"
@@ -14,12 +14,8 @@
 
 using testing_support::AccessibilityBus;
 using testing_support::ProgramUnderTest;
-using testing_support::run;
 
 namespace {
-
-const QPoint kStartStopwatch(143 + 10, 40 + 10);
-const QPoint kStop(187 + 10, 40 + 10);
 
 class StopwatchWindowOnScreen : public ::testing::Test {
 protected:
@@ -31,19 +27,11 @@ protected:
     ASSERT_TRUE(program.start());
     window = testing_support::waitForMainWindow(program);
     ASSERT_NE(window, 0u) << program.output().toStdString();
-    QThread::msleep(600);
-    const QRect geo = program.windowGeometry(window);
-    face = QRect(geo.left(), geo.bottom() - 84 + 1, 215, 84);
   }
   void TearDown() override {
     if (window) {
       EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
     }
-  }
-  void clickAt(QPoint p) {
-    run("xdotool", {"mousemove", QString::number(face.left() + p.x()), QString::number(face.top() + p.y()), "click",
-                    "1"});
-    run("xdotool", {"mousemove", "5", "5"});
   }
   QString listFile(const QString &name = QStringLiteral("Default list")) const {
     return program.configHome() + "/Tocsinet/Stopwatches/" + name;
@@ -70,24 +58,26 @@ protected:
 
   ProgramUnderTest program;
   qulonglong window = 0;
-  QRect face;
 };
 
 } // namespace
 
 TEST_F(StopwatchWindowOnScreen, AStoppedStopwatchIsRecordedWithTheDescriptionTyped) {
   start("en_US.UTF-8");
-  clickAt(kStartStopwatch);
+  const AccessibilityBus bus;
+  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
+  const auto startStopwatch = bus.find("Tocsinet", "Start stopwatch", "push button");
+  const auto stop = bus.find("Tocsinet", "Stop", "push button");
+  ASSERT_TRUE(startStopwatch.isValid() && stop.isValid());
+  ASSERT_TRUE(bus.doAction(startStopwatch));
   QThread::msleep(2300);
-  clickAt(kStop);
+  ASSERT_TRUE(bus.doAction(stop));
   const qulonglong dialog = testing_support::waitForDialog(program, 10000);
   ASSERT_NE(dialog, 0u) << program.output().toStdString();
   // The run's description is open for typing.
   testing_support::typeKeys(dialog, {"C", "a", "l", "l", "space", "A", "C", "M", "E", "Return"});
   screenshot(dialog, "stopwatch-window-recorded-en");
 
-  const AccessibilityBus bus;
-  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
   const auto ok = bus.find("Tocsinet", "OK", "push button");
   ASSERT_TRUE(ok.isValid());
   ASSERT_TRUE(bus.doAction(ok));
