@@ -131,6 +131,8 @@ void WindowFullScreen::makeControls() {
 
   canvasTextTimer_ = canvas("CanvasTextTimer", QRect(20, 55, 984, 206));
   canvasTextTimer_->setAccessibleName(Localizations::MenuEdit_SetTime());
+  // Dragged like the ruler: read, not pressed.
+  canvasTextTimer_->setAccessibleKind(C::AccessibleKind::Slider);
   canvasTextTimer_->MouseMove = [this](C &c, int x, int y) { CanvasTextTimer_MouseMove(c, x, y); };
   canvasTextTimer_->MouseEnter = [this](C &c) { CanvasTextTimer_MouseEnter(c); };
   canvasTextTimer_->MouseDrag = [this](C &c, int x, int y) { CanvasTextTimer_MouseDrag(c, x, y); };

@@ -56,7 +56,7 @@ protected:
   // Waits until the main window's list-name strip shows the text (its accessible name follows
   // what it shows), or the time is up.
   bool stripShows(const AccessibilityBus &bus, const QString &text, int timeoutMs) const {
-    return bus.find("Tocsinet", text, "filler", timeoutMs).isValid();
+    return bus.find("Tocsinet", text, "push button", timeoutMs).isValid();
   }
 
   ProgramUnderTest program;

@@ -1,5 +1,6 @@
 // The window's canvases as assistive technologies see them: named by their help tags, with a role,
 // and pressed through their accessible action exactly as a click at their centre presses them.
+#include "displays/WindowFullScreen.h"
 #include "mainwindow/InputFixture.h"
 
 #include <QAccessible>
@@ -131,4 +132,16 @@ TEST_F(AccessibleControls, NoPressWhereAClickCouldNotLand) {
   w->show();
   pressAccessibly(w->Start1());
   EXPECT_EQ(w->Etat, Tocsinet::StopwatchRunning);
+}
+
+TEST_F(AccessibleControls, TheFullScreenWindowsButtonsArePressedAndItsCounterIsOnlyRead) {
+  w->ToggleFullScreen();
+  WindowFullScreen *fs = WindowFullScreen::existing();
+  ASSERT_NE(fs, nullptr);
+  EXPECT_EQ(nameOf(fs->Start1()), QStringLiteral("Start stopwatch"));
+  EXPECT_EQ(accessible(fs->CanvasTextTimer())->role(), QAccessible::Slider);
+  EXPECT_TRUE(actionsOf(fs->CanvasTextTimer()).isEmpty()) << "a press would set a length from the middle";
+  pressAccessibly(fs->Start1());
+  EXPECT_EQ(w->Etat, Tocsinet::StopwatchRunning);
+  w->ToggleFullScreen();
 }
