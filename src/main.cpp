@@ -2,6 +2,7 @@
 #include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/ScriptingBus.h"
 
@@ -26,9 +27,11 @@ int main(int argc, char **argv) {
     platform::ScriptingBus::stop();
     Tocsinet::destroyInstance();
     Menu::destroyInstance();
-    // The alarm sound, window groups and other objects the globals hold belong to the media and
-    // window frameworks: they go while the application object still stands.
+    // The alarm sound, the program's own sounds, window groups and other objects the globals hold
+    // belong to the media and window frameworks: they go while the application object and the
+    // frameworks still stand, whatever order the frameworks' own clean-up takes.
     resetGlobals();
+    Catalogue::unloadAll();
   }
   return status;
 }
