@@ -98,9 +98,13 @@ bool App::_Edit_StopwatchesItem_Action(int index) {
   }
   Tocsinet::ClickSound();
   const QAction *item = Menu::Edit_StopwatchesItem(index);
-  if (!item || Menu::info(item).role != MenuItemInfo::EditItem) {
-    // Choosing another list comes with the list files' own commands.
-    platform::Beep();
+  if (!item)
+    return false;
+  if (Menu::info(item).role != MenuItemInfo::EditItem) {
+    // A list of the submenu, found by its place (never by its caption): it becomes the current list,
+    // the list left saved first.
+    if (index < 0 || index >= main.StopwatchesMenuNames.size() || !main.SwitchStopwatchesList(main.StopwatchesMenuNames[index]))
+      platform::Beep();
     return false;
   }
   Globals.SheetWindowOpen = true;

@@ -176,6 +176,11 @@ struct GlobalsData {
   std::shared_ptr<platform::WindowGroup> WindowTocsinetNormal;
   std::shared_ptr<Sleeping> WakeNotifier;
 
+  // The program's data files that failed this run (see DataFiles.h): files that exist but could not
+  // be read, which are never written over, and files whose failure the user has been told of.
+  QStringList UnreadableFiles;
+  QStringList FilesReported;
+
   // The user domain constant of the original folder lookups; kept for callers that set and read it.
   int kUserDomain = 0;
 };

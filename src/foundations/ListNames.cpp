@@ -9,3 +9,15 @@ bool isValidListName(const QString &name) {
   }
   return true;
 }
+
+bool sameListName(const QString &a, const QString &b) {
+  return a.normalized(QString::NormalizationForm_C)
+             .compare(b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
+}
+
+QString asField(QString text) {
+  for (QChar &c : text)
+    if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+      c = QLatin1Char(' ');
+  return text;
+}

@@ -418,6 +418,10 @@ QString Txt_FileExists() {
   //% "An item with this name already exists./%Please, choose another name."
   return text(QT_TRID_NOOP("Localizations.Txt_FileExists"), "An item with this name already exists./%Please, choose another name.");
 }
+QString Txt_InvalidName() {
+  //% "This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long."
+  return text(QT_TRID_NOOP("Localizations.Txt_InvalidName"), "This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long.");
+}
 QString Txt_CanNotDeleteFirstLine() {
   //% "You can't delete the first line."
   return text(QT_TRID_NOOP("Localizations.Txt_CanNotDeleteFirstLine"), "You can't delete the first line.");

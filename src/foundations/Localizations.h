@@ -113,6 +113,7 @@ QString Txt_NoConnect();
 QString Txt_RemoteDriverNotFound();
 QString Txt_HelpNotFound();
 QString Txt_FileExists(); // composite
+QString Txt_InvalidName(); // composite
 QString Txt_CanNotDeleteFirstLine();
 QString Txt_FolderDoesNotExist();
 QString Txt_LocateStopwatchesList();

@@ -1,5 +1,7 @@
 #include "foundations/TextNumbers.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <algorithm>
 #include <cmath>
@@ -83,6 +85,34 @@ int clampedInt(QStringView text, int lo, int hi, int none) {
   if (!ok || std::isnan(v))
     return none;
   return int(std::trunc(std::clamp(v, double(lo), double(hi))));
+}
+
+double amount(QStringView text) {
+  QString digits;
+  for (const QChar c : text) {
+    if (c.isSpace() || c == u'\'' || c == QChar(0x2019))
+      continue;
+    digits.append(c);
+  }
+  const qsizetype comma = digits.lastIndexOf(u',');
+  const qsizetype point = digits.lastIndexOf(u'.');
+  QChar decimal = u'.';
+  if (comma >= 0 && point >= 0) {
+    decimal = comma > point ? u',' : u'.';
+  } else if (comma >= 0) {
+    const bool once = digits.count(u',') == 1;
+    qsizetype after = 0;
+    while (comma + 1 + after < digits.size() && digits[comma + 1 + after].isDigit())
+      ++after;
+    const bool grouping = !once || (after == 3 && QLocale().decimalPoint() != QStringLiteral(","));
+    decimal = grouping ? u'.' : u',';
+  } else if (digits.count(u'.') > 1) {
+    decimal = u',';
+  }
+  const QChar group = decimal == u'.' ? u',' : u'.';
+  digits.remove(group);
+  digits.replace(decimal, u'.');
+  return val(digits);
 }
 
 QString formatDouble(double value) {

@@ -23,6 +23,13 @@ int clampedInt(QStringView text, int lo, int hi, int none = 0);
 // Seconds of a stopwatch line: 0 to 99:59:59.
 constexpr double kMaxLineSeconds = 359999;
 
+// An amount (a price per hour) as stored now ("1250.00", C locale) or by earlier versions in the
+// user's number format ("1250,00", "1 250,00", "1.250,00", "1,250.00"): blanks and apostrophes are
+// grouping; of "." and ",", the last one is the decimal point when both occur, and one that occurs
+// several times is grouping. A lone "," followed by exactly three digits is read as the user's
+// locale reads it. A text that does not start with a number gives 0.
+double amount(QStringView text);
+
 // A double as the shortest decimal text that reads back to the same number, in the C locale and
 // never with an exponent ("3", "0.1", "-12.5").
 QString formatDouble(double value);

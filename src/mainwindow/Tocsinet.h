@@ -226,11 +226,9 @@ public:
   void LoadStopwatchesLines(const QString &file);
   void UpdateHelpTags();
   void VerifyDefaultFolders();
-  void SaveStopwatchesLines(const QString &file);
+  bool SaveStopwatchesLines(const QString &file);
   // The rate number a text names: 1 when it names none of a table of that many rates.
   static int RateNumber(const QString &text, int rates);
-  // A stopwatch line as read, with seconds outside 0 to 359999 brought within them.
-  static QString ClampedStopwatchLine(const QString &line);
   bool SaveUserPresets(const QString &file);
   void InitStatusItem();
   void DrawJauge();
@@ -618,6 +616,35 @@ public:
   QAction *File_CloseWindow();
   // Binds Edit > Copy to this window's own handler and installs its enabling event.
   void AddMenuHandlers();
+
+  // ---- Stopwatch-list and preset helpers (TocsinetLists.cpp)
+  // LoadUserPresets reads the presets file into Globals.Preset (a missing file gets the five
+  // defaults, InitPresetsList; an unreadable one gives none and is never written over) and rebuilds
+  // the Preset Time submenu. SaveUserPresets writes Globals.Preset and answers whether it did
+  // (a failure is told to the user once).
+  // Rebuilds the Edit > Preset Time submenu from Globals.Preset (PresetLines.h); with showLength,
+  // item 0 shows the current length mDelai.
+  void BuildPresetsMenu(bool showLength);
+  // LoadStopwatchesLines makes the list in `file` (the current list's file, stopwatchListFile())
+  // the list in memory: Globals.StopwatchesLine, Globals.HRByDefault, Globals.TotalRezudev, and
+  // Globals.StopwatchesListIndex -1. A missing file is written as an empty list and read back once
+  // (mayCreate false: not written); an unreadable one gives an empty list, is told once and never
+  // written over. Nothing changes while the stopwatch-list folder is missing.
+  void LoadStopwatchesLines(const QString &file, bool mayCreate);
+  // SaveStopwatchesLines writes Globals.HRByDefault and Globals.StopwatchesLine into `file` and
+  // answers whether it did; a failure (the folder or the file) is told to the user once, and the
+  // lines stay in memory. No step that would drop them may follow a false answer.
+  // Rebuilds the Edit > Stopwatches List submenu; a missing folder is located first (mayLocate) or
+  // leaves the submenu as it was.
+  void LoadStopwatchesNames(bool mayLocate);
+  // The list names of the submenu's items 0 to Globals.nList - 1, in order, as LoadStopwatchesNames
+  // showed them: a handler takes the list of an item from here, never from its caption.
+  QStringList StopwatchesMenuNames;
+  // Makes the list `name` current, as the Stopwatches List submenu and scripts ask: the name passes
+  // the name validator (else the beep and a message), the current list is saved first (no switch
+  // when that fails and the list holds lines), the list of that name (found without regard to
+  // letter case, created when new) is read, and the submenu is rebuilt. Answers whether it switched.
+  bool SwitchStopwatchesList(const QString &name);
 
   // ---- Speech and set-time helpers
   // Shows the full-screen counter on its chosen screen, with FullScreen and the menu's check mark on.

@@ -20,6 +20,8 @@
 #include "platform/Sound.h"
 #include "platform/Speech.h"
 #include "platform/System.h"
+#include "stopwatches/ListFolder.h"
+#include "stopwatches/StopwatchLines.h"
 #include "stopwatches/StopwatchSheet.h"
 
 #include <QAction>
@@ -38,14 +40,6 @@ bool isChecked(const QAction *item) { return item && item->isChecked(); }
 // The extensions tried after a step's bare sound name, when the set-up has not given them.
 const QStringList kSoundExtensions = {QStringLiteral(".aif"), QStringLiteral(".aiff"), QStringLiteral(".sfil"),
                                       QStringLiteral(".wav"), QStringLiteral(".mp3")};
-
-// A text taken into a stopwatch line: its field and line separators become blanks.
-QString asField(QString text) {
-  for (QChar &c : text)
-    if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-      c = QLatin1Char(' ');
-  return text;
-}
 
 } // namespace
 
@@ -258,13 +252,11 @@ bool Tocsinet::AlarmSequenceStep(quint64 generation) {
 
   // The step as a line of the current stopwatch list, saved at once.
   if (ended.value(4).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
-    const QStringList fields = {vxMethodes::FormatDate(StartDate),
-                                vxMethodes::FormatTime(StartDate),
-                                vxMethodes::FormatTotalSeconds(TextNumbers::val(ended.value(3))),
-                                asField(ended.value(1)),
-                                TextNumbers::formatDouble(RealTime),
-                                QStringLiteral("1")};
-    Globals.StopwatchesLine.append(fields.join(QLatin1Char('\t')));
+    Globals.StopwatchesLine.append(
+        StopwatchLines::line({vxMethodes::FormatDate(StartDate), vxMethodes::FormatTime(StartDate),
+                              vxMethodes::FormatTotalSeconds(TextNumbers::val(ended.value(3))), ended.value(1),
+                              TextNumbers::formatDouble(RealTime), QStringLiteral("1")}));
+    Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
     SaveStopwatchesLines(stopwatchListFile());
   }
 

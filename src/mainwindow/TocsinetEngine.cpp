@@ -14,18 +14,21 @@
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/MusicPlayerVolume.h"
 #include "platform/Clock.h"
-#include "platform/Folders.h"
 #include "platform/FrontProgram.h"
 #include "platform/Notifications.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
 #include "platform/SystemVolume.h"
 #include "platform/WindowGroup.h"
+#include "presets/PresetLines.h"
+#include "stopwatches/ListFolder.h"
+#include "stopwatches/StopwatchLines.h"
 #include "stopwatches/StopwatchSheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
@@ -275,7 +278,7 @@ void Tocsinet::mStart(bool chrono) {
 
     RestoreItunesVolume();
     vxMethodes::Pause(20, false);
-    LoadUserPresets(platform::Folders::preferences() + QStringLiteral("User Presets"));
+    LoadUserPresets(PresetLines::file());
     if (isChecked(Options_TickTock()) && ticTac)
       ticTac->PlayLooping();
     DrawIcone();
@@ -523,8 +526,6 @@ void Tocsinet::mStop(const QString &comment) {
       mPause(true);
 
     const QDateTime start = WallDateOf(StartTime - TimePause);
-    const QStringList prices = Globals.HourlyRatesPrices.split(QLatin1Char('\t'));
-    auto priceOfRate = [&prices](int rate) { return TextNumbers::val(prices.value(rate - 1)); };
     const bool continued = Globals.StopwatchContinue && LastStopwatchesListIndex >= 0 &&
                            LastStopwatchesListIndex < Globals.StopwatchesLine.size();
     QStringList fields;
@@ -534,7 +535,7 @@ void Tocsinet::mStop(const QString &comment) {
       while (fields.size() < 6)
         fields.append(QString());
       StopwatchComment = fields[3];
-      Globals.HRP = priceOfRate(RateNumber(fields[5], int(prices.size())));
+      Globals.HRP = StopwatchLines::price(TextNumbers::clampedInt(fields[5], 0, std::numeric_limits<int>::max()));
     } else {
       Globals.StopwatchesListSortedColumn = 0;
       Globals.StopwatchesListColumnSortDirection = 1;
@@ -544,7 +545,7 @@ void Tocsinet::mStop(const QString &comment) {
                 QString::number(Globals.HRByDefault)};
       StopwatchComment = comment;
       // The new line takes the list's default rate; so does the running cost.
-      Globals.HRP = priceOfRate(Globals.HRByDefault);
+      Globals.HRP = StopwatchLines::price(Globals.HRByDefault);
       LastStopwatchesListIndex = int(Globals.StopwatchesLine.size()) - 1;
       Globals.StopwatchesListIndex = LastStopwatchesListIndex;
     }
@@ -552,7 +553,8 @@ void Tocsinet::mStop(const QString &comment) {
     fields[2] = vxMethodes::FormatTotalSeconds(counted);
     fields[3] = StopwatchComment;
     fields[4] = CountDownTimeCarried ? TextNumbers::formatDouble(counted) : QString::number(Reste);
-    Globals.StopwatchesLine[LastStopwatchesListIndex] = fields.mid(0, 6).join(QLatin1Char('\t'));
+    Globals.StopwatchesLine[LastStopwatchesListIndex] = StopwatchLines::line(fields);
+    Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
 
     if (Globals.DoNotShowStopwatchesListName || Globals.RemoteListening) {
       // Not shown to the user: the line is saved at once, and the stop is final.

@@ -1,22 +1,26 @@
-// Stopwatch-list and preset files of the main window, and the status item. These are the plain file
-// operations the set-up and the engine need; the list and preset windows build on them.
+// The main window's stopwatch-list and preset operations: the presets file and the Edit > Preset
+// Time submenu, the program's folders, the stopwatch-list folder and the Edit > Stopwatches List
+// submenu, and the current stopwatch list between its file and memory. The list and preset windows
+// build on them.
 #include "mainwindow/Tocsinet.h"
 
 #include "app/Menu.h"
 #include "desktop/vxStatusItem.h"
+#include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
+#include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
-#include "foundations/TextFile.h"
-#include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
+#include "platform/FolderChooser.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
+#include "presets/PresetLines.h"
+#include "stopwatches/ListFolder.h"
+#include "stopwatches/StopwatchLines.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-
-#include <limits>
 
 namespace {
 
@@ -25,13 +29,19 @@ const QString kListItems = QStringLiteral("Edit_StopwatchesItem");
 
 QString defaultListsFolder() { return platform::Folders::preferences() + QStringLiteral("Stopwatches/"); }
 
-// Writes a file of the program and says once per file in the system log when it could not.
-bool write(const QString &file, const QStringList &lines) {
-  QString error;
-  if (TextFile::writeLines(file, lines, &error))
-    return true;
-  TextFile::reportOnce(file, QStringLiteral("Not saved: %1").arg(error));
-  return false;
+bool sameFolder(const QString &a, const QString &b) {
+  return !a.isEmpty() && !b.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+// The nearest folder that exists at or above a path, for the folder chooser to open at.
+QString nearestFolder(QString path) {
+  while (!path.isEmpty() && !QFileInfo(path).isDir()) {
+    const QString parent = QFileInfo(QDir::cleanPath(path)).path();
+    if (parent == path || parent == QLatin1String("."))
+      return {};
+    path = parent;
+  }
+  return path;
 }
 
 } // namespace
@@ -39,141 +49,191 @@ bool write(const QString &file, const QStringList &lines) {
 // ---- Presets
 
 void Tocsinet::LoadUserPresets(const QString &file) {
+  Globals.Preset.clear();
   QStringList lines;
-  const TextFile::ReadStatus status = TextFile::readLines(file, lines);
-  if (status == TextFile::ReadStatus::Missing) {
+  if (DataFiles::read(file, lines) == TextFile::ReadStatus::Missing) {
     InitPresetsList();
     return;
   }
-  Globals.Preset.clear();
-  for (const QString &line : std::as_const(lines))
-    if (!line.trimmed().isEmpty())
-      Globals.Preset.append(line);
+  // An unreadable file gives no preset (and is never written over); every line of a readable one
+  // is a preset, an empty line an empty preset.
+  Globals.Preset = lines;
+  BuildPresetsMenu(!Globals.ModeSequence);
+}
 
-  // The menu keeps its first item, the current length, which it is found by; while a sequence runs
-  // that item keeps showing the step's length.
+void Tocsinet::InitPresetsList() {
+  Globals.Preset = PresetLines::defaults();
+  BuildPresetsMenu(true);
+  const QString file = PresetLines::file();
+  // Read back only what was written: a file that could not be written would come here again.
+  if (SaveUserPresets(file) && QFileInfo::exists(file))
+    LoadUserPresets(file);
+}
+
+bool Tocsinet::SaveUserPresets(const QString &file) {
+  // The presets file lives in the program's own folder, made again when it has gone.
+  QDir().mkpath(QFileInfo(file).path());
+  return DataFiles::write(file, PresetLines::compose(Globals.Preset));
+}
+
+void Tocsinet::BuildPresetsMenu(bool showLength) {
+  // The menu keeps its first item, the current length, by which it is found; while a sequence runs
+  // that item keeps showing what it showed.
   Menu &menu = Menu::instance();
   menu.clearFrom(kPresetItems, 1);
-  if (QAction *length = Edit_PresetsItem(0); length && !Globals.ModeSequence)
+  if (QAction *length = Edit_PresetsItem(0); length && showLength)
     length->setText(vxMethodes::FormatTotalSeconds(mDelai));
   menu.append(kPresetItems, QStringLiteral("-"));
-  for (const QString &preset : std::as_const(Globals.Preset)) {
-    const QStringList fields = preset.split(QLatin1Char('\t'));
-    menu.append(kPresetItems, fields.value(0) + QStringLiteral("  ") + fields.value(1));
-  }
-  menu.append(kPresetItems, QStringLiteral("-"));
-  if (QAction *edit = menu.append(kPresetItems, Localizations::Txt_Edit(), MenuItemInfo::EditItem))
-    menu.setShortcut(edit, Menu::translateShortcut(QStringLiteral("Shift-Command-P")));
+  for (const QString &preset : std::as_const(Globals.Preset))
+    menu.append(kPresetItems, PresetLines::menuText(preset));
+  if (!Globals.Preset.isEmpty())
+    menu.append(kPresetItems, QStringLiteral("-"));
+  // No shortcut: Ctrl+Shift+P belongs to Set Time.
+  menu.append(kPresetItems, Localizations::Txt_Edit(), MenuItemInfo::EditItem);
   if (Globals.ShowStatusItem && vxStatusItem::Exists())
     vxStatusItem::AddSubMenuPresets();
 }
 
-void Tocsinet::InitPresetsList() {
-  Globals.Preset = {QStringLiteral("00:03:00"), QStringLiteral("00:05:00"), QStringLiteral("00:10:00"),
-                    QStringLiteral("00:15:00"), QStringLiteral("00:30:00")};
-  const QString file = platform::Folders::preferences() + QStringLiteral("User Presets");
-  SaveUserPresets(file);
-  // Read back only what was written: a file that could not be written would come here again.
-  if (QFileInfo::exists(file))
-    LoadUserPresets(file);
-}
-
-bool Tocsinet::SaveUserPresets(const QString &file) { return write(file, Globals.Preset); }
-
-// ---- Stopwatch lists
+// ---- Folders
 
 void Tocsinet::VerifyDefaultFolders() {
+  // A folder that cannot be created is not reported here: what needs it says so when it fails.
   const QString folder = platform::Folders::preferences();
   QDir().mkpath(folder);
-  if (Globals.StopwatchesDataLocation == defaultListsFolder())
+  if (sameFolder(Globals.StopwatchesDataLocation, defaultListsFolder()))
     QDir().mkpath(defaultListsFolder());
   QDir().mkpath(folder + QStringLiteral("Sequences"));
 }
 
-void Tocsinet::LoadStopwatchesNames() {
-  VerifyDefaultFolders();
-  // A folder that has gone is asked for by the set-up (LocateStopwatchesList); the menu waits.
-  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
+void Tocsinet::LocateStopwatchesList() {
+  vxMethodes::vxDialogBox(Localizations::Txt_FolderDoesNotExist(), Localizations::Txt_LocateStopwatchesList(),
+                          Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
+  const QString old = Globals.StopwatchesDataLocation;
+  const QString chosen =
+      platform::FolderChooser::current().choose(this, Localizations::Txt_StopwatchesLocation(), nearestFolder(old));
+  if (!chosen.isEmpty() && QFileInfo(chosen).isDir()) {
+    Globals.StopwatchesDataLocation = ListFolder(chosen).path();
+    // Lists already in the chosen folder are kept: nothing there is written over.
+    if (!sameFolder(old, chosen) && QFileInfo(old).isDir())
+      copyFolderItems(old, chosen);
     return;
-  // The menu keeps its first item, which it is found by: the first list, or the current one while
+  }
+  // The default folder itself is made by the next VerifyDefaultFolders.
+  Globals.StopwatchesDataLocation = defaultListsFolder();
+  vxMethodes::vxDialogBox(QString(), Localizations::Txt_DefaultLocationRestored(), Localizations::Txt_Ok(), QString(),
+                          QString(), vxMethodes::IconCaution);
+}
+
+// ---- The Edit > Stopwatches List submenu
+
+void Tocsinet::LoadStopwatchesNames() { LoadStopwatchesNames(true); }
+
+void Tocsinet::LoadStopwatchesNames(bool mayLocate) {
+  VerifyDefaultFolders();
+  const ListFolder folder = ListFolder::stopwatches();
+  // Before the preferences are read there is no folder to look for.
+  if (folder.path().isEmpty())
+    return;
+  if (!folder.exists()) {
+    // Located once; a folder still missing leaves the submenu as it was.
+    if (mayLocate) {
+      LocateStopwatchesList();
+      LoadStopwatchesNames(false);
+    }
+    return;
+  }
+  // The menu keeps its first item, by which it is found: the first list, or the current one while
   // the folder holds none yet.
   Menu &menu = Menu::instance();
   menu.clearFrom(kListItems, 1);
-  // Temporary copies left by an interrupted save are no lists.
-  const QStringList names = TextFile::userFileNames(Globals.StopwatchesDataLocation);
-  Globals.cList = 0;
-  for (int i = 0; i < qMax(1, int(names.size())); ++i) {
-    const QString name = names.value(i, Globals.StopwatchesListName);
-    QAction *item = i == 0 ? Edit_StopwatchesItem(0) : menu.append(kListItems, name);
+  QStringList names = folder.names();
+  if (names.isEmpty())
+    names = {Globals.StopwatchesListName};
+  const QString current = folder.spelling(Globals.StopwatchesListName);
+  for (int i = 0; i < names.size(); ++i) {
+    QAction *item = i == 0 ? Edit_StopwatchesItem(0) : menu.append(kListItems, names[i]);
     if (!item)
       continue;
-    item->setText(name);
-    if (i < 9)
-      menu.setShortcut(item, Menu::translateShortcut(QStringLiteral("Shift-Control-%1").arg(i + 1)));
-    item->setChecked(name.compare(Globals.StopwatchesListName, Qt::CaseInsensitive) == 0);
+    item->setText(QString(names[i]).replace(u'&', QStringLiteral("&&")));
+    menu.setShortcut(item,
+                     i < 9 ? Menu::translateShortcut(QStringLiteral("Shift-Control-%1").arg(i + 1)) : QKeySequence());
+    item->setChecked(names[i] == current);
     if (item->isChecked())
       Globals.cList = i;
   }
   Globals.nList = int(names.size());
+  StopwatchesMenuNames = names;
   menu.append(kListItems, QStringLiteral("-"));
   if (QAction *edit = menu.append(kListItems, Localizations::Txt_Edit(), MenuItemInfo::EditItem))
     menu.setShortcut(edit, Menu::translateShortcut(QStringLiteral("Shift-Command-S")));
 }
 
-void Tocsinet::LoadStopwatchesLines(const QString &file) {
-  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
+// ---- The current stopwatch list
+
+void Tocsinet::LoadStopwatchesLines(const QString &file) { LoadStopwatchesLines(file, true); }
+
+void Tocsinet::LoadStopwatchesLines(const QString &file, bool mayCreate) {
+  if (!ListFolder::stopwatches().exists())
     return;
-  QStringList lines;
-  if (TextFile::readLines(file, lines) == TextFile::ReadStatus::Missing) {
-    Globals.HRByDefault = 1;
-    Globals.StopwatchesLine.clear();
-    SaveStopwatchesLines(file);
-  }
-  // The first line names the list's default hourly rate; one that names no rate means the first.
-  Globals.HRByDefault = Tocsinet::RateNumber(lines.value(0), int(Globals.HRD.size()));
-  Globals.StopwatchesLine.clear();
   Globals.TotalRezudev = 0;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    if (lines[i].trimmed().isEmpty())
-      continue;
-    Globals.StopwatchesLine.append(ClampedStopwatchLine(lines[i]));
-    Globals.TotalRezudev += TextNumbers::val(Globals.StopwatchesLine.last().section(QLatin1Char('\t'), 4, 4));
+  QStringList fileLines;
+  switch (DataFiles::read(file, fileLines)) {
+  case TextFile::ReadStatus::Ok: {
+    const StopwatchLines::ListFile list = StopwatchLines::parse(fileLines, int(Globals.HRD.size()));
+    Globals.HRByDefault = list.defaultRate;
+    Globals.StopwatchesLine = list.lines;
+    break;
   }
+  case TextFile::ReadStatus::Unreadable:
+    // Told once; the file is never written over, and the default rate stays as it was.
+    Globals.StopwatchesLine.clear();
+    break;
+  case TextFile::ReadStatus::Missing:
+    // A new list: written empty under its name with the current default rate, then read back once.
+    Globals.StopwatchesLine.clear();
+    if (mayCreate && SaveStopwatchesLines(file)) {
+      LoadStopwatchesLines(file, false);
+      return;
+    }
+    break;
+  }
+  Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
   UpdateHelpTags();
   Globals.StopwatchesListIndex = -1;
 }
 
-int Tocsinet::RateNumber(const QString &text, int rates) {
-  const int rate = TextNumbers::clampedInt(text, 0, std::numeric_limits<int>::max());
-  return rate >= 1 && rate <= rates ? rate : 1;
+bool Tocsinet::SaveStopwatchesLines(const QString &file) {
+  const ListFolder folder = ListFolder::stopwatches();
+  // Before the preferences are read there is no list to save.
+  if (folder.path().isEmpty())
+    return false;
+  if (!folder.exists()) {
+    DataFiles::reportNotSaved(file.isEmpty() ? folder.path() : file,
+                              QStringLiteral("%1: the folder does not exist").arg(folder.path()));
+    return false;
+  }
+  if (file.isEmpty()) {
+    platform::DebugLog(QStringLiteral("A stopwatch list without a valid name is not saved."));
+    return false;
+  }
+  return DataFiles::write(file, StopwatchLines::compose(Globals.HRByDefault, Globals.StopwatchesLine));
 }
 
-QString Tocsinet::ClampedStopwatchLine(const QString &line) {
-  // Seconds beyond 99:59:59, below zero or not a number (a damaged or hand-edited file) would
-  // overflow the totals and their formatting: the field gets the number it is counted as.
-  const QString seconds = line.section(QLatin1Char('\t'), 4, 4);
-  bool ok = false;
-  const double value = TextNumbers::val(seconds, &ok);
-  if (!ok || (value >= 0 && value <= TextNumbers::kMaxLineSeconds))
-    return line;
-  QStringList fields = line.split(QLatin1Char('\t'));
-  fields[4] = TextNumbers::formatDouble(TextNumbers::clamped(seconds, 0, TextNumbers::kMaxLineSeconds));
-  return fields.join(QLatin1Char('\t'));
+bool Tocsinet::SwitchStopwatchesList(const QString &name) {
+  if (!isValidListName(name)) {
+    tellNameRefused(ListFolder::NameCheck::Invalid);
+    return false;
+  }
+  // What the list in memory holds is never dropped: a list that could not be saved stays current.
+  if (!SaveStopwatchesLines(stopwatchListFile()) && !Globals.StopwatchesLine.isEmpty())
+    return false;
+  Globals.StopwatchesListName = ListFolder::stopwatches().spelling(name);
+  LoadStopwatchesLines(stopwatchListFile());
+  LoadStopwatchesNames();
+  return true;
 }
 
-void Tocsinet::SaveStopwatchesLines(const QString &file) {
-  if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
-    return;
-  write(file, QStringList{QString::number(Globals.HRByDefault)} + Globals.StopwatchesLine);
-}
-
-void Tocsinet::LocateStopwatchesList() {
-  // Without the folder chooser of the preferences window, the lists go back to their default place,
-  // and the user is told.
-  vxMethodes::vxDialogBox(Localizations::Txt_FolderDoesNotExist(), Localizations::Txt_DefaultLocationRestored(),
-                          Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
-  Globals.StopwatchesDataLocation = defaultListsFolder();
-}
+int Tocsinet::RateNumber(const QString &text, int rates) { return StopwatchLines::rateNumber(text, rates); }
 
 // ---- Status item
 

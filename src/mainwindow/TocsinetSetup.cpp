@@ -25,6 +25,9 @@
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
 #include "preferences/WindowPrefs.h"
+#include "presets/PresetLines.h"
+#include "stopwatches/ListFolder.h"
+#include "stopwatches/StopwatchLines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,19 +198,25 @@ void Tocsinet::Initialisation() {
   // drawings here are made into pictures that the first paint copies: there is nothing to wait for,
   // and the wait only kept the window from showing.
   step("Wait", [] {});
-  step("Presets", [this] { LoadUserPresets(platform::Folders::preferences() + QStringLiteral("User Presets")); });
+  step("Presets", [this] { LoadUserPresets(PresetLines::file()); });
   step("StopwatchLists", [this] {
+    // Without the preferences there is no folder to read from, nor to look for.
+    if (Globals.StopwatchesDataLocation.isEmpty())
+      throw NilObjectException();
     LoadStopwatchesNames();
-    if (!QFileInfo(Globals.StopwatchesDataLocation).isDir()) {
+    if (!ListFolder::stopwatches().exists()) {
       LocateStopwatchesList();
-      if (!QFileInfo(Globals.StopwatchesDataLocation).isDir())
+      VerifyDefaultFolders();
+      if (!ListFolder::stopwatches().exists())
         throw NilObjectException();
     }
-    LoadStopwatchesLines(Globals.StopwatchesDataLocation + Globals.StopwatchesListName);
+    // The list keeps the letter case of its file: "default list" is the file "Default list".
+    Globals.StopwatchesListName = ListFolder::stopwatches().spelling(Globals.StopwatchesListName);
+    LoadStopwatchesLines(stopwatchListFile());
   });
   step("HourlyRates", [] {
     Globals.HRD = Globals.HourlyRatesDescriptions.split(QLatin1Char('\t'));
-    Globals.HRP = TextNumbers::val(Globals.HourlyRatesPrices.section(QLatin1Char('\t'), 0, 0));
+    Globals.HRP = StopwatchLines::price(1);
   });
   step("DockTile", [this] { DrawIcone(); });
   step("DockMenu", [] { DockTileMenu::instance(); });
@@ -432,8 +441,13 @@ void Tocsinet::Event_Close() {
     ticTac->Stop();
   // The taskbar shows the program's own icon again.
   ResetDockTile();
-  if (PrefsLoaded)
+  if (PrefsLoaded) {
+    // The current list goes to its file too (lines kept only in memory so far are not lost); a list
+    // whose folder has gone and that holds nothing new is left alone.
+    if (ListFolder::stopwatches().exists() || !Globals.StopwatchesLine.isEmpty())
+      SaveStopwatchesLines(stopwatchListFile());
     SavePrefs();
+  }
   App::exitLoop(0);
 }
 

@@ -2,8 +2,6 @@
 
 #include "foundations/Globals.h"
 
-#include <QDir>
-
 namespace {
 
 StopwatchSheet *installed = nullptr;
@@ -15,5 +13,3 @@ StopwatchSheet &StopwatchSheet::current() {
 }
 
 void StopwatchSheet::setCurrent(StopwatchSheet *sheet) { installed = sheet; }
-
-QString stopwatchListFile() { return QDir(Globals.StopwatchesDataLocation).filePath(Globals.StopwatchesListName); }

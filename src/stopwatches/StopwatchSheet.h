@@ -1,5 +1,8 @@
 #pragma once
 
+// stopwatchListFile(), the file of the current list, is in ListFolder.h.
+#include "stopwatches/ListFolder.h"
+
 #include <QString>
 
 class Tocsinet;
@@ -19,6 +22,3 @@ public:
   // The stopwatch window itself.
   static StopwatchSheet &real();
 };
-
-// The file of the current stopwatch list.
-QString stopwatchListFile();

@@ -18,7 +18,7 @@ struct Text {
   const char *english;
 };
 
-inline const std::array<Text, 226> kTexts = {{
+inline const std::array<Text, 227> kTexts = {{
     {"MenuFile", &Localizations::MenuFile, "File"},
     {"MenuFile_CloseWindow", &Localizations::MenuFile_CloseWindow, "Close Window"},
     {"MenuEdit", &Localizations::MenuEdit, "Edit"},
@@ -107,6 +107,8 @@ inline const std::array<Text, 226> kTexts = {{
     {"Txt_HelpNotFound", &Localizations::Txt_HelpNotFound, "Help file not found."},
     {"Txt_FileExists", &Localizations::Txt_FileExists,
      "An item with this name already exists./%Please, choose another name."},
+    {"Txt_InvalidName", &Localizations::Txt_InvalidName,
+     "This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long."},
     {"Txt_CanNotDeleteFirstLine", &Localizations::Txt_CanNotDeleteFirstLine, "You can't delete the first line."},
     {"Txt_FolderDoesNotExist", &Localizations::Txt_FolderDoesNotExist, "The folder does not exist."},
     {"Txt_LocateStopwatchesList", &Localizations::Txt_LocateStopwatchesList,
@@ -301,6 +303,7 @@ inline const std::array kLists = {
 inline const std::array kComposites = {
     &Localizations::Txt_CountdownIsRunning, &Localizations::Txt_StopwatchIsRunning, &Localizations::Txt_ResumeCountDown,
     &Localizations::Txt_ResumeStopwatch,    &Localizations::Txt_ChooseNotification, &Localizations::Txt_FileExists,
+    &Localizations::Txt_InvalidName,
 };
 
 // Sets an environment variable for the life of the object.

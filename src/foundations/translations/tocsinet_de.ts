@@ -307,6 +307,10 @@
         <source>An item with this name already exists./%Please, choose another name.</source>
         <translation>Ein Objekt mit diesem Namen existiert bereits./%Bitte wählen Sie einen anderen Namen.</translation>
     </message>
+    <message id="Localizations.Txt_InvalidName">
+        <source>This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long.</source>
+        <translation>Dieser Name kann nicht verwendet werden./%Ein Name darf nicht leer sein, nicht mit einem Punkt beginnen, keinen Schrägstrich und kein Steuerzeichen enthalten und höchstens 255 Byte lang sein.</translation>
+    </message>
     <message id="Localizations.Txt_CanNotDeleteFirstLine">
         <source>You can&apos;t delete the first line.</source>
         <translation>Die erste Zeile kann nicht gelöscht werden.</translation>

@@ -307,6 +307,10 @@
         <source>An item with this name already exists./%Please, choose another name.</source>
         <translation>Un élément portant ce nom existe déjà./%Veuillez choisir un autre nom.</translation>
     </message>
+    <message id="Localizations.Txt_InvalidName">
+        <source>This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long.</source>
+        <translation>Ce nom ne peut pas être utilisé./%Un nom ne doit pas être vide ni commencer par un point, ne doit contenir ni barre oblique ni caractère de contrôle et ne doit pas dépasser 255 octets.</translation>
+    </message>
     <message id="Localizations.Txt_CanNotDeleteFirstLine">
         <source>You can&apos;t delete the first line.</source>
         <translation>Vous ne pouvez pas supprimer la première ligne.</translation>

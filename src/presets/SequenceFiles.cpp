@@ -1,0 +1,84 @@
+#include "presets/SequenceFiles.h"
+
+#include "foundations/DataFiles.h"
+#include "foundations/Globals.h"
+#include "foundations/ListNames.h"
+#include "foundations/TextNumbers.h"
+
+namespace SequenceFiles {
+
+namespace {
+
+QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+bool isTrue(const QString &text) { return text == QLatin1String("True"); }
+
+} // namespace
+
+Flags Flags::fromGlobals() {
+  return {Globals.SequenceSpeakMessage, Globals.SequenceStepWithPause, Globals.SequenceLoop,
+          Globals.VisualAlarmsEnabled, Globals.VisualAlarmEndSequenceEnabled};
+}
+
+void Flags::toGlobals() const {
+  Globals.SequenceSpeakMessage = SequenceSpeakMessage;
+  Globals.SequenceStepWithPause = SequenceStepWithPause;
+  Globals.SequenceLoop = SequenceLoop;
+  Globals.VisualAlarmsEnabled = VisualAlarmsEnabled;
+  Globals.VisualAlarmEndSequenceEnabled = VisualAlarmEndSequenceEnabled;
+}
+
+double Sequence::totalSeconds() const {
+  double total = 0;
+  for (const QStringList &s : steps)
+    total += TextNumbers::val(s.value(TotalSeconds));
+  return total;
+}
+
+QStringList step(const QString &duration, const QString &message, const QString &sound, int seconds, bool record) {
+  return {asField(duration), asField(message), asField(sound), QString::number(qMax(0, seconds)), boolText(record)};
+}
+
+Sequence parse(const QStringList &fileLines) {
+  Sequence sequence;
+  if (fileLines.isEmpty())
+    return sequence;
+  const QStringList flags = fileLines.first().split(u'\t');
+  sequence.flags = {isTrue(flags.value(0)), isTrue(flags.value(1)), isTrue(flags.value(2)), isTrue(flags.value(3)),
+                    isTrue(flags.value(4))};
+  for (qsizetype i = 1; i < fileLines.size(); ++i) {
+    QStringList fields = fileLines[i].split(u'\t');
+    fields.resize(StepFieldCount);
+    fields[AddToStopwatches] = boolText(isTrue(fields[AddToStopwatches]));
+    sequence.steps.append(fields);
+  }
+  return sequence;
+}
+
+QStringList compose(const Sequence &sequence) {
+  const Flags &f = sequence.flags;
+  QStringList lines{QStringList{boolText(f.SequenceSpeakMessage), boolText(f.SequenceStepWithPause),
+                                boolText(f.SequenceLoop), boolText(f.VisualAlarmsEnabled),
+                                boolText(f.VisualAlarmEndSequenceEnabled)}
+                        .join(u'\t')};
+  for (const QStringList &s : sequence.steps) {
+    QStringList fields;
+    for (int column = 0; column < AddToStopwatches; ++column)
+      fields.append(asField(s.value(column)));
+    fields.append(boolText(isTrue(s.value(AddToStopwatches))));
+    lines.append(fields.join(u'\t'));
+  }
+  return lines;
+}
+
+TextFile::ReadStatus read(const QString &path, Sequence &sequence) {
+  QStringList lines;
+  const TextFile::ReadStatus status = DataFiles::read(path, lines);
+  if (status == TextFile::ReadStatus::Ok)
+    sequence = parse(lines);
+  return status;
+}
+
+bool write(const QString &path, const Sequence &sequence) { return DataFiles::write(path, compose(sequence)); }
+
+} // namespace SequenceFiles
