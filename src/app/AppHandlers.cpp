@@ -103,8 +103,10 @@ bool App::_Edit_StopwatchesItem_Action(int index) {
   if (Menu::info(item).role != MenuItemInfo::EditItem) {
     // A list of the submenu, found by its place (never by its caption): it becomes the current list,
     // the list left saved first.
-    if (index < 0 || index >= main.StopwatchesMenuNames.size() || !main.SwitchStopwatchesList(main.StopwatchesMenuNames[index]))
+    if (index < 0 || index >= main.StopwatchesMenuNames.size())
       platform::Beep();
+    else
+      main.SwitchStopwatchesList(main.StopwatchesMenuNames[index]);
     return false;
   }
   Globals.SheetWindowOpen = true;

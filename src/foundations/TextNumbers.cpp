@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <QtGlobal>
@@ -51,8 +51,7 @@ double val(QStringView text, bool *ok) {
     }
   }
   double value = 0;
-  const auto [end, ec] =
-      std::from_chars(ascii.data() + (ascii[0] == '+' ? 1 : 0), ascii.data() + ascii.size(), value);
+  const auto [end, ec] = std::from_chars(ascii.data() + (ascii[0] == '+' ? 1 : 0), ascii.data() + ascii.size(), value);
   Q_UNUSED(end);
   if (ec == std::errc::result_out_of_range) {
     // Beyond what a double holds: too large gives the infinity of its sign (callers clamp it), too

@@ -531,8 +531,7 @@ bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
   Tocsinet *main = Tocsinet::existing();
   if (!main)
     return false;
-  main->SaveStopwatchesLines(file);
-  return true;
+  return main->SaveStopwatchesLines(file);
 }
 
 void WindowStopwatches::SortList(int column) {

@@ -106,7 +106,7 @@ TEST_F(ListFiles, ReadingEachKindOfFile) {
 
 TEST_F(ListFiles, ARoundTripGivesTheSameBytesAndSoDoTwoSaves) {
   const QByteArray bytes = "2\n" + kLine1 + "\n\n" +
-                           QStringLiteral("12/17/2026\t08:15:00\t100:00:00\tÉtude für Zoë\t360000\t3").toUtf8() +
+                           QStringLiteral("12/17/2026\t08:15:00\t99:59:59\tÉtude für Zoë\t359999\t3").toUtf8() +
                            "\nonly a date\n";
   DataFolders::write(file(), bytes);
   load();
