@@ -8,6 +8,8 @@ StopwatchSheet *installed = nullptr;
 
 } // namespace
 
-StopwatchSheet &StopwatchSheet::current() { return installed ? *installed : real(); }
+StopwatchSheet &StopwatchSheet::current() {
+  return installed ? *installed : real();
+}
 
 void StopwatchSheet::setCurrent(StopwatchSheet *sheet) { installed = sheet; }
