@@ -5,12 +5,14 @@
 
 #include "app/Menu.h"
 #include "app/WindowAbout.h"
+#include "desktop/MenuCommands.h"
 #include "foundations/Globals.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
 #include "preferences/WindowPrefs.h"
+#include "presets/PresetLines.h"
 #include "presets/WindowPresets.h"
 #include "stopwatches/WindowStopwatches.h"
 
@@ -77,9 +79,16 @@ bool App::_App_Quit_Action() {
 
 bool App::_Edit_PresetsItem_Action(int index) {
   const QAction *item = Menu::Edit_PresetsItem(index);
-  if (!item || Menu::info(item).role != MenuItemInfo::EditItem) {
-    // Starting a preset comes with the presets' own commands.
-    platform::Beep();
+  if (!item)
+    return false;
+  if (Menu::info(item).role != MenuItemInfo::EditItem) {
+    // The first item starts the current length; a preset is found by its place, never by its caption.
+    if (index == 0) {
+      MenuCommands::StartCountdown(Tocsinet::instance().mDelai, QString());
+    } else {
+      const int preset = PresetLines::presetOfMenuItem(index);
+      MenuCommands::StartPreset(preset, Globals.Preset.value(preset));
+    }
     return false;
   }
   showMainWindow();

@@ -1,6 +1,7 @@
 #include "presets/WindowSequences.h"
 
 #include "app/Menu.h"
+#include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
 #include "foundations/ListWindow.h"
@@ -488,12 +489,8 @@ bool WindowSequences::SaveSequencesLines() {
     fields << boolText(isRecorded(row));
     lines << fields.join(QLatin1Char('\t'));
   }
-  const QString file = currentFile();
-  QString error;
-  if (TextFile::writeLines(file, lines, &error))
-    return true;
-  TextFile::reportOnce(file, QStringLiteral("Not saved: %1").arg(error));
-  return false;
+  // A file that could not be read is never written over; a failure is told once.
+  return DataFiles::write(currentFile(), lines);
 }
 
 void WindowSequences::LoadSequenceLines(const QString &file) {
@@ -501,7 +498,7 @@ void WindowSequences::LoadSequenceLines(const QString &file) {
   if (file.isEmpty() || !QFileInfo::exists(file))
     return;
   QStringList lines;
-  const TextFile::ReadStatus status = TextFile::readLines(file, lines);
+  const TextFile::ReadStatus status = DataFiles::read(file, lines);
   {
     const QSignalBlocker block(ListBoxSequences);
     ListBoxSequences->setRowCount(0);

@@ -138,9 +138,9 @@ TEST_F(AppCommands, CommandsWhoseWindowsDoNotExistYetBeep) {
     choose(name);
     EXPECT_EQ(beeps.count, ++expected) << name;
   }
-  Menu::instance().item("Edit_PresetsItem", 0)->trigger();
+  // A list item of a submenu never built names no list.
   Menu::instance().item("Edit_StopwatchesItem", 0)->trigger();
-  EXPECT_EQ(beeps.count, expected + 2);
+  EXPECT_EQ(beeps.count, expected + 1);
 }
 
 TEST_F(AppCommands, QuitRecordsTheRequestAndClosesTheMainWindow) {

@@ -11,6 +11,7 @@
 #include "platform/Folders.h"
 #include "support/Fakes.h"
 #include "support/FakeTime.h"
+#include "support/ScriptedDialogs.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -94,6 +95,9 @@ protected:
 
   FakeTime time;
   BeepCounter beeps;
+
+  // A save that fails is told to the user; the tests answer in the user's place.
+  ScriptedDialogs dialogs;
 };
 
 } // namespace testing_support
