@@ -15,11 +15,13 @@
 #include "platform/System.h"
 #include "presets/SequencesSheet.h"
 #include "presets/SequenceStart.h"
+#include "stopwatches/WindowNSRD.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -593,10 +595,98 @@ void WindowSequences::PopupMenuSequencesList_Change(int row) {
     return;
   }
   selectCurrentSequenceRow();
-  if (row == n + 2) // Save: written above
+  if (row == n + 1)
+    NewSequence();
+  else if (row == n + 3)
+    SaveSequenceAs();
+  else if (row == n + 4)
+    RenameSequence();
+  else if (row == n + 5)
+    DeleteSequence();
+  // Save (n + 2) and the separator: written above.
+}
+
+bool WindowSequences::askName(const QString &command, const QString &prompt, const QString &name) {
+  WindowNSRD &dialog = WindowNSRD::instance();
+  dialog.SetUpNameCommand(command, prompt, name);
+  dialog.ShowModal();
+  const bool confirmed = Globals.Button == QLatin1String("Ok") && !Globals.TxtReturn.isEmpty();
+  if (!confirmed)
+    selectCurrentSequenceRow();
+  return confirmed;
+}
+
+void WindowSequences::NewSequence() {
+  const QString previous = Globals.SequenceListName;
+  if (!askName(Localizations::Txt_NewSequence(), Localizations::Txt_Untitled(), Localizations::Txt_Untitled()))
     return;
-  if (row > n) // the commands that name or delete a sequence come with the list-name dialog
+  const QString name = Globals.TxtReturn;
+  if (name.compare(previous, Qt::CaseInsensitive) == 0 || !Sequences::ExistingFile(name).isEmpty()) {
     platform::Beep();
+    return;
+  }
+  // A new sequence starts empty, with the three run options off (the visual-alarm boxes follow
+  // their interlocks), and its file holds what the sheet shows.
+  {
+    const QSignalBlocker block(ListBoxSequences);
+    ListBoxSequences->setRowCount(0);
+  }
+  CheckBoxSequenceSpeakMessage->setChecked(false);
+  CheckBoxSequenceStepWithPause->setChecked(false);
+  CheckBoxSequenceLoop->setChecked(false);
+  Globals.SequenceListName = name;
+  vxMethodes::Pause(10, false);
+  if (!SaveSequencesLines())
+    Globals.SequenceListName = previous; // the steps shown stay those of no file: nothing was lost
+  else
+    LoadSequenceLines(currentFile());
+  nSequence = InitPopupSequence();
+  updateButtons();
+}
+
+void WindowSequences::SaveSequenceAs() {
+  const QString previous = Globals.SequenceListName;
+  if (!askName(Localizations::Txt_SaveAs(), Localizations::Txt_SaveAs(), previous))
+    return;
+  Globals.SequenceListName = Globals.TxtReturn;
+  if (!SaveSequencesLines())
+    Globals.SequenceListName = previous;
+  nSequence = InitPopupSequence();
+}
+
+void WindowSequences::RenameSequence() {
+  const QString previous = Globals.SequenceListName;
+  if (!askName(Localizations::Txt_Rename(), Localizations::Txt_Rename(), previous))
+    return;
+  const QString name = Globals.TxtReturn;
+  const QString oldFile = Sequences::ExistingFile(previous);
+  if (name.compare(previous, Qt::CaseInsensitive) == 0 || oldFile.isEmpty())
+    return;
+  if (!QFile::rename(oldFile, Sequences::Folder() + name)) {
+    platform::Beep();
+    nSequence = InitPopupSequence();
+    return;
+  }
+  Globals.SequenceListName = name;
+  nSequence = InitPopupSequence();
+}
+
+void WindowSequences::DeleteSequence() {
+  QStringList names;
+  for (int row = 0; row < nSequence; ++row)
+    names << PopupMenuSequencesList->itemText(row);
+  WindowNSRD &dialog = WindowNSRD::instance();
+  dialog.SetUpDelete(Localizations::Txt_Delete(), names, cSequence);
+  dialog.ShowModal();
+  if (Globals.Button != QLatin1String("Ok")) {
+    selectCurrentSequenceRow();
+    return;
+  }
+  // The sequence before the current one becomes current (the first when there is none); when
+  // that was the one deleted, the first sequence left.
+  Globals.SequenceListName = names.value(cSequence > 0 ? cSequence - 1 : 0);
+  nSequence = InitPopupSequence();
+  LoadSequenceLines(currentFile());
 }
 
 // ---- Closing

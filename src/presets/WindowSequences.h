@@ -126,6 +126,13 @@ private:
   void setRecorded(int row, bool recorded);
   void toggleRecorded(int row);
   void selectCurrentSequenceRow();
+  // The library's commands through the list-name dialog; askName answers whether a name was
+  // confirmed (it is then in Globals.TxtReturn).
+  bool askName(const QString &command, const QString &prompt, const QString &name);
+  void NewSequence();
+  void SaveSequenceAs();
+  void RenameSequence();
+  void DeleteSequence();
   QString currentFile() const;
 
   int nSequence = 0;

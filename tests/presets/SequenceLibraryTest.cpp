@@ -1,0 +1,124 @@
+// The sequences sheet's library pop-up and its commands through the list-name dialog: New
+// sequence…, Save as…, Rename… and Delete…, each saving the sequence being edited first.
+#include "presets/WindowSequences.h"
+
+#include "ListSheetFixture.h"
+#include "presets/SequenceStart.h"
+#include "stopwatches/WindowNSRD.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+const QByteArray kTea = "True\tTrue\tTrue\tFalse\tTrue\n00:05:00\tTea\tNone\t300\tFalse\n";
+
+class SequenceLibrary : public testing_support::ListSheetFixture {
+protected:
+  void SetUp() override {
+    ListSheetFixture::SetUp();
+    writeFile(file("Bread"), "False\tFalse\tFalse\tFalse\tFalse\n00:40:00\tRise\tNone\t2400\tFalse\n");
+    writeFile(file("Kitchen"), kTea);
+    writeFile(file("Pasta"), "False\tFalse\tFalse\tFalse\tFalse\n");
+    Globals.SequenceListName = QStringLiteral("Kitchen");
+  }
+  void TearDown() override {
+    WindowNSRD::destroyInstance();
+    WindowSequences::destroyInstance();
+    ListSheetFixture::TearDown();
+  }
+  static QString file(const QString &name) { return Sequences::Folder() + name; }
+  static QStringList files() { return QDir(Sequences::Folder()).entryList(QDir::Files); }
+
+  // Answers the next list-name dialog: the name typed (or the sequence chosen, for Delete…) and
+  // OK, or Cancel when `name` is empty.
+  static void answerDialog(const QString &name) {
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name] {
+      WindowNSRD *dialog = WindowNSRD::existing();
+      if (!dialog || !dialog->isVisible())
+        return;
+      timer->stop();
+      timer->deleteLater();
+      if (name.isEmpty()) {
+        dialog->PushButtonCancel_Action();
+        return;
+      }
+      if (dialog->EditField1->isVisible())
+        dialog->EditField1->setText(name);
+      else
+        dialog->PopupMenu1->setCurrentIndex(dialog->PopupMenu1->findText(name));
+      dialog->PushButtonOk_Action();
+    });
+    timer->start();
+  }
+  // Chooses a command row of the pop-up (counted after the sequences and the separator).
+  static void choose(WindowSequences &w, int command, const QString &answer) {
+    answerDialog(answer);
+    w.PopupMenuSequencesList_Change(w.sequenceCount() + command);
+  }
+  enum { NewSequence = 1, Save = 2, SaveAs = 3, Rename = 4, Delete = 5 };
+};
+
+TEST_F(SequenceLibrary, NewSequenceStartsEmptyWithTheRunOptionsOff) {
+  run<WindowSequences>([](WindowSequences &w) {
+    typeInCell(*w.ListBoxSequences, 0, WindowSequences::Message, QStringLiteral("Green tea"));
+    choose(w, NewSequence, QStringLiteral("Soup"));
+    EXPECT_EQ(Globals.SequenceListName, "Soup");
+    EXPECT_EQ(w.PopupMenuSequencesList->currentText(), "Soup");
+    EXPECT_EQ(w.ListBoxSequences->rowCount(), 0);
+    EXPECT_FALSE(w.CheckBoxSequenceSpeakMessage->isChecked());
+    EXPECT_FALSE(w.CheckBoxSequenceStepWithPause->isChecked());
+    EXPECT_FALSE(w.CheckBoxSequenceLoop->isChecked());
+    EXPECT_TRUE(w.CheckBoxVisualAlarmEndSequenceEnabled->isChecked()) << "only the three run options are cleared";
+    EXPECT_FALSE(w.PushButtonStart->isEnabled());
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileBytes(file("Soup")), "False\tFalse\tFalse\tFalse\tTrue\n");
+  EXPECT_TRUE(fileBytes(file("Kitchen")).contains("\tGreen tea\t")) << "the sequence left was saved first";
+}
+
+TEST_F(SequenceLibrary, ACancelledNewSequenceChangesNothing) {
+  run<WindowSequences>([](WindowSequences &w) {
+    choose(w, NewSequence, QString());
+    EXPECT_EQ(Globals.SequenceListName, "Kitchen");
+    EXPECT_EQ(w.PopupMenuSequencesList->currentText(), "Kitchen");
+    EXPECT_TRUE(w.CheckBoxSequenceSpeakMessage->isChecked());
+    EXPECT_TRUE(w.CheckBoxSequenceLoop->isChecked());
+    EXPECT_EQ(w.ListBoxSequences->rowCount(), 1);
+    w.PushButtonCancel_Action();
+  });
+  EXPECT_EQ(files(), (QStringList{"Bread", "Kitchen", "Pasta"}));
+  EXPECT_EQ(fileBytes(file("Kitchen")), kTea);
+}
+
+TEST_F(SequenceLibrary, SaveAsCopiesAndRenameMovesTheCurrentSequence) {
+  run<WindowSequences>([](WindowSequences &w) {
+    choose(w, SaveAs, QStringLiteral("Tea time"));
+    EXPECT_EQ(Globals.SequenceListName, "Tea time");
+    EXPECT_EQ(w.PopupMenuSequencesList->currentText(), "Tea time");
+    choose(w, Rename, QStringLiteral("Afternoon tea"));
+    EXPECT_EQ(Globals.SequenceListName, "Afternoon tea");
+    EXPECT_EQ(w.sequenceCount(), 4);
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(files(), (QStringList{"Afternoon tea", "Bread", "Kitchen", "Pasta"}));
+  EXPECT_EQ(fileBytes(file("Afternoon tea")), kTea);
+  EXPECT_EQ(fileBytes(file("Kitchen")), kTea);
+}
+
+TEST_F(SequenceLibrary, DeletingTheCurrentSequenceMakesThePreviousOneCurrent) {
+  run<WindowSequences>([](WindowSequences &w) {
+    ASSERT_EQ(w.currentSequenceRow(), 1);
+    choose(w, Delete, QStringLiteral("Kitchen"));
+    EXPECT_EQ(Globals.SequenceListName, "Bread");
+    EXPECT_EQ(w.cellText(0, WindowSequences::Message), "Rise");
+    EXPECT_EQ(w.sequenceCount(), 2);
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(files(), (QStringList{"Bread", "Pasta"}));
+}
+
+} // namespace
