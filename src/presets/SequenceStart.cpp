@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/Speech.h"
 #include "platform/Timer.h"
+#include "stopwatches/ListFolder.h"
 
 #include <QDir>
 
@@ -36,23 +37,15 @@ bool isTrue(const QStringList &fields, int index) { return fields.value(index) =
 
 } // namespace
 
-QString Folder() { return platform::Folders::preferences() + QStringLiteral("Sequences/"); }
+QString Folder() { return ListFolder::sequences().path(); }
 
 QString ExistingFile(const QString &name) {
-  const QDir folder(Folder());
-  const QString exact = folder.filePath(name);
-  if (QFileInfo(exact).isFile())
-    return exact;
-  for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden))
-    if (entry.compare(name, Qt::CaseInsensitive) == 0)
-      return folder.filePath(entry);
-  return {};
+  const ListFolder folder = ListFolder::sequences();
+  const QString existing = folder.existingName(name);
+  return existing.isEmpty() ? QString() : folder.path() + existing;
 }
 
-QString FileFor(const QString &name) {
-  const QString existing = ExistingFile(name);
-  return existing.isEmpty() ? Folder() + name : existing;
-}
+QString FileFor(const QString &name) { return ListFolder::sequences().fileOf(name); }
 
 bool StartNamed(Tocsinet &main, const QString &name) { return Start(main, name) == StartOutcome::Started; }
 

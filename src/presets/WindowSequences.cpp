@@ -15,6 +15,7 @@
 #include "platform/System.h"
 #include "presets/SequencesSheet.h"
 #include "presets/SequenceStart.h"
+#include "stopwatches/ListFolder.h"
 #include "stopwatches/WindowNSRD.h"
 
 #include <QAction>
@@ -544,7 +545,7 @@ int WindowSequences::InitPopupSequence() {
   Initialized = false;
   cSequence = 0;
   PopupMenuSequencesList->clear();
-  QStringList names = TextFile::userFileNames(Sequences::Folder());
+  QStringList names = ListFolder::sequences().names();
   if (names.isEmpty())
     names = {Globals.SequenceListName};
   for (int row = 0; row < names.size(); ++row) {
