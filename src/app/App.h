@@ -3,6 +3,7 @@
 #include "platform/ScriptingBus.h"
 
 #include <QApplication>
+#include <QUrl>
 
 class QMenuBar;
 
@@ -39,6 +40,12 @@ public:
   // The end of the session (logout, shutdown, a termination signal): the main window quits as Quit
   // does, without asking, closing any dialog that is up; without a window the loop just ends.
   static void endSession();
+
+  // The address of the feedback mail, set when the program is built, and the mail it opens.
+  static QString FeedbackAddress();
+  static QUrl FeedbackUrl();
+  // The user manual of the interface language in the installed data ("Tocsinet_doc_Fr.pdf"...).
+  static QString ManualFile();
 
   // The scripting interface's one dispatcher: runs the command of a four-letter event code ("mPSD"
   // pause, "mSCD" start a countdown, "mSTP" stop, "mSSW" start a stopwatch, "mSWL" switch the

@@ -1,13 +1,16 @@
 // The application object's menu-command handlers. Each answers false so that the default handling
-// goes on. Commands whose windows do not exist yet (set-time dialog, presets window, help,
-// feedback) answer with the system beep.
+// goes on.
 #include "app/App.h"
 
 #include "app/Menu.h"
 #include "app/WindowAbout.h"
 #include "desktop/MenuCommands.h"
+#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
+#include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
+#include "mainwindow/WindowSetTime.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
@@ -18,7 +21,9 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -28,6 +33,16 @@ bool toggle(QAction *item) {
     return false;
   item->setChecked(!item->isChecked());
   return item->isChecked();
+}
+
+// Puts the main window into the floating or the normal window group.
+void putMainWindowInto(bool floating) {
+  Tocsinet &w = Tocsinet::instance();
+  const auto &group = floating ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal;
+  if (group)
+    group->add(&w);
+  else
+    platform::WindowGroup(floating ? platform::WindowGroup::Floating : platform::WindowGroup::Normal).add(&w);
 }
 
 void showMainWindow() {
@@ -131,12 +146,28 @@ bool App::_Edit_StopwatchesItem_Action(int index) {
 }
 
 bool App::_Edit_SetTime_Action() {
-  platform::Beep();
+  showMainWindow();
+  Globals.SheetWindowOpen = true;
+  WindowSetTime::instance().ShowModalWithin(&Tocsinet::instance());
+  Globals.SheetWindowOpen = false;
   return false;
 }
 
+QString App::FeedbackAddress() { return QStringLiteral(TOCSINET_FEEDBACK_ADDRESS); }
+
+QUrl App::FeedbackUrl() {
+  // The address and the subject are percent-encoded: blanks and any delimiter stay what they are.
+  QUrl url;
+  url.setScheme(QStringLiteral("mailto"));
+  url.setPath(FeedbackAddress());
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("Subject"), QStringLiteral("A propos de Tocsinet ") + shortVersion());
+  url.setQuery(query);
+  return url;
+}
+
 bool App::_App_Feedback_Action() {
-  platform::Beep();
+  QDesktopServices::openUrl(FeedbackUrl());
   return false;
 }
 
@@ -186,9 +217,9 @@ bool App::_Options_SoundAlarmItem_Action(int index) {
     // The last item opens the user's sounds folder in the file manager.
     Globals.kUserDomain = -32763;
     QDesktopServices::openUrl(QUrl::fromLocalFile(platform::Folders::userSounds()));
-  } else {
-    Tocsinet::instance().mAlarmeSonore(index);
+    return false; // showing the folder chooses nothing: no warning
   }
+  Tocsinet::instance().mAlarmeSonore(index);
   Tocsinet::WarnWhenNoNotification();
   return false;
 }
@@ -213,13 +244,7 @@ bool App::_Window_Float_Action() {
   Globals.TocsinetFloat = !Globals.TocsinetFloat;
   if (QAction *item = Menu::Window_Float())
     item->setChecked(Globals.TocsinetFloat);
-  const auto &group = Globals.TocsinetFloat ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal;
-  Tocsinet &w = Tocsinet::instance();
-  if (group)
-    group->add(&w);
-  else
-    platform::WindowGroup(Globals.TocsinetFloat ? platform::WindowGroup::Floating : platform::WindowGroup::Normal)
-        .add(&w);
+  putMainWindowInto(Globals.TocsinetFloat);
   return false;
 }
 
@@ -235,13 +260,32 @@ bool App::_File_CloseWindow_Action() {
   return false;
 }
 
+QString App::ManualFile() {
+  const QString language = Localizations::Language();
+  const QString code =
+      language == QLatin1String("Fr") || language == QLatin1String("De") ? language : QStringLiteral("En");
+  return platform::Folders::bundleHelp() + QStringLiteral("Tocsinet_doc_%1.pdf").arg(code);
+}
+
 bool App::_Help_TocsinetHelp_Action() {
-  platform::Beep();
+  // The viewer comes in front of a floating main window.
+  if (Globals.TocsinetFloat)
+    putMainWindowInto(false);
+  // The manual of the interface language, and no other: a link counts when it leads to the file.
+  const QString file = ManualFile();
+  if (QFileInfo(file).isFile())
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  else
+    vxMethodes::vxDialogBox(Localizations::Txt_HelpNotFound(), QString(), Localizations::Txt_Ok(), QString(), QString(),
+                            vxMethodes::IconCaution);
   return false;
 }
 
 bool App::_Options_ShowRemainingTimeBar_Action() {
   Globals.ShowRemainingTimeBar = toggle(Menu::Options_ShowRemainingTimeBar());
+  // During a countdown the bar shows or goes at once.
+  if (Tocsinet::instance().Etat == Tocsinet::CountdownRunning)
+    vxMethodes::vxWindowAppear(&WindowRemainingTimeBar::instance(), Globals.ShowRemainingTimeBar, false);
   return false;
 }
 

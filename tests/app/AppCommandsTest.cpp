@@ -1,16 +1,25 @@
 #include "app/App.h"
 #include "app/Menu.h"
+#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
 #include "mainwindow/Tocsinet.h"
+#include "mainwindow/WindowSetTime.h"
+#include "platform/Folders.h"
 #include "platform/WindowGroup.h"
 #include "support/Fakes.h"
+#include "support/FakeServices.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UrlCapture.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDir>
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -131,16 +140,10 @@ TEST_F(AppCommands, WindowTocsinetShowsTheHiddenWindowAndChecksItself) {
   EXPECT_TRUE(checked("Window_Tocsinet"));
 }
 
-TEST_F(AppCommands, CommandsWhoseWindowsDoNotExistYetBeep) {
+TEST_F(AppCommands, AListItemOfASubmenuNeverBuiltNamesNoList) {
   Tocsinet::instance();
-  int expected = 0;
-  for (const char *name : {"Edit_SetTime", "App_Feedback", "Help_TocsinetHelp"}) {
-    choose(name);
-    EXPECT_EQ(beeps.count, ++expected) << name;
-  }
-  // A list item of a submenu never built names no list.
   Menu::instance().item("Edit_StopwatchesItem", 0)->trigger();
-  EXPECT_EQ(beeps.count, expected + 1);
+  EXPECT_EQ(beeps.count, 1);
 }
 
 TEST_F(AppCommands, QuitRecordsTheRequestAndClosesTheMainWindow) {
@@ -148,6 +151,12 @@ TEST_F(AppCommands, QuitRecordsTheRequestAndClosesTheMainWindow) {
   choose("App_Quit");
   EXPECT_TRUE(Globals.WantQuit);
   EXPECT_FALSE(w.isVisible());
+  // With no event loop running here the quit would stay pending and end every later loop (a
+  // dialog's) at once: it is taken back by running the loop it ends.
+  if (App::quitting())
+    App::run();
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 TEST_F(AppCommands, AnAlarmChoiceThatLeavesNothingToTellOfTheAlarmIsWarnedAbout) {
@@ -176,8 +185,119 @@ TEST_F(AppCommands, AnAlarmChoiceThatLeavesNothingToTellOfTheAlarmIsWarnedAbout)
     ASSERT_NE(item, nullptr);
     item->trigger();
     ASSERT_EQ(dialogs.shown.size(), c.warned ? 1 : 0);
-    if (c.warned)
+    if (c.warned) {
       EXPECT_EQ(dialogs.shown.first().message + "/%" + dialogs.shown.first().explanation,
                 Localizations::Txt_ChooseNotification());
+    }
+  }
+}
+
+TEST_F(AppCommands, SetTimeOpensTheSetTimeSheetWithTheSheetFlagUp) {
+  bool shown = false, flagWhileUp = false;
+  QTimer::singleShot(0, [&] {
+    WindowSetTime *sheet = WindowSetTime::existing();
+    shown = sheet && sheet->isVisible();
+    flagWhileUp = Globals.SheetWindowOpen;
+    if (sheet)
+      sheet->PushButtonCancel_Action();
+  });
+  choose("Edit_SetTime");
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(flagWhileUp);
+  EXPECT_FALSE(Globals.SheetWindowOpen);
+  EXPECT_EQ(WindowSetTime::existing(), nullptr);
+}
+
+TEST_F(AppCommands, TheBarOptionShowsOrHidesTheBarAtOnceOnlyDuringACountdown) {
+  Tocsinet &w = Tocsinet::instance();
+  WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
+  bar.setWindowOpacity(0.0);
+  choose("Options_ShowRemainingTimeBar"); // idle: only the setting
+  EXPECT_TRUE(Globals.ShowRemainingTimeBar);
+  EXPECT_EQ(bar.windowOpacity(), 0.0);
+  choose("Options_ShowRemainingTimeBar");
+  w.mDelai = 60;
+  w.Etat = Tocsinet::CountdownRunning;
+  w.mStart(false);
+  choose("Options_ShowRemainingTimeBar");
+  EXPECT_EQ(bar.windowOpacity(), 1.0);
+  choose("Options_ShowRemainingTimeBar");
+  EXPECT_EQ(bar.windowOpacity(), 0.0);
+  w.mStop(QString());
+  WindowRemainingTimeBar::destroyInstance();
+}
+
+TEST_F(AppCommands, ShowingTheSoundsFolderChoosesNothingAndNeverWarns) {
+  testing_support::ScriptedDialogs dialogs;
+  testing_support::UrlCapture urls;
+  QTemporaryDir sounds;
+  Tocsinet::instance().LoadAlarmSounds(sounds.path() + "/");
+  Globals.SoundAlarmID = 0;
+  Globals.VisualAlarmID = 0;
+  Globals.GrowlNotifications = false;
+  QAction *folder = nullptr;
+  for (QAction *a : Menu::instance().allItems())
+    if (a->objectName() == QLatin1String("Options_SoundAlarmItem") && Menu::info(a).role == MenuItemInfo::FolderItem)
+      folder = a;
+  ASSERT_NE(folder, nullptr);
+  folder->trigger();
+  EXPECT_EQ(urls.opened.size(), 1);
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+  EXPECT_EQ(Globals.SoundAlarmID, 0);
+}
+
+TEST_F(AppCommands, FeedbackOpensAMailWithItsSubjectEncoded) {
+  testing_support::UrlCapture urls;
+  choose("App_Feedback");
+  ASSERT_EQ(urls.opened.size(), 1);
+  EXPECT_EQ(urls.opened.first().toString(QUrl::FullyEncoded),
+            QStringLiteral("mailto:%1?Subject=A%20propos%20de%20Tocsinet%20%2")
+                .arg(App::FeedbackAddress(), App::shortVersion()));
+  EXPECT_EQ(urls.opened.first().scheme(), QStringLiteral("mailto"));
+}
+
+TEST_F(AppCommands, HelpOpensTheManualOfTheInterfaceLanguageAndNoOther) {
+  // A bundle holding the English and German manuals only.
+  QTemporaryDir bundle;
+  ASSERT_TRUE(QDir().mkpath(bundle.path() + "/Help"));
+  for (const char *name : {"Tocsinet_doc_En.pdf", "Tocsinet_doc_De.pdf"}) {
+    QFile f(bundle.path() + "/Help/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n");
+  }
+  const QByteArray kept = qgetenv("TOCSINET_DATA_DIR");
+  qputenv("TOCSINET_DATA_DIR", QFile::encodeName(bundle.path()));
+  Tocsinet::instance();
+  testing_support::UrlCapture urls;
+  testing_support::ScriptedDialogs dialogs;
+  struct Case {
+    const char *language, *opened; // nullptr: the message instead
+  };
+  for (const Case &c : {Case{"En", "Tocsinet_doc_En.pdf"}, Case{"De", "Tocsinet_doc_De.pdf"}, Case{"Fr", nullptr}}) {
+    SCOPED_TRACE(c.language);
+    ASSERT_TRUE(Localizations::loadLanguage(QLatin1String(c.language)));
+    urls.opened.clear();
+    dialogs.shown.clear();
+    choose("Help_TocsinetHelp");
+    if (c.opened) {
+      ASSERT_EQ(urls.opened.size(), 1);
+      EXPECT_EQ(urls.opened.first(), QUrl::fromLocalFile(bundle.path() + "/Help/" + c.opened));
+      EXPECT_TRUE(dialogs.shown.isEmpty());
+    } else {
+      EXPECT_TRUE(urls.opened.isEmpty()) << "no other language's manual";
+      ASSERT_EQ(dialogs.shown.size(), 1);
+      EXPECT_EQ(dialogs.shown.first().message, Localizations::Txt_HelpNotFound());
+    }
+  }
+  Localizations::loadLanguage(QStringLiteral("En"));
+  qputenv("TOCSINET_DATA_DIR", kept);
+}
+
+TEST(Manuals, EachLanguageHasItsManualInTheBundle) {
+  for (const char *language : {"En", "Fr", "De"}) {
+    QFile pdf(platform::Folders::bundleHelp() + QStringLiteral("Tocsinet_doc_%1.pdf").arg(QLatin1String(language)));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pdf.fileName().toStdString();
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_GT(pdf.size(), 20000) << "a few pages of text";
   }
 }
