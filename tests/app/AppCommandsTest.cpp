@@ -301,3 +301,32 @@ TEST(Manuals, EachLanguageHasItsManualInTheBundle) {
     EXPECT_GT(pdf.size(), 20000) << "a few pages of text";
   }
 }
+
+TEST_F(AppCommands, AListItemSavesTheCurrentListAndMakesItsListCurrent) {
+  Tocsinet &w = Tocsinet::instance();
+  Globals.StopwatchesDataLocation = platform::Folders::preferences() + "Stopwatches/";
+  QDir(Globals.StopwatchesDataLocation).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(Globals.StopwatchesDataLocation));
+  ASSERT_TRUE(TextFile::writeLines(Globals.StopwatchesDataLocation + "Client A", {"1"}));
+  Globals.StopwatchesListName = "Client B";
+  Globals.StopwatchesLine = {"2026/12/17\t10:00:00\t00:10:00\tCall\t600\t1"};
+  w.SaveStopwatchesLines(Globals.StopwatchesDataLocation + "Client B");
+  w.LoadStopwatchesNames();
+  Globals.StopwatchesLine.append("2026/12/17\t11:00:00\t00:05:00\tMail\t300\t1");
+  QAction *a = nullptr;
+  for (int i = 0; QAction *item = Menu::instance().item("Edit_StopwatchesItem", i); ++i)
+    if (item->text() == "Client A")
+      a = item;
+  ASSERT_NE(a, nullptr);
+  a->trigger();
+  EXPECT_EQ(Globals.StopwatchesListName, QStringLiteral("Client A"));
+  EXPECT_TRUE(Globals.StopwatchesLine.isEmpty());
+  QStringList saved;
+  ASSERT_EQ(TextFile::readLines(Globals.StopwatchesDataLocation + "Client B", saved), TextFile::ReadStatus::Ok);
+  EXPECT_EQ(saved.size(), 3) << "the list left was saved with its new line";
+  for (int i = 0; QAction *item = Menu::instance().item("Edit_StopwatchesItem", i); ++i)
+    if (!item->isSeparator() && Menu::info(item).role != MenuItemInfo::EditItem) {
+      EXPECT_EQ(item->isChecked(), item->text() == QLatin1String("Client A")) << item->text().toStdString();
+    }
+  EXPECT_EQ(beeps.count, 0);
+}
