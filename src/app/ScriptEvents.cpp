@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/System.h"
 #include "presets/SequenceStart.h"
-#include "stopwatches/StopwatchSheet.h"
 
 using Reply = platform::ScriptingBus::Reply;
 
@@ -96,13 +95,13 @@ void speakCounter(Tocsinet &main) {
   }
 }
 
-// "mSWL": the current list saved, then the named one read (created when new) and the submenu rebuilt.
+// "mSWL": the current list saved, then the named one read (created when new) and the submenu rebuilt;
+// a list that could not be saved stays current.
 Reply switchList(Tocsinet &main, const QString &name) {
-  main.SaveStopwatchesLines(stopwatchListFile());
-  Globals.StopwatchesListName = name;
-  main.LoadStopwatchesLines(stopwatchListFile());
-  main.LoadStopwatchesNames();
-  return {};
+  if (main.SwitchStopwatchesList(name))
+    return {};
+  return refused("SaveFailed",
+                 QStringLiteral("The current stopwatch list could not be saved; it stays the current list."));
 }
 
 Reply startSequence(Tocsinet &main, const QString &name) {

@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/ScriptingBus.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -256,6 +257,16 @@ TEST_F(ScriptEvents, SwitchingSavesTheCurrentListFirstAndMakesANewOneCurrent) {
     if (item->text() == QLatin1String("Client B"))
       checkedOne = item->isChecked();
   EXPECT_TRUE(checkedOne) << "the submenu lists the new list, checked";
+}
+
+TEST_F(ScriptEvents, AListThatCannotBeSavedStaysCurrent) {
+  testing_support::ScriptedDialogs dialogs;     // the failed save is told
+  ASSERT_TRUE(QDir().mkpath(listFile("Work"))); // a folder where the list's file should be
+  Globals.StopwatchesLine = {QStringLiteral("2026/12/17\t10:00:00\t00:10:00\tMeeting\t600\t1")};
+  EXPECT_EQ(send("mSWL", "Client B").error, QLatin1String("SaveFailed"));
+  EXPECT_EQ(Globals.StopwatchesListName, QStringLiteral("Work"));
+  EXPECT_EQ(Globals.StopwatchesLine.size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(listFile("Client B")));
 }
 
 TEST_F(ScriptEvents, ARefusedListNameCreatesNothing) {
