@@ -13,7 +13,9 @@
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
 #include "stopwatches/StopwatchRows.h"
+#include "stopwatches/ListFolder.h"
 #include "stopwatches/StopwatchSheet.h"
+#include "stopwatches/WindowNSRD.h"
 
 #include <cmath>
 #include <QAction>
@@ -808,22 +810,101 @@ void WindowStopwatches::InitPopupStopwatches() {
   Initialized = true;
 }
 
-void WindowStopwatches::switchTo(int row) {
+void WindowStopwatches::showList(const QString &name) {
   Tocsinet *main = Tocsinet::existing();
   if (!main)
     return;
+  Globals.StopwatchesListName = name;
+  main->LoadStopwatchesLines(currentListFile());
+  // Nothing of the other list is the run this window opened on.
+  mIndex = -1;
+  main->LastStopwatchesListIndex = -1;
+  FillStopwatchesList();
+}
+
+void WindowStopwatches::switchTo(int row) {
   // No switch when the list being left could not be written: its rows stay on screen.
   if (!SaveStopwatchesListBox(currentListFile())) {
     selectCurrentListRow();
     return;
   }
   Globals.cList = row;
-  Globals.StopwatchesListName = PopupMenuStopwatchesList->itemText(row);
-  main->LoadStopwatchesLines(currentListFile());
-  // Nothing of the other list is the run this window opened on.
-  mIndex = -1;
-  main->LastStopwatchesListIndex = -1;
-  FillStopwatchesList();
+  showList(PopupMenuStopwatchesList->itemText(row));
+}
+
+bool WindowStopwatches::askName(const QString &command, const QString &prompt, const QString &text) {
+  WindowNSRD &dialog = WindowNSRD::instance();
+  dialog.SetUpNameCommand(command, prompt, text);
+  dialog.ShowModal();
+  return Globals.Button == QLatin1String("Ok");
+}
+
+void WindowStopwatches::newList() {
+  // The list being left is written first; when it cannot be, no new list replaces it on screen.
+  if (!SaveStopwatchesListBox(currentListFile()))
+    return;
+  const QString old = Globals.StopwatchesListName;
+  if (askName(Localizations::Txt_NewList(), Localizations::Txt_Untitled(), Localizations::Txt_Untitled())) {
+    const QString name = Globals.TxtReturn;
+    if (name.isEmpty() || name.compare(old, Qt::CaseInsensitive) == 0) {
+      platform::Beep();
+    } else {
+      // The new list starts empty, with the default rate of the list that was current.
+      Globals.StopwatchesListName = name;
+      ListBoxStopwatches->setRowCount(0);
+      showList(SaveStopwatchesListBox(currentListFile()) ? name : old);
+    }
+  }
+  InitPopupStopwatches();
+}
+
+void WindowStopwatches::saveAs() {
+  const QString old = Globals.StopwatchesListName;
+  if (askName(Localizations::Txt_SaveAs(), Localizations::Txt_SaveAs(), old)) {
+    // The rows go into the new file only; the old file keeps what was last written to it.
+    Globals.StopwatchesListName = Globals.TxtReturn;
+    if (!SaveStopwatchesListBox(currentListFile()))
+      Globals.StopwatchesListName = old;
+  }
+  InitPopupStopwatches();
+}
+
+void WindowStopwatches::renameList() {
+  const QString old = Globals.StopwatchesListName;
+  if (askName(Localizations::Txt_Rename(), Localizations::Txt_Rename(), old)) {
+    const QString name = Globals.TxtReturn;
+    // A change of letter case only renames nothing: the list keeps its file's name.
+    if (!name.isEmpty() && name.compare(old, Qt::CaseInsensitive) != 0) {
+      QString error;
+      if (ListFolder::stopwatches().rename(old, name, &error))
+        Globals.StopwatchesListName = name;
+      else
+        vxMethodes::vxDialogBox(Localizations::Txt_Rename(), error, Localizations::Txt_Ok(), QString(), QString(),
+                                vxMethodes::IconCaution);
+    }
+  }
+  InitPopupStopwatches();
+}
+
+void WindowStopwatches::deleteList() {
+  // What the user typed in the list shown is written before another list may take its place.
+  if (!SaveStopwatchesListBox(currentListFile()))
+    return;
+  QStringList names;
+  for (int row = 0; row < Globals.nList; ++row)
+    names << PopupMenuStopwatchesList->itemText(row);
+  WindowNSRD &dialog = WindowNSRD::instance();
+  dialog.SetUpDelete(Localizations::Txt_Delete(), names, Globals.cList);
+  dialog.ShowModal();
+  if (Globals.Button != QLatin1String("Ok")) {
+    selectCurrentListRow();
+    return;
+  }
+  // The list before the current one in the old order becomes current (the first when none).
+  const QString next = names.value(Globals.cList > 0 ? Globals.cList - 1 : 0);
+  Globals.StopwatchesListName = next;
+  InitPopupStopwatches();
+  showList(Globals.StopwatchesListName);
 }
 
 void WindowStopwatches::PopupMenuStopwatchesList_Change(int row) {
@@ -838,12 +919,16 @@ void WindowStopwatches::PopupMenuStopwatchesList_Change(int row) {
     return;
   }
   selectCurrentListRow();
-  if (row == n + 2) { // Save
+  if (row == n + 1)
+    newList();
+  else if (row == n + 2)
     SaveStopwatchesListBox(currentListFile());
-    return;
-  }
-  // The commands that name or delete a list come with the list-name dialog.
-  platform::Beep();
+  else if (row == n + 3)
+    saveAs();
+  else if (row == n + 4)
+    renameList();
+  else if (row == n + 5 && n > 1)
+    deleteList();
 }
 
 // ---- Edit menu on the open cell editor

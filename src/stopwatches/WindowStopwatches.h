@@ -153,10 +153,17 @@ private:
   QString currentListFile() const;
   QString listFile(const QString &name) const;
   QStringList listNames() const;
+  // Asks the list-name dialog for a name (New list…, Save as…, Rename…); true with the name, which
+  // passed the name check, in Globals.TxtReturn.
   bool askName(const QString &command, const QString &prompt, const QString &text);
-  bool askDelete();
-  void existingItemMessage();
   void switchTo(int row);
+  // Makes the list `name` the one shown, read from its file (the run this window opened on belongs
+  // to another list from then on).
+  void showList(const QString &name);
+  void newList();
+  void saveAs();
+  void renameList();
+  void deleteList();
   void selectCurrentListRow();
 
   int mIndex = -1;

@@ -9,6 +9,7 @@
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
 #include "stopwatches/StopwatchRows.h"
+#include "stopwatches/WindowNSRD.h"
 #include "support/Fakes.h"
 #include "support/FakeTime.h"
 
@@ -389,4 +390,107 @@ TEST(StopwatchRowValues, CostsAndSecondsStayFiniteAndPositive) {
   EXPECT_EQ(costOf(1e308, 1e308), 0);
   EXPECT_EQ(costOf(-60, 85), 0);
   EXPECT_DOUBLE_EQ(costOf(5400, 85), 127.5);
+}
+
+// ---- The library pop-up's commands through the list-name dialog
+
+namespace {
+
+class StopwatchLibrary : public StopwatchWindow {
+protected:
+  void SetUp() override {
+    StopwatchWindow::SetUp();
+    Globals.StopwatchesListName = QStringLiteral("Work");
+    writeFile("Archive", QStringLiteral("2\n%1\n").arg(line(dateOf(2026, 1, 1), "08:00:00", "01:00:00", "Old", "3600")));
+    Tocsinet::instance().SaveStopwatchesLines(folder.filePath("Work"));
+  }
+  void writeFile(const QString &name, const QString &content) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content.toUtf8());
+  }
+  // Answers the list-name dialog when it comes up: a typed name, or the list to delete, then OK; or
+  // Cancel when `ok` is false.
+  static void answerDialog(const QString &text, bool ok = true) {
+    QTimer::singleShot(0, [text, ok] {
+      WindowNSRD *dialog = WindowNSRD::existing();
+      ASSERT_NE(dialog, nullptr);
+      if (dialog->EditField1->isVisible())
+        dialog->EditField1->setText(text);
+      else
+        dialog->PopupMenu1->setCurrentIndex(dialog->PopupMenu1->findText(text));
+      if (ok)
+        dialog->PushButtonOk_Action();
+      else
+        dialog->PushButtonCancel_Action();
+    });
+  }
+  static int commandRow(WindowStopwatches &w, const QString &command) {
+    return w.PopupMenuStopwatchesList->findText(command);
+  }
+};
+
+} // namespace
+
+TEST_F(StopwatchLibrary, NewListSavesTheListShownAndStartsAnEmptyOneAtItsRate) {
+  Globals.HRByDefault = 3;
+  run([this](WindowStopwatches &w) {
+    typeInCell(w, 0, Description, QStringLiteral("Edited"));
+    answerDialog(QStringLiteral("Client B"));
+    w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_NewList()));
+    EXPECT_EQ(Globals.StopwatchesListName, "Client B");
+    EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 0);
+    EXPECT_EQ(w.LabelTotalTime->text(), "00:00:00");
+    EXPECT_EQ(w.PopupMenuStopwatchesList->currentText(), "Client B");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileLines("Work").value(1).section('\t', 3, 3), "Edited") << "the list left was written first";
+  EXPECT_EQ(fileLines("Client B"), QStringList{"3"});
+}
+
+TEST_F(StopwatchLibrary, SaveAsWritesTheRowsUnderTheNewNameOnly) {
+  run([this](WindowStopwatches &w) {
+    typeInCell(w, 0, Description, QStringLiteral("Edited"));
+    answerDialog(QStringLiteral("Copy"));
+    w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_SaveAs()));
+    EXPECT_EQ(Globals.StopwatchesListName, "Copy");
+    EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 2);
+    w.PushButtonAnnuler_Action();
+  });
+  EXPECT_EQ(fileLines("Copy").value(1).section('\t', 3, 3), "Edited");
+  EXPECT_EQ(fileLines("Work").value(1).section('\t', 3, 3), "Review") << "the old file keeps what it had";
+}
+
+TEST_F(StopwatchLibrary, RenameGivesTheFileTheNewNameAndCancelChangesNothing) {
+  run([this](WindowStopwatches &w) {
+    answerDialog(QStringLiteral("Whatever"), false);
+    w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_Rename()));
+    EXPECT_EQ(Globals.StopwatchesListName, "Work");
+    answerDialog(QStringLiteral("Client A"));
+    w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_Rename()));
+    EXPECT_EQ(Globals.StopwatchesListName, "Client A");
+    EXPECT_EQ(w.PopupMenuStopwatchesList->currentText(), "Client A");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_FALSE(QFile::exists(folder.filePath("Work")));
+  EXPECT_EQ(fileLines("Client A").size(), 3);
+}
+
+TEST_F(StopwatchLibrary, DeleteMovesTheListToTheTrashAndKeepsWhatWasTyped) {
+  QTemporaryDir data;
+  const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+  run([this](WindowStopwatches &w) {
+    typeInCell(w, 0, Description, QStringLiteral("Kept"));
+    answerDialog(QStringLiteral("Archive"));
+    w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_Delete()));
+    EXPECT_EQ(w.PopupMenuStopwatchesList->findText("Archive"), -1);
+    EXPECT_EQ(Globals.StopwatchesListName, "Work");
+    EXPECT_EQ(w.cellText(0, Description), "Kept");
+    w.PushButtonOk_Action();
+  });
+  qputenv("XDG_DATA_HOME", savedData);
+  EXPECT_FALSE(QFile::exists(folder.filePath("Archive")));
+  EXPECT_TRUE(QFile::exists(data.path() + "/Trash/files/Archive"));
+  EXPECT_EQ(fileLines("Work").value(1).section('\t', 3, 3), "Kept");
 }
