@@ -6,6 +6,9 @@
 #include "mainwindow/Tocsinet.h"
 #include "platform/ScriptingBus.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char **argv) {
   // Debian's GStreamer media backend lacks decoders; the ffmpeg one plays every alarm-sound format.
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
@@ -33,5 +36,10 @@ int main(int argc, char **argv) {
     resetGlobals();
     Catalogue::unloadAll();
   }
-  return status;
+  // Everything the program keeps has been written and its own objects are gone. The media
+  // framework's sound-server threads are left to the system rather than to the static destructors,
+  // whose order against those threads is not ours to choose (an abort in the sound-server client was
+  // seen there at the end of a run).
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
