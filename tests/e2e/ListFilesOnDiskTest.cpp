@@ -2,6 +2,7 @@
 // Edit menu's Preset Time submenu lists them; a stopwatch recorded into a list of an older version
 // (no rate line, CR line ends) keeps every row the file held.
 #include "support/Accessibility.h"
+#include "support/ProgramOnScreen.h"
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
@@ -21,34 +22,10 @@ QByteArray bytesOf(const QString &path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class ListFilesOnDisk : public ::testing::Test {
+class ListFilesOnDisk : public testing_support::ProgramOnScreen {
 protected:
-  void start(const QStringList &prefs = {}) {
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
-    testing_support::setLanguage(program, "en_US.UTF-8");
-    program.environment().insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    testing_support::prepareReturningUser(program, prefs);
-    ASSERT_TRUE(program.start());
-    window = testing_support::waitForMainWindow(program);
-    ASSERT_NE(window, 0u) << program.output().toStdString();
-    QThread::msleep(600);
-    const QRect geo = program.windowGeometry(window);
-    face = QRect(geo.left(), geo.bottom() - 84 + 1, 215, 84);
-  }
-  void TearDown() override {
-    if (window)
-      EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
-  }
-  void clickAt(QPoint p) {
-    run("xdotool",
-        {"mousemove", QString::number(face.left() + p.x()), QString::number(face.top() + p.y()), "click", "1"});
-    run("xdotool", {"mousemove", "5", "5"});
-  }
   QString programFolder() const { return program.configHome() + "/Tocsinet/"; }
 
-  ProgramUnderTest program;
-  qulonglong window = 0;
-  QRect face;
 };
 
 } // namespace

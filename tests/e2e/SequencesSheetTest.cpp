@@ -2,6 +2,7 @@
 // Start runs its two steps one after the other, the strip showing each step's message, the step
 // marked for recording written to the current stopwatch list as soon as it ends.
 #include "support/Accessibility.h"
+#include "support/ProgramOnScreen.h"
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
@@ -19,30 +20,8 @@ namespace {
 
 const QPoint kSequencesIcon(121 + 9, 42 + 9);
 
-class SequencesOnScreen : public ::testing::Test {
+class SequencesOnScreen : public testing_support::ProgramOnScreen {
 protected:
-  void start(const QStringList &prefs) {
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
-    testing_support::setLanguage(program, "en_US.UTF-8");
-    program.environment().insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    testing_support::prepareReturningUser(program, prefs);
-    ASSERT_TRUE(program.start());
-    window = testing_support::waitForMainWindow(program);
-    ASSERT_NE(window, 0u) << program.output().toStdString();
-    QThread::msleep(600);
-    const QRect geo = program.windowGeometry(window);
-    face = QRect(geo.left(), geo.bottom() - 84 + 1, 215, 84);
-  }
-  void TearDown() override {
-    if (window) {
-      EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
-    }
-  }
-  void clickAt(QPoint p) {
-    run("xdotool",
-        {"mousemove", QString::number(face.left() + p.x()), QString::number(face.top() + p.y()), "click", "1"});
-    run("xdotool", {"mousemove", "5", "5"});
-  }
   void writeFile(const QString &path, const QByteArray &content) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -59,9 +38,6 @@ protected:
     return bus.find("Tocsinet", text, "push button", timeoutMs).isValid();
   }
 
-  ProgramUnderTest program;
-  qulonglong window = 0;
-  QRect face;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // for typing; OK records the line in the list file. Ctrl+Shift+S opens the window on the current list; its Copy button puts the heading,
 // the rows and the totals on the clipboard. The window is looked at in the three languages.
 #include "support/Accessibility.h"
+#include "support/ProgramOnScreen.h"
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
@@ -17,22 +18,8 @@ using testing_support::ProgramUnderTest;
 
 namespace {
 
-class StopwatchWindowOnScreen : public ::testing::Test {
+class StopwatchWindowOnScreen : public testing_support::ProgramOnScreen {
 protected:
-  void start(const QString &locale, const QStringList &prefs = {}) {
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
-    testing_support::setLanguage(program, locale);
-    program.environment().insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    testing_support::prepareReturningUser(program, prefs);
-    ASSERT_TRUE(program.start());
-    window = testing_support::waitForMainWindow(program);
-    ASSERT_NE(window, 0u) << program.output().toStdString();
-  }
-  void TearDown() override {
-    if (window) {
-      EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
-    }
-  }
   QString listFile(const QString &name = QStringLiteral("Default list")) const {
     return program.configHome() + "/Tocsinet/Stopwatches/" + name;
   }
@@ -56,14 +43,12 @@ protected:
     QImage(path).copy(program.windowGeometry(dialog)).save(path);
   }
 
-  ProgramUnderTest program;
-  qulonglong window = 0;
 };
 
 } // namespace
 
 TEST_F(StopwatchWindowOnScreen, AStoppedStopwatchIsRecordedWithTheDescriptionTyped) {
-  start("en_US.UTF-8");
+  start();
   const AccessibilityBus bus;
   ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
   const auto startStopwatch = bus.find("Tocsinet", "Start stopwatch", "push button");
@@ -99,7 +84,7 @@ TEST_F(StopwatchWindowOnScreen, AStoppedStopwatchIsRecordedWithTheDescriptionTyp
 TEST_F(StopwatchWindowOnScreen, EditOpensTheCurrentListAndCopyPutsItOnTheClipboard) {
   writeList("Default list", "1\n12/16/26\t09:05:07\t01:30:00\tDesign review\t5400\t1\n"
                             "12/17/26\t14:00:00\t00:30:00\tCall\t1800\t1\n");
-  start("en_US.UTF-8");
+  start();
   testing_support::typeKeys(window, {"ctrl+shift+s"});
   const qulonglong dialog = testing_support::waitForDialog(program, 10000);
   ASSERT_NE(dialog, 0u) << program.output().toStdString();
@@ -132,7 +117,7 @@ TEST_P(StopwatchWindowLanguages, LooksFinished) {
   writeList("Work", "1\n12/16/26\t09:05:07\t01:30:00\tDesign review with the whole team\t5400\t1\n"
                     "12/17/26\t14:00:00\t00:30:00\tCall\t1800\t1\n"
                     "12/17/26\t16:20:00\t102:00:00\tLong run\t367200\t1\n");
-  start(locale, {"StopwatchesListName = Work"});
+  start({"StopwatchesListName = Work"}, locale);
   testing_support::typeKeys(window, {"ctrl+shift+s"});
   const qulonglong dialog = testing_support::waitForDialog(program, 10000);
   ASSERT_NE(dialog, 0u) << program.output().toStdString();
