@@ -23,7 +23,7 @@ TextFile::ReadStatus read(const QString &path, QStringList &lines) {
   if (status == TextFile::ReadStatus::Unreadable) {
     if (!Globals.UnreadableFiles.contains(file))
       Globals.UnreadableFiles.append(file);
-    report(path, QStringLiteral("This file could not be read. Tocsinet leaves it as it is and saves nothing into it."),
+    report(path, Localizations::Txt_FileNotRead(),
            error);
   } else {
     // Readable again (or gone): it may be written, and a new failure is told again.
@@ -53,7 +53,7 @@ bool isUnreadable(const QString &path) { return !path.isEmpty() && Globals.Unrea
 
 void reportNotSaved(const QString &path, const QString &reason) {
   TextFile::reportOnce(path, QStringLiteral("Not saved: %1").arg(reason));
-  report(path, QStringLiteral("This file could not be saved. What it should hold is kept while Tocsinet runs."),
+  report(path, Localizations::Txt_FileNotSaved(),
          reason);
 }
 

@@ -422,6 +422,38 @@ QString Txt_InvalidName() {
   //% "This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long."
   return text(QT_TRID_NOOP("Localizations.Txt_InvalidName"), "This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long.");
 }
+QString Txt_FileNotRead() {
+  //% "This file could not be read. Tocsinet leaves it as it is and saves nothing into it."
+  return text(QT_TRID_NOOP("Localizations.Txt_FileNotRead"), "This file could not be read. Tocsinet leaves it as it is and saves nothing into it.");
+}
+QString Txt_FileNotSaved() {
+  //% "This file could not be saved. What it should hold is kept while Tocsinet runs."
+  return text(QT_TRID_NOOP("Localizations.Txt_FileNotSaved"), "This file could not be saved. What it should hold is kept while Tocsinet runs.");
+}
+QString Txt_PrefsNotRead() {
+  //% "The preferences could not be read."
+  return text(QT_TRID_NOOP("Localizations.Txt_PrefsNotRead"), "The preferences could not be read.");
+}
+QString Txt_PrefsNotReadExplanation() {
+  //% "Tocsinet runs with its default settings and leaves the file as it is."
+  return text(QT_TRID_NOOP("Localizations.Txt_PrefsNotReadExplanation"), "Tocsinet runs with its default settings and leaves the file as it is.");
+}
+QString Txt_PrefsNotSaved() {
+  //% "The preferences could not be saved."
+  return text(QT_TRID_NOOP("Localizations.Txt_PrefsNotSaved"), "The preferences could not be saved.");
+}
+QString Txt_SoundsNotInstalled() {
+  //% "The alarm sounds could not be installed."
+  return text(QT_TRID_NOOP("Localizations.Txt_SoundsNotInstalled"), "The alarm sounds could not be installed.");
+}
+QString Txt_ListsNotCopied() {
+  //% "Some stopwatch lists could not be copied into the chosen folder."
+  return text(QT_TRID_NOOP("Localizations.Txt_ListsNotCopied"), "Some stopwatch lists could not be copied into the chosen folder.");
+}
+QString Txt_NotMovedToTrash() {
+  //% "The list could not be moved to the Trash."
+  return text(QT_TRID_NOOP("Localizations.Txt_NotMovedToTrash"), "The list could not be moved to the Trash.");
+}
 QString Txt_CanNotDeleteFirstLine() {
   //% "You can't delete the first line."
   return text(QT_TRID_NOOP("Localizations.Txt_CanNotDeleteFirstLine"), "You can't delete the first line.");

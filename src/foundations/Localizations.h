@@ -114,6 +114,14 @@ QString Txt_RemoteDriverNotFound();
 QString Txt_HelpNotFound();
 QString Txt_FileExists(); // composite
 QString Txt_InvalidName(); // composite
+QString Txt_FileNotRead();
+QString Txt_FileNotSaved();
+QString Txt_PrefsNotRead();
+QString Txt_PrefsNotReadExplanation();
+QString Txt_PrefsNotSaved();
+QString Txt_SoundsNotInstalled();
+QString Txt_ListsNotCopied();
+QString Txt_NotMovedToTrash();
 QString Txt_CanNotDeleteFirstLine();
 QString Txt_FolderDoesNotExist();
 QString Txt_LocateStopwatchesList();

@@ -324,9 +324,8 @@ void Tocsinet::LoadPrefs() {
   const bool readable = vxPrefs::vxLoadPrefs(file) != vxPrefs::LoadResult::Unreadable;
   if (!readable) {
     platform::DebugLog(QStringLiteral("Preferences not read: %1").arg(file));
-    vxMethodes::vxDialogBox(QStringLiteral("The preferences could not be read."),
-                            file + QStringLiteral("\nTocsinet runs with its default settings and leaves the file as "
-                                                  "it is."),
+    vxMethodes::vxDialogBox(Localizations::Txt_PrefsNotRead(),
+                            file + QLatin1Char('\n') + Localizations::Txt_PrefsNotReadExplanation(),
                             Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
   }
 
@@ -365,7 +364,7 @@ void Tocsinet::SavePrefs() {
   TextFile::reportOnce(file, QStringLiteral("Preferences not saved: %1").arg(error));
   if (!PrefsSaveFailureReported) {
     PrefsSaveFailureReported = true;
-    vxMethodes::vxDialogBox(QStringLiteral("The preferences could not be saved."), error, Localizations::Txt_Ok(),
+    vxMethodes::vxDialogBox(Localizations::Txt_PrefsNotSaved(), error, Localizations::Txt_Ok(),
                             QString(), QString(), vxMethodes::IconCaution);
   }
 }
@@ -580,7 +579,7 @@ void Tocsinet::InstallAlarmSounds() {
 
   if (!failures.isEmpty()) {
     platform::DebugLog(QStringLiteral("Alarm sounds not installed: %1").arg(failures.join(QStringLiteral("; "))));
-    vxMethodes::vxDialogBox(QStringLiteral("The alarm sounds could not be installed."),
+    vxMethodes::vxDialogBox(Localizations::Txt_SoundsNotInstalled(),
                             failures.join(QLatin1Char('\n')), Localizations::Txt_Ok(), QString(), QString(),
                             vxMethodes::IconCaution);
   } else if (copied > 0) {

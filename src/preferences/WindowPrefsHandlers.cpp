@@ -506,8 +506,8 @@ void WindowPrefs::PushButtonSet_Action() {
     }
   }
   if (!failed.isEmpty())
-    vxMethodes::vxDialogBox(QStringLiteral("Some stopwatch lists could not be copied to %1.").arg(chosen),
-                            failed.join(QStringLiteral(", ")), Localizations::Txt_Ok(), QString(), QString(),
+    vxMethodes::vxDialogBox(Localizations::Txt_ListsNotCopied(),
+                            chosen + QLatin1Char('\n') + failed.join(QStringLiteral(", ")), Localizations::Txt_Ok(), QString(), QString(),
                             vxMethodes::IconCaution);
 }
 

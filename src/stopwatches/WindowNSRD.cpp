@@ -179,7 +179,7 @@ void WindowNSRD::PushButtonOk_Action() {
   } else if (sameTitle(title, Localizations::Txt_Delete())) {
     QString error;
     if (!folder.moveToTrash(PopupMenu1->currentText(), &error)) {
-      vxMethodes::vxDialogBox(QStringLiteral("The list could not be moved to the Trash."), error,
+      vxMethodes::vxDialogBox(Localizations::Txt_NotMovedToTrash(), error,
                               Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
       reject();
       return;

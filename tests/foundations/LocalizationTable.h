@@ -18,7 +18,7 @@ struct Text {
   const char *english;
 };
 
-inline const std::array<Text, 227> kTexts = {{
+inline const std::array<Text, 235> kTexts = {{
     {"MenuFile", &Localizations::MenuFile, "File"},
     {"MenuFile_CloseWindow", &Localizations::MenuFile_CloseWindow, "Close Window"},
     {"MenuEdit", &Localizations::MenuEdit, "Edit"},
@@ -109,6 +109,14 @@ inline const std::array<Text, 227> kTexts = {{
      "An item with this name already exists./%Please, choose another name."},
     {"Txt_InvalidName", &Localizations::Txt_InvalidName,
      "This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long."},
+    {"Txt_FileNotRead", &Localizations::Txt_FileNotRead, "This file could not be read. Tocsinet leaves it as it is and saves nothing into it."},
+    {"Txt_FileNotSaved", &Localizations::Txt_FileNotSaved, "This file could not be saved. What it should hold is kept while Tocsinet runs."},
+    {"Txt_PrefsNotRead", &Localizations::Txt_PrefsNotRead, "The preferences could not be read."},
+    {"Txt_PrefsNotReadExplanation", &Localizations::Txt_PrefsNotReadExplanation, "Tocsinet runs with its default settings and leaves the file as it is."},
+    {"Txt_PrefsNotSaved", &Localizations::Txt_PrefsNotSaved, "The preferences could not be saved."},
+    {"Txt_SoundsNotInstalled", &Localizations::Txt_SoundsNotInstalled, "The alarm sounds could not be installed."},
+    {"Txt_ListsNotCopied", &Localizations::Txt_ListsNotCopied, "Some stopwatch lists could not be copied into the chosen folder."},
+    {"Txt_NotMovedToTrash", &Localizations::Txt_NotMovedToTrash, "The list could not be moved to the Trash."},
     {"Txt_CanNotDeleteFirstLine", &Localizations::Txt_CanNotDeleteFirstLine, "You can't delete the first line."},
     {"Txt_FolderDoesNotExist", &Localizations::Txt_FolderDoesNotExist, "The folder does not exist."},
     {"Txt_LocateStopwatchesList", &Localizations::Txt_LocateStopwatchesList,

@@ -311,6 +311,38 @@
         <source>This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long.</source>
         <translation>Dieser Name kann nicht verwendet werden./%Ein Name darf nicht leer sein, nicht mit einem Punkt beginnen, keinen Schrägstrich und kein Steuerzeichen enthalten und höchstens 255 Byte lang sein.</translation>
     </message>
+    <message id="Localizations.Txt_FileNotRead">
+        <source>This file could not be read. Tocsinet leaves it as it is and saves nothing into it.</source>
+        <translation>Diese Datei konnte nicht gelesen werden. Tocsinet lässt sie unverändert und speichert nichts darin.</translation>
+    </message>
+    <message id="Localizations.Txt_FileNotSaved">
+        <source>This file could not be saved. What it should hold is kept while Tocsinet runs.</source>
+        <translation>Diese Datei konnte nicht gespeichert werden. Ihr Inhalt bleibt erhalten, solange Tocsinet läuft.</translation>
+    </message>
+    <message id="Localizations.Txt_PrefsNotRead">
+        <source>The preferences could not be read.</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message id="Localizations.Txt_PrefsNotReadExplanation">
+        <source>Tocsinet runs with its default settings and leaves the file as it is.</source>
+        <translation>Tocsinet läuft mit seinen Standardeinstellungen und lässt die Datei unverändert.</translation>
+    </message>
+    <message id="Localizations.Txt_PrefsNotSaved">
+        <source>The preferences could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message id="Localizations.Txt_SoundsNotInstalled">
+        <source>The alarm sounds could not be installed.</source>
+        <translation>Die Alarmtöne konnten nicht installiert werden.</translation>
+    </message>
+    <message id="Localizations.Txt_ListsNotCopied">
+        <source>Some stopwatch lists could not be copied into the chosen folder.</source>
+        <translation>Einige Stoppuhr-Listen konnten nicht in den gewählten Ordner kopiert werden.</translation>
+    </message>
+    <message id="Localizations.Txt_NotMovedToTrash">
+        <source>The list could not be moved to the Trash.</source>
+        <translation>Die Liste konnte nicht in den Papierkorb verschoben werden.</translation>
+    </message>
     <message id="Localizations.Txt_CanNotDeleteFirstLine">
         <source>You can&apos;t delete the first line.</source>
         <translation>Die erste Zeile kann nicht gelöscht werden.</translation>

@@ -311,6 +311,38 @@
         <source>This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long.</source>
         <translation>Ce nom ne peut pas être utilisé./%Un nom ne doit pas être vide ni commencer par un point, ne doit contenir ni barre oblique ni caractère de contrôle et ne doit pas dépasser 255 octets.</translation>
     </message>
+    <message id="Localizations.Txt_FileNotRead">
+        <source>This file could not be read. Tocsinet leaves it as it is and saves nothing into it.</source>
+        <translation>Ce fichier n&apos;a pas pu être lu. Tocsinet le laisse tel quel et n&apos;y enregistre rien.</translation>
+    </message>
+    <message id="Localizations.Txt_FileNotSaved">
+        <source>This file could not be saved. What it should hold is kept while Tocsinet runs.</source>
+        <translation>Ce fichier n&apos;a pas pu être enregistré. Son contenu est conservé tant que Tocsinet fonctionne.</translation>
+    </message>
+    <message id="Localizations.Txt_PrefsNotRead">
+        <source>The preferences could not be read.</source>
+        <translation>Les préférences n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message id="Localizations.Txt_PrefsNotReadExplanation">
+        <source>Tocsinet runs with its default settings and leaves the file as it is.</source>
+        <translation>Tocsinet fonctionne avec ses réglages par défaut et laisse le fichier tel quel.</translation>
+    </message>
+    <message id="Localizations.Txt_PrefsNotSaved">
+        <source>The preferences could not be saved.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message id="Localizations.Txt_SoundsNotInstalled">
+        <source>The alarm sounds could not be installed.</source>
+        <translation>Les sons d&apos;alarme n&apos;ont pas pu être installés.</translation>
+    </message>
+    <message id="Localizations.Txt_ListsNotCopied">
+        <source>Some stopwatch lists could not be copied into the chosen folder.</source>
+        <translation>Certaines listes de chronomètres n&apos;ont pas pu être copiées dans le dossier choisi.</translation>
+    </message>
+    <message id="Localizations.Txt_NotMovedToTrash">
+        <source>The list could not be moved to the Trash.</source>
+        <translation>La liste n&apos;a pas pu être placée dans la corbeille.</translation>
+    </message>
     <message id="Localizations.Txt_CanNotDeleteFirstLine">
         <source>You can&apos;t delete the first line.</source>
         <translation>Vous ne pouvez pas supprimer la première ligne.</translation>
