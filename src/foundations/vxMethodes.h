@@ -5,15 +5,22 @@
 #include <QDateTime>
 #include <QString>
 
+class QDialog;
 class QMenuBar;
 class QTableWidget;
 class QWidget;
 
 // The program's shared functions: the alert dialog and waits, time and date texts, key labels,
 // list-editing helpers and menu-bar enabling. Stateless; main thread only.
+
 namespace vxMethodes {
 
 // ---- Alert dialog, waits and small shared functions (vxMethodesDialog.cpp, vxMethodesShared.cpp)
+
+// Shows a window of the program modally and returns when it has closed: as a sheet of `parent`
+// (modal to that window only) with Qt::WindowModal, or on its own over `parent` with
+// Qt::ApplicationModal. A window that deletes itself on closing is gone when this returns.
+void showModal(QDialog &window, QWidget *parent, Qt::WindowModality modality);
 
 // Icon kinds of vxDialogBox.
 enum : int { IconNote = 0, IconCaution = 1, IconStop = 2, IconQuestion = 3 };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -64,6 +65,13 @@ DialogRunner &DialogRunner::current() {
 }
 
 void DialogRunner::setCurrent(DialogRunner *runner) { installedRunner = runner; }
+
+void showModal(QDialog &window, QWidget *parent, Qt::WindowModality modality) {
+  window.setWindowModality(modality);
+  if (parent && window.parentWidget() != parent)
+    window.setParent(parent, window.windowFlags());
+  window.exec();
+}
 
 QString vxDialogBox(const QString &message, const QString &explanation, const QString &actionCaption,
                     const QString &cancelCaption, const QString &alternateCaption, int icon) {

@@ -116,23 +116,9 @@ void WindowSetTime::Layout() {
   EditFieldTime->setFocus();
 }
 
-void WindowSetTime::ShowModal() {
-  setWindowModality(Qt::ApplicationModal);
-  runModal(Tocsinet::existing());
-}
+void WindowSetTime::ShowModal() { vxMethodes::showModal(*this, Tocsinet::existing(), Qt::ApplicationModal); }
 
-void WindowSetTime::ShowModalWithin(QWidget *parent) {
-  setWindowModality(Qt::WindowModal);
-  runModal(parent);
-}
-
-void WindowSetTime::runModal(QWidget *parent) {
-  if (parent && parentWidget() != parent) {
-    const Qt::WindowFlags flags = windowFlags();
-    setParent(parent, flags);
-  }
-  exec(); // the dialog deletes itself when it closes
-}
+void WindowSetTime::ShowModalWithin(QWidget *parent) { vxMethodes::showModal(*this, parent, Qt::WindowModal); }
 
 void WindowSetTime::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

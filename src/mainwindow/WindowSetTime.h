@@ -62,7 +62,6 @@ private:
   ~WindowSetTime() override;
   void Layout();
   void Confirm(Qt::KeyboardModifiers modifiers);
-  void runModal(QWidget *parent);
 
   bool opened_ = false;
   bool closed_ = false;

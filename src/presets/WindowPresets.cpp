@@ -135,12 +135,7 @@ void WindowPresets::paintEvent(QPaintEvent *event) {
   p.drawImage(QPoint(width() - 158, 0), Catalogue::Presets());
 }
 
-void WindowPresets::ShowModalWithin(QWidget *parent) {
-  setWindowModality(Qt::WindowModal);
-  if (parent && parentWidget() != parent)
-    setParent(parent, windowFlags());
-  exec(); // the sheet deletes itself when it closes
-}
+void WindowPresets::ShowModalWithin(QWidget *parent) { vxMethodes::showModal(*this, parent, Qt::WindowModal); }
 
 // ---- The list
 

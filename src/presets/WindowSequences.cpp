@@ -328,12 +328,7 @@ void WindowSequences::paintEvent(QPaintEvent *event) {
   p.drawImage(QPoint(width() - 158, 0), Catalogue::Sequence());
 }
 
-void WindowSequences::ShowModalWithin(QWidget *parent) {
-  setWindowModality(Qt::WindowModal);
-  if (parent && parentWidget() != parent)
-    setParent(parent, windowFlags());
-  exec(); // the sheet deletes itself when it closes
-}
+void WindowSequences::ShowModalWithin(QWidget *parent) { vxMethodes::showModal(*this, parent, Qt::WindowModal); }
 
 // ---- The step list
 

@@ -322,20 +322,10 @@ void WindowStopwatches::paintEvent(QPaintEvent *event) {
 }
 
 void WindowStopwatches::ShowModal() {
-  setWindowModality(Qt::ApplicationModal);
-  runModal(Tocsinet::existing());
+  vxMethodes::showModal(*this, Tocsinet::existing(), Qt::ApplicationModal);
 }
 
-void WindowStopwatches::ShowModalWithin(QWidget *parent) {
-  setWindowModality(Qt::WindowModal);
-  runModal(parent);
-}
-
-void WindowStopwatches::runModal(QWidget *parent) {
-  if (parent && parentWidget() != parent)
-    setParent(parent, windowFlags());
-  exec(); // the window deletes itself when it closes
-}
+void WindowStopwatches::ShowModalWithin(QWidget *parent) { vxMethodes::showModal(*this, parent, Qt::WindowModal); }
 
 void WindowStopwatches::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

@@ -129,7 +129,6 @@ private:
   void Layout();
   void placeControls();
   void fitColumns();
-  void runModal(QWidget *parent);
   void Event_Open();
   void Event_Close();
   void Event_Activate();
