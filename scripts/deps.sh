@@ -10,7 +10,7 @@ build_pkgs=(
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-dev libpulse-dev
 )
 run_pkgs=(
-  libqt6multimedia6 libqt6texttospeech6 qt6-qpa-plugins
+  libqt6multimedia6 libqt6texttospeech6 qt6-qpa-plugins qt6-translations-l10n
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio-utils
 )
 test_pkgs=(

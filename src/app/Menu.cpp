@@ -219,11 +219,11 @@ void Menu::Untitled1() {
   addSeparator(edit, QStringLiteral("Separateur"), 0);
   addItem(edit, QStringLiteral("Edit_SetTime"), Localizations::MenuEdit_SetTime(), QStringLiteral("Cmd+Shift+P"));
   QMenu *presets = addSubmenu(edit, QStringLiteral("Edit_Presets"), Localizations::MenuEdit_PresetTime());
-  addItem(presets, QStringLiteral("Edit_PresetsItem"), QStringLiteral("Untitled"), {}, MenuItemInfo::Command, 0);
+  addItem(presets, QStringLiteral("Edit_PresetsItem"), Localizations::Txt_Untitled(), {}, MenuItemInfo::Command, 0);
   addItem(edit, QStringLiteral("Edit_Sequences"), Localizations::MenuEdit_Sequences());
   addSeparator(edit, QStringLiteral("Separateur"), 1);
   QMenu *lists = addSubmenu(edit, QStringLiteral("Edit_Stopwatches"), Localizations::MenuEdit_StopwatchesItem());
-  addItem(lists, QStringLiteral("Edit_StopwatchesItem"), QStringLiteral("Untitled"), {}, MenuItemInfo::Command, 0);
+  addItem(lists, QStringLiteral("Edit_StopwatchesItem"), Localizations::Txt_Untitled(), {}, MenuItemInfo::Command, 0);
   addSeparator(edit, QStringLiteral("Separateur"), 2);
   addItem(edit, QStringLiteral("Edit_Pause"), Localizations::MenuEdit_Pause(), QStringLiteral("Cmd+P"));
 }
@@ -240,7 +240,7 @@ void Menu::Untitled2() {
   addSeparator(sounds, QStringLiteral("Options_SoundAlarmItem"), 1);
   QMenu *visual = addSubmenu(options, QStringLiteral("Options_VisualAlarm"), Localizations::MenuOptions_VisualAlarm());
   const QString visualItem = QStringLiteral("Options_VisualAlarmItem");
-  addItem(visual, visualItem, Localizations::Txt_None(), {}, MenuItemInfo::Command, 0);
+  addItem(visual, visualItem, Localizations::Txt_VisualAlarm_None(), {}, MenuItemInfo::Command, 0);
   addSeparator(visual, visualItem, 1);
   addItem(visual, visualItem, Localizations::Txt_VisualAlarm_FlashRuler(), {}, MenuItemInfo::Command, 2);
   addItem(visual, visualItem, Localizations::Txt_VisualAlarm_FlashScreen(), {}, MenuItemInfo::Command, 3);

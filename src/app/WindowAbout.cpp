@@ -116,17 +116,15 @@ void WindowAbout::Layout() {
   // The system's window background, with black text.
   Label1 = newLabel(this, "Label1", pixelFont(16, true), QStringLiteral("Tocsinet"));
   Label1->setGeometry(20, 84, 260, 20);
-  Label2 = newLabel(this, "Label2", pixelFont(10), QStringLiteral("Version 0.0.0.000"));
+  Label2 = newLabel(this, "Label2", pixelFont(10), QString());
   Label2->setGeometry(20, 110, 260, 16);
-  Label3 = newLabel(this, "Label3", pixelFont(10),
-                    QStringLiteral("Copyright \u00a9 2026 the Tocsinet developers\n"
-                                   "Countdowns, alarms and stopwatches\nfor the Linux desktop"));
+  Label3 = newLabel(this, "Label3", pixelFont(10), withLineFeeds(Localizations::Txt_MakersNotice()));
   Label3->setWordWrap(true);
   Label3->setGeometry(20, 136, 260, 52);
 
   EditFieldCredits = new QTextEdit(this);
   EditFieldCredits->setObjectName(QStringLiteral("EditFieldCredits"));
-  EditFieldCredits->setAccessibleName(QStringLiteral("Credits"));
+  EditFieldCredits->setAccessibleName(Localizations::Txt_CreditsName());
   EditFieldCredits->setReadOnly(true);
   EditFieldCredits->setAcceptRichText(false);
   EditFieldCredits->setTabChangesFocus(true);

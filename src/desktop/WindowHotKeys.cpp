@@ -149,7 +149,7 @@ void WindowHotKeys::PushButtonOk_Action() {
       key->RemoveKey();
       key->AddKey(Globals.HotKeyCode[id], Globals.HotKeyModifiers[id], kSignature, int(id));
       if (key->LastError() != 0) {
-        vxMethodes::vxDialogBox(QStringLiteral("Hotkey not registered."), QString(), Localizations::Txt_Ok(), QString(),
+        vxMethodes::vxDialogBox(Localizations::Txt_HotKeyNotRegistered(), QString(), Localizations::Txt_Ok(), QString(),
                                 QString(), vxMethodes::IconCaution);
         key->RemoveKey();
       }

@@ -198,7 +198,7 @@ void WindowFullScreen::makeControls() {
   };
   labelDelai_ = label("LabelDelai", QStringLiteral("00:00:00"), QRect(68, 16, 167, 48), Qt::AlignLeft);
   labelStartSequence_ =
-      label("LabelStartSequence", QStringLiteral("Sequence"), QRect(828, 16, 176, 48), Qt::AlignHCenter);
+      label("LabelStartSequence", Localizations::Txt_Sequence(), QRect(828, 16, 176, 48), Qt::AlignHCenter);
   labelStartSequence_->installEventFilter(this);
 }
 

@@ -61,7 +61,14 @@ QString oneLine(QString text) {
   text.replace(QLatin1String("\r\n"), QLatin1String(" "));
   text.replace(u'\r', u' ');
   text.replace(u'\n', u' ');
-  return text.trimmed();
+  // Only ordinary blanks go: a no-break space belongs to the text (the French one before ":").
+  qsizetype start = 0;
+  qsizetype end = text.size();
+  while (start < end && text.at(start) == u' ')
+    ++start;
+  while (end > start && text.at(end - 1) == u' ')
+    --end;
+  return text.mid(start, end - start);
 }
 
 QString fieldText(QString text) {

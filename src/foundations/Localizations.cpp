@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QStringList>
 #include <QTranslator>
@@ -16,6 +17,9 @@ namespace {
 // The catalogue of the language in force; null while English applies. The application object owns
 // it once installed.
 QPointer<QTranslator> loadedCatalogue;
+// Qt's own catalogue of the same language (its dialogs, context menus and key names); null while
+// English applies or when the system lacks it.
+QPointer<QTranslator> loadedQtCatalogue;
 
 // The translation of id in the installed catalogue, or the English text when no catalogue holds it.
 // qtTrId answers the ID itself when no translator knows it.
@@ -83,13 +87,24 @@ QString languageFromEnvironment(const QProcessEnvironment &environment) {
 }
 
 bool loadLanguage(const QString &code) {
-  if (loadedCatalogue) {
-    QCoreApplication::removeTranslator(loadedCatalogue);
-    delete loadedCatalogue;
+  for (QPointer<QTranslator> *installed : {&loadedCatalogue, &loadedQtCatalogue}) {
+    if (*installed) {
+      QCoreApplication::removeTranslator(*installed);
+      delete installed->data();
+    }
   }
   const QString file = catalogueFile(code);
   if (file.isEmpty())
     return true;
+  // Qt's catalogue first: a translator installed later is asked first, and ours must win.
+  auto *qtCatalogue = new QTranslator(QCoreApplication::instance());
+  if (qtCatalogue->load(QStringLiteral("qtbase_") + code.toLower(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(qtCatalogue)) {
+    loadedQtCatalogue = qtCatalogue;
+  } else {
+    platform::DebugLog(QStringLiteral("Cannot load Qt's texts of language ") + code);
+    delete qtCatalogue;
+  }
   auto *catalogue = new QTranslator(QCoreApplication::instance());
   if (!catalogue->load(file) || !QCoreApplication::installTranslator(catalogue)) {
     platform::DebugLog(QStringLiteral("Cannot load the interface texts of language ") + code);
@@ -181,6 +196,10 @@ QString MenuOptions_SoundAlarm() {
 QString Txt_None() {
   //% "None"
   return text(QT_TRID_NOOP("Localizations.Txt_None"), "None");
+}
+QString Txt_VisualAlarm_None() {
+  //% "None"
+  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_None"), "None");
 }
 QString MenuOptions_VisualAlarm() {
   //% "Visual Alarm"
@@ -312,6 +331,22 @@ QString Txt_SequencesList() {
   //% "Sequences"
   return text(QT_TRID_NOOP("Localizations.Txt_SequencesList"), "Sequences");
 }
+QString Txt_CheckedLinesRecorded() {
+  //% "Checked lines will be automatically added to the current stopwatches list."
+  return text(QT_TRID_NOOP("Localizations.Txt_CheckedLinesRecorded"), "Checked lines will be automatically added to the current stopwatches list.");
+}
+QString Txt_MoveUp() {
+  //% "Move up"
+  return text(QT_TRID_NOOP("Localizations.Txt_MoveUp"), "Move up");
+}
+QString Txt_MoveDown() {
+  //% "Move down"
+  return text(QT_TRID_NOOP("Localizations.Txt_MoveDown"), "Move down");
+}
+QString Txt_Sequence() {
+  //% "Sequence"
+  return text(QT_TRID_NOOP("Localizations.Txt_Sequence"), "Sequence");
+}
 QString Txt_ElapsedTime() {
   //% "Elapsed time"
   return text(QT_TRID_NOOP("Localizations.Txt_ElapsedTime"), "Elapsed time");
@@ -355,24 +390,24 @@ QString Txt_Cancel() {
   return text(QT_TRID_NOOP("Localizations.Txt_Cancel"), "Cancel");
 }
 QString Txt_CountdownIsRunning() {
-  //% "A countdown is running./%If ou quit Tocsinet now, you stop this countdown.\rClick Cancel to continue the countdown."
-  return text(QT_TRID_NOOP("Localizations.Txt_CountdownIsRunning"), "A countdown is running./%If ou quit Tocsinet now, you stop this countdown.\rClick Cancel to continue the countdown.");
+  //% "A countdown is running./%If you quit Tocsinet now, you stop this countdown.\rClick Cancel to continue the countdown."
+  return text(QT_TRID_NOOP("Localizations.Txt_CountdownIsRunning"), "A countdown is running./%If you quit Tocsinet now, you stop this countdown.\rClick Cancel to continue the countdown.");
 }
 QString Txt_StopwatchIsRunning() {
-  //% "A stopwatch is running./%If ou quit Tocsinet now, you stop this stopwatch.\rClick Cancel to continue the countdown."
-  return text(QT_TRID_NOOP("Localizations.Txt_StopwatchIsRunning"), "A stopwatch is running./%If ou quit Tocsinet now, you stop this stopwatch.\rClick Cancel to continue the countdown.");
+  //% "A stopwatch is running./%If you quit Tocsinet now, you stop this stopwatch.\rClick Cancel to continue the stopwatch."
+  return text(QT_TRID_NOOP("Localizations.Txt_StopwatchIsRunning"), "A stopwatch is running./%If you quit Tocsinet now, you stop this stopwatch.\rClick Cancel to continue the stopwatch.");
 }
 QString Txt_Hide() {
   //% "Hide Tocsinet"
   return text(QT_TRID_NOOP("Localizations.Txt_Hide"), "Hide Tocsinet");
 }
 QString Txt_ResumeCountDown() {
-  //% "A countdown was in progress during the last session. /% Do you want to resume the countdown where it left off? Click Cancel to reset the counter."
-  return text(QT_TRID_NOOP("Localizations.Txt_ResumeCountDown"), "A countdown was in progress during the last session. /% Do you want to resume the countdown where it left off? Click Cancel to reset the counter.");
+  //% "A countdown was in progress during the last session./%Do you want to resume the countdown where it left off? Click Cancel to reset the counter."
+  return text(QT_TRID_NOOP("Localizations.Txt_ResumeCountDown"), "A countdown was in progress during the last session./%Do you want to resume the countdown where it left off? Click Cancel to reset the counter.");
 }
 QString Txt_ResumeStopwatch() {
-  //% "A stopwatch was in progress during the last session. /% Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter."
-  return text(QT_TRID_NOOP("Localizations.Txt_ResumeStopwatch"), "A stopwatch was in progress during the last session. /% Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter.");
+  //% "A stopwatch was in progress during the last session./%Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter."
+  return text(QT_TRID_NOOP("Localizations.Txt_ResumeStopwatch"), "A stopwatch was in progress during the last session./%Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter.");
 }
 QString Txt_Resume() {
   //% "Resume"
@@ -415,8 +450,8 @@ QString Txt_HelpNotFound() {
   return text(QT_TRID_NOOP("Localizations.Txt_HelpNotFound"), "Help file not found.");
 }
 QString Txt_FileExists() {
-  //% "An item with this name already exists./%Please, choose another name."
-  return text(QT_TRID_NOOP("Localizations.Txt_FileExists"), "An item with this name already exists./%Please, choose another name.");
+  //% "An item with this name already exists./%Please choose another name."
+  return text(QT_TRID_NOOP("Localizations.Txt_FileExists"), "An item with this name already exists./%Please choose another name.");
 }
 QString Txt_InvalidName() {
   //% "This name cannot be used./%A name must not be empty or begin with a dot, must not hold a slash or a control character, and must be at most 255 bytes long."
@@ -454,6 +489,50 @@ QString Txt_NotMovedToTrash() {
   //% "The list could not be moved to the Trash."
   return text(QT_TRID_NOOP("Localizations.Txt_NotMovedToTrash"), "The list could not be moved to the Trash.");
 }
+QString Txt_HotKeyNotRegistered() {
+  //% "The hot key could not be registered."
+  return text(QT_TRID_NOOP("Localizations.Txt_HotKeyNotRegistered"), "The hot key could not be registered.");
+}
+QString Txt_FileReason() {
+  //% "%1: %2"
+  return text(QT_TRID_NOOP("Localizations.Txt_FileReason"), "%1: %2");
+}
+QString Txt_ReasonIsFolder() {
+  //% "is a folder"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonIsFolder"), "is a folder");
+}
+QString Txt_ReasonNotRegularFile() {
+  //% "is not a regular file"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonNotRegularFile"), "is not a regular file");
+}
+QString Txt_ReasonTooLarge() {
+  //% "larger than %1 MB"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonTooLarge"), "larger than %1 MB");
+}
+QString Txt_ReasonNoSuchFile() {
+  //% "no such file"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonNoSuchFile"), "no such file");
+}
+QString Txt_ReasonNoSuchList() {
+  //% "no such list"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonNoSuchList"), "no such list");
+}
+QString Txt_ReasonNameRefused() {
+  //% "the name cannot be used"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonNameRefused"), "the name cannot be used");
+}
+QString Txt_ReasonTrashRefused() {
+  //% "the Trash refused it"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonTrashRefused"), "the Trash refused it");
+}
+QString Txt_ReasonFolderMissing() {
+  //% "the folder does not exist"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonFolderMissing"), "the folder does not exist");
+}
+QString Txt_ReasonFolderNotMade() {
+  //% "the folder cannot be made"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonFolderNotMade"), "the folder cannot be made");
+}
 QString Txt_CanNotDeleteFirstLine() {
   //% "You can't delete the first line."
   return text(QT_TRID_NOOP("Localizations.Txt_CanNotDeleteFirstLine"), "You can't delete the first line.");
@@ -463,8 +542,8 @@ QString Txt_FolderDoesNotExist() {
   return text(QT_TRID_NOOP("Localizations.Txt_FolderDoesNotExist"), "The folder does not exist.");
 }
 QString Txt_LocateStopwatchesList() {
-  //% "Stopwatches data folder does not exist. Please, change the stopwatches data folder location."
-  return text(QT_TRID_NOOP("Localizations.Txt_LocateStopwatchesList"), "Stopwatches data folder does not exist. Please, change the stopwatches data folder location.");
+  //% "Stopwatches data folder does not exist. Please change the stopwatches data folder location."
+  return text(QT_TRID_NOOP("Localizations.Txt_LocateStopwatchesList"), "Stopwatches data folder does not exist. Please change the stopwatches data folder location.");
 }
 QString Txt_DefaultLocationRestored() {
   //% "The default location was restored."
@@ -505,12 +584,12 @@ QString Txt_SetTime() {
   return text(QT_TRID_NOOP("Localizations.Txt_SetTime"), "Delay/alarm time:");
 }
 QString Txt_SetTimeExpl() {
-  //% "Press Shift+Enter if ou want to set a specific time (hhmm).\rPress only Enter if you want to set a delay (hhmmss)."
-  return text(QT_TRID_NOOP("Localizations.Txt_SetTimeExpl"), "Press Shift+Enter if ou want to set a specific time (hhmm).\rPress only Enter if you want to set a delay (hhmmss).");
+  //% "Press Shift+Enter if you want to set a specific time (hhmm).\rPress only Enter if you want to set a delay (hhmmss)."
+  return text(QT_TRID_NOOP("Localizations.Txt_SetTimeExpl"), "Press Shift+Enter if you want to set a specific time (hhmm).\rPress only Enter if you want to set a delay (hhmmss).");
 }
 QString Txt_ShortCuts() {
-  //% "Type the shortcut of your choice Then click Ok.\rThe current shortcut is:"
-  return text(QT_TRID_NOOP("Localizations.Txt_ShortCuts"), "Type the shortcut of your choice Then click Ok.\rThe current shortcut is:");
+  //% "Type the shortcut of your choice, then click OK.\rThe current shortcut is:"
+  return text(QT_TRID_NOOP("Localizations.Txt_ShortCuts"), "Type the shortcut of your choice, then click OK.\rThe current shortcut is:");
 }
 QString Txt_NotAssigned() {
   //% "Not assigned"
@@ -720,6 +799,14 @@ QString Txt_Credits() {
   //% "\rDevelopment and design\rThe Tocsinet developers\rThe Tocsinet designers\r\rAssistance\rThe Tocsinet contributors\rThe Tocsinet reviewers\r\rEnglish localization\rThe Tocsinet translators\r\rGerman localization\rThe Tocsinet translators\r\rIcon\rThe Tocsinet artists\r\rThanks to all the testers\rfor their patience and their reports,\rand to everyone who supports Tocsinet.\r\rWould you like Tocsinet in your language?\rAsk us for a new localization:\rHelp menu ▸ Tocsinet Feedback\r"
   return text(QT_TRID_NOOP("Localizations.Txt_Credits"), "\rDevelopment and design\rThe Tocsinet developers\rThe Tocsinet designers\r\rAssistance\rThe Tocsinet contributors\rThe Tocsinet reviewers\r\rEnglish localization\rThe Tocsinet translators\r\rGerman localization\rThe Tocsinet translators\r\rIcon\rThe Tocsinet artists\r\rThanks to all the testers\rfor their patience and their reports,\rand to everyone who supports Tocsinet.\r\rWould you like Tocsinet in your language?\rAsk us for a new localization:\rHelp menu ▸ Tocsinet Feedback\r");
 }
+QString Txt_MakersNotice() {
+  //% "Copyright © 2026 the Tocsinet developers\rCountdowns, alarms and stopwatches\rfor the Linux desktop"
+  return text(QT_TRID_NOOP("Localizations.Txt_MakersNotice"), "Copyright © 2026 the Tocsinet developers\rCountdowns, alarms and stopwatches\rfor the Linux desktop");
+}
+QString Txt_CreditsName() {
+  //% "Credits"
+  return text(QT_TRID_NOOP("Localizations.Txt_CreditsName"), "Credits");
+}
 
 // Preferences window: whole window.
 QString Txt_Preferences() {
@@ -737,8 +824,8 @@ QString Txt_Float() {
   return text(QT_TRID_NOOP("Localizations.Txt_Float"), "Keep Tocsinet on top");
 }
 QString Txt_FloatOnlyIfRunning() {
-  //% "Only If Tocsinet is running"
-  return text(QT_TRID_NOOP("Localizations.Txt_FloatOnlyIfRunning"), "Only If Tocsinet is running");
+  //% "Only if Tocsinet is running"
+  return text(QT_TRID_NOOP("Localizations.Txt_FloatOnlyIfRunning"), "Only if Tocsinet is running");
 }
 QString Txt_AutoHide() {
   //% "Auto hide Tocsinet's window"
@@ -859,8 +946,8 @@ QString Txt_BringTocsinetToTheForeground() {
   return text(QT_TRID_NOOP("Localizations.Txt_BringTocsinetToTheForeground"), "Bring Tocsinet to the foreground");
 }
 QString Txt_BounceIcon() {
-  //% "Bounce icon"
-  return text(QT_TRID_NOOP("Localizations.Txt_BounceIcon"), "Bounce icon");
+  //% "Ask for attention"
+  return text(QT_TRID_NOOP("Localizations.Txt_BounceIcon"), "Ask for attention");
 }
 QString Txt_AutoSetSoundVolume() {
   //% "Auto set the system volume when smaller than 10%"
@@ -901,16 +988,16 @@ QString Txt_PriceHour() {
   return text(QT_TRID_NOOP("Localizations.Txt_PriceHour"), "Price/hour:");
 }
 QString Txt_SetHourlyRate() {
-  //% "Set yours hourly rates here.\rThe first is the rate by default.\rTo display price as a function of elapsed time, click the counter in  \rstopwatch mode."
-  return text(QT_TRID_NOOP("Localizations.Txt_SetHourlyRate"), "Set yours hourly rates here.\rThe first is the rate by default.\rTo display price as a function of elapsed time, click the counter in  \rstopwatch mode.");
+  //% "Set your hourly rates here.\rThe first is the rate by default.\rTo display price as a function of elapsed time, click the counter in stopwatch mode."
+  return text(QT_TRID_NOOP("Localizations.Txt_SetHourlyRate"), "Set your hourly rates here.\rThe first is the rate by default.\rTo display price as a function of elapsed time, click the counter in stopwatch mode.");
 }
 QString Txt_DoNotShowStopwatchesListName() {
   //% "Do not show the stopwatches window when stopwatch is stopped"
   return text(QT_TRID_NOOP("Localizations.Txt_DoNotShowStopwatchesListName"), "Do not show the stopwatches window when stopwatch is stopped");
 }
 QString Txt_StopwatchesLocation() {
-  //% "Save Stopwatches Datas on:"
-  return text(QT_TRID_NOOP("Localizations.Txt_StopwatchesLocation"), "Save Stopwatches Datas on:");
+  //% "Save Stopwatches Data on:"
+  return text(QT_TRID_NOOP("Localizations.Txt_StopwatchesLocation"), "Save Stopwatches Data on:");
 }
 QString Txt_Set() {
   //% "Set…"
@@ -1015,8 +1102,8 @@ QString Txt_RemoteStartListeningAtLaunch() {
   return text(QT_TRID_NOOP("Localizations.Txt_RemoteStartListeningAtLaunch"), "Start listening at launch");
 }
 QString Txt_RemoteControls() {
-  //% "+/- : Adjust delay by 30 seconds step\rPrev/Next : Adjust delay by 2 minutes step\rPlay : Start countdown/Pause\rPlay-hold : Stard stopwatch\rMenu : Stop\rMenu-hold : Toggle full screen"
-  return text(QT_TRID_NOOP("Localizations.Txt_RemoteControls"), "+/- : Adjust delay by 30 seconds step\rPrev/Next : Adjust delay by 2 minutes step\rPlay : Start countdown/Pause\rPlay-hold : Stard stopwatch\rMenu : Stop\rMenu-hold : Toggle full screen");
+  //% "+/-: Adjust delay by 30 seconds step\rPrev/Next: Adjust delay by 2 minutes step\rPlay: Start countdown/Pause\rPlay-hold: Start stopwatch\rMenu: Stop\rMenu-hold: Toggle full screen"
+  return text(QT_TRID_NOOP("Localizations.Txt_RemoteControls"), "+/-: Adjust delay by 30 seconds step\rPrev/Next: Adjust delay by 2 minutes step\rPlay: Start countdown/Pause\rPlay-hold: Start stopwatch\rMenu: Stop\rMenu-hold: Toggle full screen");
 }
 
 // Others tab.
@@ -1049,12 +1136,12 @@ QString Txt_NoSleep() {
   return text(QT_TRID_NOOP("Localizations.Txt_NoSleep"), "Prevent sleeping");
 }
 QString Txt_ShowHelpTags() {
-  //% "Show help tags"
-  return text(QT_TRID_NOOP("Localizations.Txt_ShowHelpTags"), "Show help tags");
+  //% "Show tooltips"
+  return text(QT_TRID_NOOP("Localizations.Txt_ShowHelpTags"), "Show tooltips");
 }
 QString Txt_ShowStatusItem() {
-  //% "Show Tocsinet status in menu bar"
-  return text(QT_TRID_NOOP("Localizations.Txt_ShowStatusItem"), "Show Tocsinet status in menu bar");
+  //% "Show Tocsinet status in the tray"
+  return text(QT_TRID_NOOP("Localizations.Txt_ShowStatusItem"), "Show Tocsinet status in the tray");
 }
 QString Txt_QuitAppWhenClose() {
   //% "Quit Tocsinet when the main window is closed"
@@ -1065,8 +1152,8 @@ QString Txt_DoNotConfirmQuit() {
   return text(QT_TRID_NOOP("Localizations.Txt_DoNotConfirmQuit"), "Do not confirm on quit");
 }
 QString Txt_Others() {
-  //% "Others Options"
-  return text(QT_TRID_NOOP("Localizations.Txt_Others"), "Others Options");
+  //% "Other Options"
+  return text(QT_TRID_NOOP("Localizations.Txt_Others"), "Other Options");
 }
 QString Txt_Updates() {
   //% "Updates"

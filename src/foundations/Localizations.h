@@ -51,6 +51,7 @@ QString MenuOptions_Beeps();
 QString Txt_GrowlNotifications();
 QString MenuOptions_SoundAlarm();
 QString Txt_None();
+QString Txt_VisualAlarm_None(); // item 0 of the Visual Alarm submenu
 QString MenuOptions_VisualAlarm();
 QString Txt_VisualAlarm_FlashRuler();
 QString Txt_VisualAlarm_FlashScreen();
@@ -85,6 +86,10 @@ QString Txt_Stop();
 QString Txt_Pause();
 QString Txt_TickTockOnOff();
 QString Txt_SequencesList();
+QString Txt_CheckedLinesRecorded();
+QString Txt_MoveUp();
+QString Txt_MoveDown();
+QString Txt_Sequence(); // placeholder of the full-screen sequence name
 QString Txt_ElapsedTime();
 QString Txt_RemainingTime();
 QString Txt_NextRinging();
@@ -122,6 +127,17 @@ QString Txt_PrefsNotSaved();
 QString Txt_SoundsNotInstalled();
 QString Txt_ListsNotCopied();
 QString Txt_NotMovedToTrash();
+QString Txt_HotKeyNotRegistered();
+QString Txt_FileReason(); // a file's path and why it failed
+QString Txt_ReasonIsFolder();
+QString Txt_ReasonNotRegularFile();
+QString Txt_ReasonTooLarge();
+QString Txt_ReasonNoSuchFile();
+QString Txt_ReasonNoSuchList();
+QString Txt_ReasonNameRefused();
+QString Txt_ReasonTrashRefused();
+QString Txt_ReasonFolderMissing();
+QString Txt_ReasonFolderNotMade();
 QString Txt_CanNotDeleteFirstLine();
 QString Txt_FolderDoesNotExist();
 QString Txt_LocateStopwatchesList();
@@ -199,6 +215,8 @@ QString Txt_Ruler();
 QString Txt_AbbDays(); // list of 7 day abbreviations, Sunday first, separated by ";"
 QString Language();    // "En", "Fr" or "De"
 QString Txt_Credits(); // text of the about box
+QString Txt_MakersNotice(); // maker's notice of the about box
+QString Txt_CreditsName(); // accessible name of the about box's credits
 
 // Preferences window: whole window.
 QString Txt_Preferences();

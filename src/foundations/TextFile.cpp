@@ -1,5 +1,5 @@
 #include "foundations/TextFile.h"
-
+#include "foundations/Localizations.h"
 #include "platform/System.h"
 
 #include <QDir>
@@ -76,15 +76,15 @@ namespace {
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-QString tooLarge() { return QStringLiteral("larger than %1 MB").arg(kMaxBytes / (1024 * 1024)); }
+QString tooLarge() { return Localizations::Txt_ReasonTooLarge().arg(kMaxBytes / (1024 * 1024)); }
 
 // Why an existing file of this kind is neither read nor replaced; empty for a regular file.
 QString oddKind(const struct stat &st) {
   if (S_ISREG(st.st_mode))
     return st.st_size > kMaxBytes ? tooLarge() : QString();
   if (S_ISDIR(st.st_mode))
-    return QStringLiteral("is a folder");
-  return QStringLiteral("is not a regular file");
+    return Localizations::Txt_ReasonIsFolder();
+  return Localizations::Txt_ReasonNotRegularFile();
 }
 
 // Closes a descriptor on every path out.
@@ -115,7 +115,7 @@ ReadStatus readBytes(const QString &path, QByteArray &bytes, QString *error) {
   auto fail = [&](ReadStatus status, const QString &why) {
     bytes.clear();
     if (error)
-      *error = QStringLiteral("%1: %2").arg(path, why);
+      *error = Localizations::Txt_FileReason().arg(path, why);
     return status;
   };
   // Non-blocking, so that a FIFO without a writer does not hold the program; the kind is checked on
@@ -125,7 +125,7 @@ ReadStatus readBytes(const QString &path, QByteArray &bytes, QString *error) {
   if (file.fd < 0) {
     const int code = errno;
     return fail(code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable,
-                code == ENOENT || code == ENOTDIR ? QStringLiteral("no such file") : systemError(code));
+                code == ENOENT || code == ENOTDIR ? Localizations::Txt_ReasonNoSuchFile() : systemError(code));
   }
   struct stat st {};
   if (::fstat(file.fd, &st) != 0)
@@ -212,7 +212,7 @@ bool writeAll(int fd, const QByteArray &bytes, int *code) {
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
   auto fail = [&](const QString &why) {
     if (error)
-      *error = QStringLiteral("%1: %2").arg(path, why);
+      *error = Localizations::Txt_FileReason().arg(path, why);
     return false;
   };
   if (bytes.size() > kMaxBytes)

@@ -209,7 +209,7 @@ bool Tocsinet::SaveStopwatchesLines(const QString &file) {
     return false;
   if (!folder.exists()) {
     DataFiles::reportNotSaved(file.isEmpty() ? folder.path() : file,
-                              QStringLiteral("%1: the folder does not exist").arg(folder.path()));
+                              Localizations::Txt_FileReason().arg(folder.path(), Localizations::Txt_ReasonFolderMissing()));
     return false;
   }
   if (file.isEmpty()) {

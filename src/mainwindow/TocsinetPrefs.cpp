@@ -562,7 +562,7 @@ void Tocsinet::InstallAlarmSounds() {
   QStringList failures;
   int copied = 0;
   if (!QDir().mkpath(user))
-    failures << QStringLiteral("%1: the folder cannot be made").arg(user);
+    failures << Localizations::Txt_FileReason().arg(user, Localizations::Txt_ReasonFolderNotMade());
   const QStringList present =
       QDir(user).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   const QFileInfoList items = QDir(bundle).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -574,7 +574,7 @@ void Tocsinet::InstallAlarmSounds() {
     if (source.copy(user + item.fileName()))
       ++copied;
     else
-      failures << QStringLiteral("%1: %2").arg(item.fileName(), source.errorString());
+      failures << Localizations::Txt_FileReason().arg(item.fileName(), source.errorString());
   }
 
   if (!failures.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "desktop/vxStatusItem.h"
 #include "desktop/HotKeys.h"
 #include "foundations/Globals.h"
+#include "foundations/ListWindow.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
@@ -380,7 +381,7 @@ void WindowPrefs::CreateHotKeys() {
     const std::function<QString()> text = texts[size_t(i)];
     // The label reads as its text followed by a colon.
     hkst_[size_t(i)] = label(
-        t, "HKst", [text] { return text() + lines(Txt_2Dots()).trimmed(); }, 36, 110 + 44 * i, i == 0 ? 448 : 362,
+        t, "HKst", [text] { return text() + ListWindow::oneLine(Txt_2Dots()); }, 36, 110 + 44 * i, i == 0 ? 448 : 362,
         16, 12);
     hkst_[size_t(i)]->setProperty("index", i);
     QPushButton *b = pushButton(t, "BevelButtonHK", Txt_NotAssigned, 36, 128 + 44 * i, 578, 22, 13);

@@ -139,8 +139,7 @@ void WindowSequences::Layout() {
   ListBoxSequences = new SequencesListBox(*this);
   ListBoxSequences->setObjectName(QStringLiteral("ListBoxSequences"));
   ListBoxSequences->setAccessibleName(Localizations::Txt_SequencesList());
-  ListBoxSequences->setToolTip(
-      QStringLiteral("Checked lines will be automatically added to the current stopwatches list."));
+  ListBoxSequences->setToolTip(Localizations::Txt_CheckedLinesRecorded());
   ListBoxSequences->setFont(pixelFont(12));
   ListBoxSequences->setColumnCount(ColumnCount);
   ListBoxSequences->setTabbedColumns(Message + 1);
@@ -219,9 +218,9 @@ void WindowSequences::Layout() {
   CMSoundAlarm = new QMenu(this);
   CMSoundAlarm->setObjectName(QStringLiteral("CMSoundAlarm"));
 
-  BevelButtonUp = newBevel(this, "BevelButtonUp", Catalogue::up(), QStringLiteral("Up"));
+  BevelButtonUp = newBevel(this, "BevelButtonUp", Catalogue::up(), Localizations::Txt_MoveUp());
   connect(BevelButtonUp, &QToolButton::clicked, this, [this] { BevelButtonUp_Action(); });
-  BevelButtonDown = newBevel(this, "BevelButtonDown", Catalogue::down(), QStringLiteral("Down"));
+  BevelButtonDown = newBevel(this, "BevelButtonDown", Catalogue::down(), Localizations::Txt_MoveDown());
   connect(BevelButtonDown, &QToolButton::clicked, this, [this] { BevelButtonDown_Action(); });
 
   CheckBoxSequenceStepWithPause =
@@ -370,7 +369,7 @@ void WindowSequences::appendRow(const QStringList &fields) {
 
 void WindowSequences::ListBoxSequences_Open() {
   ListBoxSequences->setHorizontalHeaderLabels({Localizations::Txt_Duration(), Localizations::Txt_Message(),
-                                               Localizations::MenuOptions_SoundAlarm(), QStringLiteral("TotalSeconds"),
+                                               Localizations::MenuOptions_SoundAlarm(), QString(),
                                                QString(QChar(0x2713))});
   for (int column = Duration; column < ColumnCount; ++column)
     ListBoxSequences->horizontalHeaderItem(column)->setTextAlignment(

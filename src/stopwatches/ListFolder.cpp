@@ -83,14 +83,14 @@ bool ListFolder::rename(const QString &from, const QString &to, QString *error) 
   };
   const QString old = existingName(from);
   if (old.isEmpty())
-    return fail(QStringLiteral("%1: no such list").arg(path_ + from));
+    return fail(Localizations::Txt_FileReason().arg(path_ + from, Localizations::Txt_ReasonNoSuchList()));
   if (check(to, old) != NameCheck::Ok)
-    return fail(QStringLiteral("%1: the name cannot be used").arg(to));
+    return fail(Localizations::Txt_FileReason().arg(to, Localizations::Txt_ReasonNameRefused()));
   if (old == to)
     return true;
   QFile file(path_ + old);
   if (!file.rename(path_ + to))
-    return fail(QStringLiteral("%1: %2").arg(path_ + old, file.errorString()));
+    return fail(Localizations::Txt_FileReason().arg(path_ + old, file.errorString()));
   return true;
 }
 
@@ -98,14 +98,14 @@ bool ListFolder::moveToTrash(const QString &name, QString *error) const {
   const QString existing = existingName(name);
   if (existing.isEmpty()) {
     if (error)
-      *error = QStringLiteral("%1: no such list").arg(path_ + name);
+      *error = Localizations::Txt_FileReason().arg(path_ + name, Localizations::Txt_ReasonNoSuchList());
     return false;
   }
   QFile file(path_ + existing);
   if (!file.moveToTrash()) {
     if (error)
-      *error = QStringLiteral("%1: %2").arg(
-          file.fileName(), file.errorString().isEmpty() ? QStringLiteral("the Trash refused it") : file.errorString());
+      *error = Localizations::Txt_FileReason().arg(
+          file.fileName(), file.errorString().isEmpty() ? Localizations::Txt_ReasonTrashRefused() : file.errorString());
     return false;
   }
   return true;

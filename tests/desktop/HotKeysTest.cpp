@@ -3,6 +3,7 @@
 #include "desktop/HotKeys.h"
 #include "desktop/CarbonDeclares.h"
 #include "desktop/WindowHotKeys.h"
+#include "foundations/Localizations.h"
 #include "mainwindow/WindowSetTime.h"
 #include "platform/HotKey.h"
 #include "support/EngineFixture.h"
@@ -232,7 +233,7 @@ TEST_F(SheetTest, AKeyHeldByAnotherProgramIsRefusedAndReported) {
     sheet.PushButtonOk->click();
   });
   ASSERT_EQ(dialogs.shown.size(), 1);
-  EXPECT_EQ(dialogs.shown[0].message, QStringLiteral("Hotkey not registered."));
+  EXPECT_EQ(dialogs.shown[0].message, Localizations::Txt_HotKeyNotRegistered());
   EXPECT_TRUE(grabber.held.isEmpty());
   // The key stays as typed, and the button shows it.
   EXPECT_EQ(Globals.HotKeyCode[2], kF5);

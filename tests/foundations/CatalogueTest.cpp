@@ -154,7 +154,12 @@ TEST_P(EveryLanguage, TextsKeepTheShapesCallersRelyOn) {
       EXPECT_FALSE(text.section("/%", 0, 0).trimmed().isEmpty());
       EXPECT_FALSE(text.section("/%", 1, 1).trimmed().isEmpty());
     }
-    EXPECT_FALSE(text.contains(QStringLiteral("%1")));
+    // Values go where the English text has its place markers, no more and no fewer (the getter of
+    // Txt_InstallSounds fills its own in).
+    for (const QString marker : {QStringLiteral("%1"), QStringLiteral("%2")}) {
+      const qsizetype expected = t.getter == &Localizations::Txt_InstallSounds ? 0 : english.count(marker);
+      EXPECT_EQ(text.count(marker), expected) << marker.toStdString();
+    }
   }
   for (const ListText &list : kLists) {
     SCOPED_TRACE(list.name);
@@ -165,8 +170,12 @@ TEST_P(EveryLanguage, TextsKeepTheShapesCallersRelyOn) {
   }
   for (const QString &unit : Localizations::Txt_HMS().split(u','))
     EXPECT_TRUE(unit.startsWith(u' ') && !unit.startsWith(QStringLiteral("  "))) << unit.toStdString();
-  for (auto resume : {&Localizations::Txt_ResumeCountDown, &Localizations::Txt_ResumeStopwatch}) {
-    EXPECT_TRUE(resume().contains(QStringLiteral(" /% ")));
+  // No paragraph of a message starts or ends with a blank.
+  for (const Text &t : kTexts) {
+    if (!QString::fromUtf8(t.english).contains(QStringLiteral("/%")))
+      continue;
+    for (const QString &part : t.getter().split(QStringLiteral("/%")))
+      EXPECT_EQ(part, part.trimmed()) << t.name;
   }
   EXPECT_TRUE(Localizations::Txt_2Dots().contains(u':'));
   EXPECT_TRUE(Localizations::Txt_2Dots().endsWith(u'\r'));
@@ -179,6 +188,29 @@ TEST_P(EveryLanguage, NamesNoMacOnlyThing) {
   for (const Text &t : kTexts) {
     const QString text = t.getter();
     EXPECT_FALSE(mac.match(text).hasMatch()) << t.name << ": " << text.toStdString();
+  }
+}
+
+// French sets ":", ";", "!" and "?" apart from the word before with a no-break space, so that the
+// sign never starts a line; a plain space, a narrow one or none is a typo.
+TEST(FrenchCatalogue, PutsANoBreakSpaceBeforeEveryDoubleSign) {
+  const QMap<QString, Message> messages = readCatalogue(catalogueFile(QStringLiteral("Fr")));
+  ASSERT_FALSE(messages.isEmpty());
+  for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+    // The day abbreviations are a list joined by ";", not a sentence.
+    if (it.key() == QLatin1String("Localizations.Txt_AbbDays"))
+      continue;
+    const QString &text = it.value().translation;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar sign = text.at(i);
+      if (sign != u':' && sign != u';' && sign != u'!' && sign != u'?')
+        continue;
+      // A clock time ("00:00") is no punctuation.
+      if (sign == u':' && i > 0 && i + 1 < text.size() && text.at(i - 1).isDigit() && text.at(i + 1).isDigit())
+        continue;
+      EXPECT_TRUE(i > 0 && text.at(i - 1) == QChar(0x00A0))
+          << it.key().toStdString() << ": \"" << text.left(i + 1).right(24).toStdString() << "\"";
+    }
   }
 }
 

@@ -1,8 +1,10 @@
+#include "foundations/ListWindow.h"
 #include "foundations/LocalizationTable.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -54,13 +56,13 @@ TEST_F(EnglishTexts, CompositeTextsSplitAsCallersTakeThem) {
     QString text, message, explanation;
   };
   const Case cases[] = {
-      {Localizations::Txt_ResumeCountDown(), "A countdown was in progress during the last session. ",
-       " Do you want to resume the countdown where it left off? Click Cancel to reset the counter."},
-      {Localizations::Txt_ResumeStopwatch(), "A stopwatch was in progress during the last session. ",
-       " Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter."},
+      {Localizations::Txt_ResumeCountDown(), "A countdown was in progress during the last session.",
+       "Do you want to resume the countdown where it left off? Click Cancel to reset the counter."},
+      {Localizations::Txt_ResumeStopwatch(), "A stopwatch was in progress during the last session.",
+       "Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter."},
       {Localizations::Txt_ChooseNotification(), "Attention!",
        "Choose at least one alarm sound or a visual alarm. At the moment, no notification is selected."},
-      {Localizations::Txt_FileExists(), "An item with this name already exists.", "Please, choose another name."},
+      {Localizations::Txt_FileExists(), "An item with this name already exists.", "Please choose another name."},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(field(c.text, "/%", 1), c.message);
@@ -165,4 +167,30 @@ TEST(CatalogueLookup, MissingKeysFallBackToEnglishAndTheCodeStaysEn) {
   QCoreApplication::removeTranslator(&catalogue);
   // Nothing is cached: the next call answers in English again.
   EXPECT_EQ(Localizations::Txt_Stop(), "Stop");
+}
+
+// Qt's own texts (its dialogs, the text fields' context menu, key names in menus) follow the
+// interface language, and go back to English with it.
+TEST(QtCatalogue, FollowsTheInterfaceLanguage) {
+  const QKeySequence cut(Qt::CTRL | Qt::Key_X);
+  const auto contextUndo = [] { return QCoreApplication::translate("QLineEdit", "&Undo"); };
+  const auto chooserLookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+  ASSERT_TRUE(Localizations::loadLanguage(QStringLiteral("De")));
+  EXPECT_EQ(cut.toString(QKeySequence::NativeText), QStringLiteral("Strg+X"));
+  EXPECT_EQ(contextUndo(), QStringLiteral("&Rückgängig"));
+  ASSERT_TRUE(Localizations::loadLanguage(QStringLiteral("Fr")));
+  EXPECT_EQ(contextUndo(), QStringLiteral("&Annuler"));
+  EXPECT_NE(chooserLookIn(), QStringLiteral("Look in:"));
+  // Our own texts still win over Qt's.
+  EXPECT_EQ(Localizations::Txt_Quit(), QStringLiteral("Quitter"));
+  ASSERT_TRUE(Localizations::loadLanguage(QStringLiteral("En")));
+  EXPECT_EQ(cut.toString(QKeySequence::NativeText), QStringLiteral("Ctrl+X"));
+  EXPECT_EQ(contextUndo(), QStringLiteral("&Undo"));
+}
+
+// A caption joined with ": " keeps the French no-break space before the colon on one line.
+TEST(OneLineCaptions, KeepTheNoBreakSpaceBeforeTheColon) {
+  EXPECT_EQ(ListWindow::oneLine(QStringLiteral("Temps total\r")) + ListWindow::oneLine(QStringLiteral("\u00a0: \r")),
+            QStringLiteral("Temps total\u00a0:"));
+  EXPECT_EQ(ListWindow::oneLine(QStringLiteral("  two\rlines \r")), QStringLiteral("two lines"));
 }

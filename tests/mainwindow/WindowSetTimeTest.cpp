@@ -235,7 +235,7 @@ TEST_F(SetTimeDialog, FormHasTheControlsTextsAndDefaultButton) {
     EXPECT_EQ(d.height(), d.PushButtonOk->geometry().bottom() + 1 + 20);
     EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "not resizable";
     EXPECT_EQ(d.LabelSetTimeExplanation->text(),
-              QStringLiteral("Press Shift+Enter if ou want to set a specific time (hhmm).\n"
+              QStringLiteral("Press Shift+Enter if you want to set a specific time (hhmm).\n"
                              "Press only Enter if you want to set a delay (hhmmss)."));
     EXPECT_EQ(d.LabelSetTime->text(), QStringLiteral("Delay/alarm time:"));
     EXPECT_EQ(d.PushButtonCancel->text(), QStringLiteral("Cancel"));

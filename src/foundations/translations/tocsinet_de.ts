@@ -75,6 +75,10 @@
         <source>None</source>
         <translation>Keiner</translation>
     </message>
+    <message id="Localizations.Txt_VisualAlarm_None">
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
     <message id="Localizations.MenuOptions_VisualAlarm">
         <source>Visual Alarm</source>
         <translation>Visueller Alarm</translation>
@@ -203,6 +207,22 @@
         <source>Sequences</source>
         <translation>Sequenzen</translation>
     </message>
+    <message id="Localizations.Txt_CheckedLinesRecorded">
+        <source>Checked lines will be automatically added to the current stopwatches list.</source>
+        <translation>Markierte Zeilen werden automatisch zur aktuellen Stoppuhr-Liste hinzugefügt.</translation>
+    </message>
+    <message id="Localizations.Txt_MoveUp">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message id="Localizations.Txt_MoveDown">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message id="Localizations.Txt_Sequence">
+        <source>Sequence</source>
+        <translation>Sequenz</translation>
+    </message>
     <message id="Localizations.Txt_ElapsedTime">
         <source>Elapsed time</source>
         <translation>Verstrichene Zeit</translation>
@@ -244,11 +264,11 @@
         <translation>Abbrechen</translation>
     </message>
     <message id="Localizations.Txt_CountdownIsRunning">
-        <source>A countdown is running./%If ou quit Tocsinet now, you stop this countdown.<byte value="xd"/>Click Cancel to continue the countdown.</source>
+        <source>A countdown is running./%If you quit Tocsinet now, you stop this countdown.<byte value="xd"/>Click Cancel to continue the countdown.</source>
         <translation>Ein Countdown läuft./%Wenn Sie Tocsinet jetzt beenden, wird dieser Countdown gestoppt.<byte value="xd"/>Klicken Sie auf „Abbrechen“, damit der Countdown weiterläuft.</translation>
     </message>
     <message id="Localizations.Txt_StopwatchIsRunning">
-        <source>A stopwatch is running./%If ou quit Tocsinet now, you stop this stopwatch.<byte value="xd"/>Click Cancel to continue the countdown.</source>
+        <source>A stopwatch is running./%If you quit Tocsinet now, you stop this stopwatch.<byte value="xd"/>Click Cancel to continue the stopwatch.</source>
         <translation>Eine Stoppuhr läuft./%Wenn Sie Tocsinet jetzt beenden, wird diese Stoppuhr gestoppt.<byte value="xd"/>Klicken Sie auf „Abbrechen“, damit die Stoppuhr weiterläuft.</translation>
     </message>
     <message id="Localizations.Txt_Hide">
@@ -256,12 +276,12 @@
         <translation>Tocsinet ausblenden</translation>
     </message>
     <message id="Localizations.Txt_ResumeCountDown">
-        <source>A countdown was in progress during the last session. /% Do you want to resume the countdown where it left off? Click Cancel to reset the counter.</source>
-        <translation>Während der letzten Sitzung lief ein Countdown. /% Möchten Sie ihn dort fortsetzen, wo er unterbrochen wurde? Klicken Sie auf „Abbrechen“, um den Zähler zurückzusetzen.</translation>
+        <source>A countdown was in progress during the last session./%Do you want to resume the countdown where it left off? Click Cancel to reset the counter.</source>
+        <translation>Während der letzten Sitzung lief ein Countdown./%Möchten Sie ihn dort fortsetzen, wo er unterbrochen wurde? Klicken Sie auf „Abbrechen“, um den Zähler zurückzusetzen.</translation>
     </message>
     <message id="Localizations.Txt_ResumeStopwatch">
-        <source>A stopwatch was in progress during the last session. /% Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter.</source>
-        <translation>Während der letzten Sitzung lief eine Stoppuhr. /% Möchten Sie sie dort fortsetzen, wo sie unterbrochen wurde? Klicken Sie auf „Abbrechen“, um den Zähler zurückzusetzen.</translation>
+        <source>A stopwatch was in progress during the last session./%Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter.</source>
+        <translation>Während der letzten Sitzung lief eine Stoppuhr./%Möchten Sie sie dort fortsetzen, wo sie unterbrochen wurde? Klicken Sie auf „Abbrechen“, um den Zähler zurückzusetzen.</translation>
     </message>
     <message id="Localizations.Txt_Resume">
         <source>Resume</source>
@@ -304,7 +324,7 @@
         <translation>Hilfedatei nicht gefunden.</translation>
     </message>
     <message id="Localizations.Txt_FileExists">
-        <source>An item with this name already exists./%Please, choose another name.</source>
+        <source>An item with this name already exists./%Please choose another name.</source>
         <translation>Ein Objekt mit diesem Namen existiert bereits./%Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message id="Localizations.Txt_InvalidName">
@@ -343,6 +363,50 @@
         <source>The list could not be moved to the Trash.</source>
         <translation>Die Liste konnte nicht in den Papierkorb verschoben werden.</translation>
     </message>
+    <message id="Localizations.Txt_HotKeyNotRegistered">
+        <source>The hot key could not be registered.</source>
+        <translation>Das Tastenkürzel konnte nicht registriert werden.</translation>
+    </message>
+    <message id="Localizations.Txt_FileReason">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonIsFolder">
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNotRegularFile">
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonTooLarge">
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNoSuchFile">
+        <source>no such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNoSuchList">
+        <source>no such list</source>
+        <translation>Liste nicht gefunden</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNameRefused">
+        <source>the name cannot be used</source>
+        <translation>der Name kann nicht verwendet werden</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonTrashRefused">
+        <source>the Trash refused it</source>
+        <translation>der Papierkorb hat es abgelehnt</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonFolderMissing">
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonFolderNotMade">
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
     <message id="Localizations.Txt_CanNotDeleteFirstLine">
         <source>You can&apos;t delete the first line.</source>
         <translation>Die erste Zeile kann nicht gelöscht werden.</translation>
@@ -352,7 +416,7 @@
         <translation>Der Ordner existiert nicht.</translation>
     </message>
     <message id="Localizations.Txt_LocateStopwatchesList">
-        <source>Stopwatches data folder does not exist. Please, change the stopwatches data folder location.</source>
+        <source>Stopwatches data folder does not exist. Please change the stopwatches data folder location.</source>
         <translation>Der Datenordner der Stoppuhren existiert nicht. Bitte wählen Sie einen anderen Speicherort für die Stoppuhr-Daten.</translation>
     </message>
     <message id="Localizations.Txt_DefaultLocationRestored">
@@ -392,11 +456,11 @@
         <translation>Dauer oder Weckzeit:</translation>
     </message>
     <message id="Localizations.Txt_SetTimeExpl">
-        <source>Press Shift+Enter if ou want to set a specific time (hhmm).<byte value="xd"/>Press only Enter if you want to set a delay (hhmmss).</source>
+        <source>Press Shift+Enter if you want to set a specific time (hhmm).<byte value="xd"/>Press only Enter if you want to set a delay (hhmmss).</source>
         <translation>Drücken Sie Umschalt+Eingabe, um eine bestimmte Uhrzeit einzustellen (hhmm).<byte value="xd"/>Drücken Sie nur die Eingabetaste, um eine Dauer einzustellen (hhmmss).</translation>
     </message>
     <message id="Localizations.Txt_ShortCuts">
-        <source>Type the shortcut of your choice Then click Ok.<byte value="xd"/>The current shortcut is:</source>
+        <source>Type the shortcut of your choice, then click OK.<byte value="xd"/>The current shortcut is:</source>
         <translation>Drücken Sie die gewünschte Tastenkombination und klicken Sie dann auf OK.<byte value="xd"/>Die aktuelle Tastenkombination ist:</translation>
     </message>
     <message id="Localizations.Txt_NotAssigned">
@@ -595,6 +659,14 @@
         <source><byte value="xd"/>Development and design<byte value="xd"/>The Tocsinet developers<byte value="xd"/>The Tocsinet designers<byte value="xd"/><byte value="xd"/>Assistance<byte value="xd"/>The Tocsinet contributors<byte value="xd"/>The Tocsinet reviewers<byte value="xd"/><byte value="xd"/>English localization<byte value="xd"/>The Tocsinet translators<byte value="xd"/><byte value="xd"/>German localization<byte value="xd"/>The Tocsinet translators<byte value="xd"/><byte value="xd"/>Icon<byte value="xd"/>The Tocsinet artists<byte value="xd"/><byte value="xd"/>Thanks to all the testers<byte value="xd"/>for their patience and their reports,<byte value="xd"/>and to everyone who supports Tocsinet.<byte value="xd"/><byte value="xd"/>Would you like Tocsinet in your language?<byte value="xd"/>Ask us for a new localization:<byte value="xd"/>Help menu ▸ Tocsinet Feedback<byte value="xd"/></source>
         <translation><byte value="xd"/>Entwicklung und Gestaltung<byte value="xd"/>Die Entwickler von Tocsinet<byte value="xd"/>Die Gestalter von Tocsinet<byte value="xd"/><byte value="xd"/>Mitarbeit<byte value="xd"/>Die Mitwirkenden von Tocsinet<byte value="xd"/>Die Korrekturleser von Tocsinet<byte value="xd"/><byte value="xd"/>Englische Lokalisierung<byte value="xd"/>Die Übersetzer von Tocsinet<byte value="xd"/><byte value="xd"/>Deutsche Lokalisierung<byte value="xd"/>Die Übersetzer von Tocsinet<byte value="xd"/><byte value="xd"/>Symbol<byte value="xd"/>Die Grafiker von Tocsinet<byte value="xd"/><byte value="xd"/>Dank an alle Tester<byte value="xd"/>für ihre Geduld und ihre Rückmeldungen<byte value="xd"/>und an alle, die Tocsinet unterstützen.<byte value="xd"/><byte value="xd"/>Möchten Sie Tocsinet in Ihrer Sprache?<byte value="xd"/>Fragen Sie uns nach einer neuen Lokalisierung:<byte value="xd"/>Menü Hilfe ▸ Feedback zu Tocsinet<byte value="xd"/></translation>
     </message>
+    <message id="Localizations.Txt_MakersNotice">
+        <source>Copyright © 2026 the Tocsinet developers<byte value="xd"/>Countdowns, alarms and stopwatches<byte value="xd"/>for the Linux desktop</source>
+        <translation>© 2026 die Entwickler von Tocsinet<byte value="xd"/>Countdowns, Wecker und Stoppuhren<byte value="xd"/>für den Linux-Desktop</translation>
+    </message>
+    <message id="Localizations.Txt_CreditsName">
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
     <message id="Localizations.Txt_Preferences">
         <source>Tocsinet preferences</source>
         <translation>Tocsinet-Einstellungen</translation>
@@ -608,7 +680,7 @@
         <translation>Tocsinet im Vordergrund halten</translation>
     </message>
     <message id="Localizations.Txt_FloatOnlyIfRunning">
-        <source>Only If Tocsinet is running</source>
+        <source>Only if Tocsinet is running</source>
         <translation>Nur wenn ein Zähler läuft</translation>
     </message>
     <message id="Localizations.Txt_AutoHide">
@@ -728,8 +800,8 @@
         <translation>Tocsinet in den Vordergrund holen</translation>
     </message>
     <message id="Localizations.Txt_BounceIcon">
-        <source>Bounce icon</source>
-        <translation>Symbol hüpfen lassen</translation>
+        <source>Ask for attention</source>
+        <translation>Aufmerksamkeit anfordern</translation>
     </message>
     <message id="Localizations.Txt_AutoSetSoundVolume">
         <source>Auto set the system volume when smaller than 10%</source>
@@ -768,15 +840,15 @@
         <translation>Preis/Stunde:</translation>
     </message>
     <message id="Localizations.Txt_SetHourlyRate">
-        <source>Set yours hourly rates here.<byte value="xd"/>The first is the rate by default.<byte value="xd"/>To display price as a function of elapsed time, click the counter in  <byte value="xd"/>stopwatch mode.</source>
-        <translation>Geben Sie hier Ihre Stundensätze ein.<byte value="xd"/>Der erste ist der Standardsatz.<byte value="xd"/>Um den Preis nach der verstrichenen Zeit anzuzeigen, klicken Sie<byte value="xd"/>im Stoppuhr-Modus auf den Zähler.</translation>
+        <source>Set your hourly rates here.<byte value="xd"/>The first is the rate by default.<byte value="xd"/>To display price as a function of elapsed time, click the counter in stopwatch mode.</source>
+        <translation>Geben Sie hier Ihre Stundensätze ein.<byte value="xd"/>Der erste ist der Standardsatz.<byte value="xd"/>Um den Preis nach der verstrichenen Zeit anzuzeigen, klicken Sie im Stoppuhr-Modus auf den Zähler.</translation>
     </message>
     <message id="Localizations.Txt_DoNotShowStopwatchesListName">
         <source>Do not show the stopwatches window when stopwatch is stopped</source>
         <translation>Stoppuhr-Fenster beim Anhalten einer Stoppuhr nicht anzeigen</translation>
     </message>
     <message id="Localizations.Txt_StopwatchesLocation">
-        <source>Save Stopwatches Datas on:</source>
+        <source>Save Stopwatches Data on:</source>
         <translation>Stoppuhr-Daten speichern in:</translation>
     </message>
     <message id="Localizations.Txt_Set">
@@ -876,8 +948,8 @@
         <translation>Empfang beim Programmstart einschalten</translation>
     </message>
     <message id="Localizations.Txt_RemoteControls">
-        <source>+/- : Adjust delay by 30 seconds step<byte value="xd"/>Prev/Next : Adjust delay by 2 minutes step<byte value="xd"/>Play : Start countdown/Pause<byte value="xd"/>Play-hold : Stard stopwatch<byte value="xd"/>Menu : Stop<byte value="xd"/>Menu-hold : Toggle full screen</source>
-        <translation>+/-: Dauer in Schritten von 30 Sekunden ändern<byte value="xd"/>Zurück/Vor: Dauer in Schritten von 2 Minuten ändern<byte value="xd"/>Play: Countdown starten/Pause<byte value="xd"/>Play gedrückt halten: Stoppuhr starten<byte value="xd"/>Menu: Stoppen<byte value="xd"/>Menu gedrückt halten: Vollbild ein/aus</translation>
+        <source>+/-: Adjust delay by 30 seconds step<byte value="xd"/>Prev/Next: Adjust delay by 2 minutes step<byte value="xd"/>Play: Start countdown/Pause<byte value="xd"/>Play-hold: Start stopwatch<byte value="xd"/>Menu: Stop<byte value="xd"/>Menu-hold: Toggle full screen</source>
+        <translation>+/-: Dauer in Schritten von 30 Sekunden ändern<byte value="xd"/>Zurück/Vor: Dauer in Schritten von 2 Minuten ändern<byte value="xd"/>Wiedergabe: Countdown starten/Pause<byte value="xd"/>Wiedergabe gedrückt halten: Stoppuhr starten<byte value="xd"/>Menü: Stoppen<byte value="xd"/>Menü gedrückt halten: Vollbild ein/aus</translation>
     </message>
     <message id="Localizations.Txt_FullScreenDestination">
         <source>In fullscreen, display on:</source>
@@ -908,12 +980,12 @@
         <translation>Ruhezustand verhindern</translation>
     </message>
     <message id="Localizations.Txt_ShowHelpTags">
-        <source>Show help tags</source>
+        <source>Show tooltips</source>
         <translation>Tooltips anzeigen</translation>
     </message>
     <message id="Localizations.Txt_ShowStatusItem">
-        <source>Show Tocsinet status in menu bar</source>
-        <translation>Tocsinet-Status in der Menüleiste anzeigen</translation>
+        <source>Show Tocsinet status in the tray</source>
+        <translation>Tocsinet-Status im Infobereich anzeigen</translation>
     </message>
     <message id="Localizations.Txt_QuitAppWhenClose">
         <source>Quit Tocsinet when the main window is closed</source>
@@ -924,7 +996,7 @@
         <translation>Beenden nicht bestätigen</translation>
     </message>
     <message id="Localizations.Txt_Others">
-        <source>Others Options</source>
+        <source>Other Options</source>
         <translation>Weitere Optionen</translation>
     </message>
     <message id="Localizations.Txt_Updates">

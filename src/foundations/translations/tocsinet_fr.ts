@@ -75,6 +75,10 @@
         <source>None</source>
         <translation>Aucun</translation>
     </message>
+    <message id="Localizations.Txt_VisualAlarm_None">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
     <message id="Localizations.MenuOptions_VisualAlarm">
         <source>Visual Alarm</source>
         <translation>Alarme visuelle</translation>
@@ -203,6 +207,22 @@
         <source>Sequences</source>
         <translation>Séquences</translation>
     </message>
+    <message id="Localizations.Txt_CheckedLinesRecorded">
+        <source>Checked lines will be automatically added to the current stopwatches list.</source>
+        <translation>Les lignes cochées seront ajoutées automatiquement à la liste de chronomètres en cours.</translation>
+    </message>
+    <message id="Localizations.Txt_MoveUp">
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message id="Localizations.Txt_MoveDown">
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message id="Localizations.Txt_Sequence">
+        <source>Sequence</source>
+        <translation>Séquence</translation>
+    </message>
     <message id="Localizations.Txt_ElapsedTime">
         <source>Elapsed time</source>
         <translation>Temps écoulé</translation>
@@ -244,11 +264,11 @@
         <translation>Annuler</translation>
     </message>
     <message id="Localizations.Txt_CountdownIsRunning">
-        <source>A countdown is running./%If ou quit Tocsinet now, you stop this countdown.<byte value="xd"/>Click Cancel to continue the countdown.</source>
+        <source>A countdown is running./%If you quit Tocsinet now, you stop this countdown.<byte value="xd"/>Click Cancel to continue the countdown.</source>
         <translation>Un compte à rebours est en cours./%Si vous quittez Tocsinet maintenant, vous arrêtez ce compte à rebours.<byte value="xd"/>Cliquez sur «&#xa0;Annuler&#xa0;» pour poursuivre le compte à rebours.</translation>
     </message>
     <message id="Localizations.Txt_StopwatchIsRunning">
-        <source>A stopwatch is running./%If ou quit Tocsinet now, you stop this stopwatch.<byte value="xd"/>Click Cancel to continue the countdown.</source>
+        <source>A stopwatch is running./%If you quit Tocsinet now, you stop this stopwatch.<byte value="xd"/>Click Cancel to continue the stopwatch.</source>
         <translation>Un chronomètre est en cours./%Si vous quittez Tocsinet maintenant, vous arrêtez ce chronomètre.<byte value="xd"/>Cliquez sur «&#xa0;Annuler&#xa0;» pour que le chronomètre continue.</translation>
     </message>
     <message id="Localizations.Txt_Hide">
@@ -256,12 +276,12 @@
         <translation>Masquer Tocsinet</translation>
     </message>
     <message id="Localizations.Txt_ResumeCountDown">
-        <source>A countdown was in progress during the last session. /% Do you want to resume the countdown where it left off? Click Cancel to reset the counter.</source>
-        <translation>Un compte à rebours était en cours lors de la dernière session. /% Voulez-vous le reprendre là où il s’était arrêté&#x202f;? Cliquez sur «&#xa0;Annuler&#xa0;» pour remettre le compteur à zéro.</translation>
+        <source>A countdown was in progress during the last session./%Do you want to resume the countdown where it left off? Click Cancel to reset the counter.</source>
+        <translation>Un compte à rebours était en cours lors de la dernière session./%Voulez-vous le reprendre là où il s’était arrêté&#xa0;? Cliquez sur «&#xa0;Annuler&#xa0;» pour remettre le compteur à zéro.</translation>
     </message>
     <message id="Localizations.Txt_ResumeStopwatch">
-        <source>A stopwatch was in progress during the last session. /% Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter.</source>
-        <translation>Un chronomètre était en cours lors de la dernière session. /% Voulez-vous le reprendre là où il s’était arrêté&#x202f;? Cliquez sur «&#xa0;Annuler&#xa0;» pour remettre le compteur à zéro.</translation>
+        <source>A stopwatch was in progress during the last session./%Do you want to resume the stopwatch where it left off? Click Cancel to reset the counter.</source>
+        <translation>Un chronomètre était en cours lors de la dernière session./%Voulez-vous le reprendre là où il s’était arrêté&#xa0;? Cliquez sur «&#xa0;Annuler&#xa0;» pour remettre le compteur à zéro.</translation>
     </message>
     <message id="Localizations.Txt_Resume">
         <source>Resume</source>
@@ -269,7 +289,7 @@
     </message>
     <message id="Localizations.Txt_ChooseNotification">
         <source>Attention!/%Choose at least one alarm sound or a visual alarm. At the moment, no notification is selected.</source>
-        <translation>Attention&#x202f;!/%Choisissez au moins un son d’alarme ou une alarme visuelle. Pour l’instant, aucune notification n’est sélectionnée.</translation>
+        <translation>Attention&#xa0;!/%Choisissez au moins un son d’alarme ou une alarme visuelle. Pour l’instant, aucune notification n’est sélectionnée.</translation>
     </message>
     <message id="Localizations.Txt_ErrorFile">
         <source>Error on sound file loading.<byte value="xd"/>One or more of the sound files is not in authorized format. </source>
@@ -304,7 +324,7 @@
         <translation>Fichier d’aide introuvable.</translation>
     </message>
     <message id="Localizations.Txt_FileExists">
-        <source>An item with this name already exists./%Please, choose another name.</source>
+        <source>An item with this name already exists./%Please choose another name.</source>
         <translation>Un élément portant ce nom existe déjà./%Veuillez choisir un autre nom.</translation>
     </message>
     <message id="Localizations.Txt_InvalidName">
@@ -343,6 +363,50 @@
         <source>The list could not be moved to the Trash.</source>
         <translation>La liste n&apos;a pas pu être placée dans la corbeille.</translation>
     </message>
+    <message id="Localizations.Txt_HotKeyNotRegistered">
+        <source>The hot key could not be registered.</source>
+        <translation>Le raccourci n’a pas pu être enregistré.</translation>
+    </message>
+    <message id="Localizations.Txt_FileReason">
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonIsFolder">
+        <source>is a folder</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNotRegularFile">
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonTooLarge">
+        <source>larger than %1 MB</source>
+        <translation>plus de %1&#xa0;Mo</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNoSuchFile">
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNoSuchList">
+        <source>no such list</source>
+        <translation>liste introuvable</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNameRefused">
+        <source>the name cannot be used</source>
+        <translation>le nom ne peut pas être utilisé</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonTrashRefused">
+        <source>the Trash refused it</source>
+        <translation>la corbeille l’a refusé</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonFolderMissing">
+        <source>the folder does not exist</source>
+        <translation>le dossier n’existe pas</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonFolderNotMade">
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
     <message id="Localizations.Txt_CanNotDeleteFirstLine">
         <source>You can&apos;t delete the first line.</source>
         <translation>Vous ne pouvez pas supprimer la première ligne.</translation>
@@ -352,7 +416,7 @@
         <translation>Le dossier n’existe pas.</translation>
     </message>
     <message id="Localizations.Txt_LocateStopwatchesList">
-        <source>Stopwatches data folder does not exist. Please, change the stopwatches data folder location.</source>
+        <source>Stopwatches data folder does not exist. Please change the stopwatches data folder location.</source>
         <translation>Le dossier des données des chronomètres n’existe pas. Veuillez choisir un autre emplacement pour ces données.</translation>
     </message>
     <message id="Localizations.Txt_DefaultLocationRestored">
@@ -392,11 +456,11 @@
         <translation>Durée ou heure d’alarme&#xa0;:</translation>
     </message>
     <message id="Localizations.Txt_SetTimeExpl">
-        <source>Press Shift+Enter if ou want to set a specific time (hhmm).<byte value="xd"/>Press only Enter if you want to set a delay (hhmmss).</source>
+        <source>Press Shift+Enter if you want to set a specific time (hhmm).<byte value="xd"/>Press only Enter if you want to set a delay (hhmmss).</source>
         <translation>Appuyez sur Maj+Entrée pour régler une heure précise (hhmm).<byte value="xd"/>Appuyez seulement sur Entrée pour régler une durée (hhmmss).</translation>
     </message>
     <message id="Localizations.Txt_ShortCuts">
-        <source>Type the shortcut of your choice Then click Ok.<byte value="xd"/>The current shortcut is:</source>
+        <source>Type the shortcut of your choice, then click OK.<byte value="xd"/>The current shortcut is:</source>
         <translation>Tapez le raccourci de votre choix, puis cliquez sur OK.<byte value="xd"/>Le raccourci actuel est&#xa0;:</translation>
     </message>
     <message id="Localizations.Txt_NotAssigned">
@@ -501,7 +565,7 @@
     </message>
     <message id="Localizations.Speak_Start">
         <source>Start! ,,,</source>
-        <translation>C’est parti&#x202f;! ,,,</translation>
+        <translation>C’est parti&#xa0;! ,,,</translation>
     </message>
     <message id="Localizations.Speak_StartFor">
         <source>Start,,,</source>
@@ -533,7 +597,7 @@
     </message>
     <message id="Localizations.Txt_GrowlMessage">
         <source>Time’s up!</source>
-        <translation>C’est l’heure&#x202f;!</translation>
+        <translation>C’est l’heure&#xa0;!</translation>
     </message>
     <message id="Localizations.Txt_QuitFullScreen_1">
         <source>Ctrl+F to quit fullscreen mode</source>
@@ -593,7 +657,15 @@
     </message>
     <message id="Localizations.Txt_Credits">
         <source><byte value="xd"/>Development and design<byte value="xd"/>The Tocsinet developers<byte value="xd"/>The Tocsinet designers<byte value="xd"/><byte value="xd"/>Assistance<byte value="xd"/>The Tocsinet contributors<byte value="xd"/>The Tocsinet reviewers<byte value="xd"/><byte value="xd"/>English localization<byte value="xd"/>The Tocsinet translators<byte value="xd"/><byte value="xd"/>German localization<byte value="xd"/>The Tocsinet translators<byte value="xd"/><byte value="xd"/>Icon<byte value="xd"/>The Tocsinet artists<byte value="xd"/><byte value="xd"/>Thanks to all the testers<byte value="xd"/>for their patience and their reports,<byte value="xd"/>and to everyone who supports Tocsinet.<byte value="xd"/><byte value="xd"/>Would you like Tocsinet in your language?<byte value="xd"/>Ask us for a new localization:<byte value="xd"/>Help menu ▸ Tocsinet Feedback<byte value="xd"/></source>
-        <translation><byte value="xd"/>Développement et conception<byte value="xd"/>Les développeurs de Tocsinet<byte value="xd"/>Les concepteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Assistance<byte value="xd"/>Les contributeurs de Tocsinet<byte value="xd"/>Les relecteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Localisation anglaise<byte value="xd"/>Les traducteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Localisation allemande<byte value="xd"/>Les traducteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Icône<byte value="xd"/>Les graphistes de Tocsinet<byte value="xd"/><byte value="xd"/>Merci à tous les testeurs<byte value="xd"/>pour leur patience et leurs retours,<byte value="xd"/>et à tous ceux qui soutiennent Tocsinet.<byte value="xd"/><byte value="xd"/>Vous aimeriez Tocsinet dans votre langue&#x202f;?<byte value="xd"/>Demandez-nous une nouvelle localisation&#xa0;:<byte value="xd"/>menu Aide ▸ Vos remarques sur Tocsinet<byte value="xd"/></translation>
+        <translation><byte value="xd"/>Développement et conception<byte value="xd"/>Les développeurs de Tocsinet<byte value="xd"/>Les concepteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Assistance<byte value="xd"/>Les contributeurs de Tocsinet<byte value="xd"/>Les relecteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Localisation anglaise<byte value="xd"/>Les traducteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Localisation allemande<byte value="xd"/>Les traducteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Icône<byte value="xd"/>Les graphistes de Tocsinet<byte value="xd"/><byte value="xd"/>Merci à tous les testeurs<byte value="xd"/>pour leur patience et leurs retours,<byte value="xd"/>et à tous ceux qui soutiennent Tocsinet.<byte value="xd"/><byte value="xd"/>Vous aimeriez Tocsinet dans votre langue&#xa0;?<byte value="xd"/>Demandez-nous une nouvelle localisation&#xa0;:<byte value="xd"/>menu Aide ▸ Vos remarques sur Tocsinet<byte value="xd"/></translation>
+    </message>
+    <message id="Localizations.Txt_MakersNotice">
+        <source>Copyright © 2026 the Tocsinet developers<byte value="xd"/>Countdowns, alarms and stopwatches<byte value="xd"/>for the Linux desktop</source>
+        <translation>© 2026 les développeurs de Tocsinet<byte value="xd"/>Comptes à rebours, alarmes et chronomètres<byte value="xd"/>pour le bureau Linux</translation>
+    </message>
+    <message id="Localizations.Txt_CreditsName">
+        <source>Credits</source>
+        <translation>Remerciements</translation>
     </message>
     <message id="Localizations.Txt_Preferences">
         <source>Tocsinet preferences</source>
@@ -608,7 +680,7 @@
         <translation>Garder Tocsinet au premier plan</translation>
     </message>
     <message id="Localizations.Txt_FloatOnlyIfRunning">
-        <source>Only If Tocsinet is running</source>
+        <source>Only if Tocsinet is running</source>
         <translation>Seulement si un compteur tourne</translation>
     </message>
     <message id="Localizations.Txt_AutoHide">
@@ -728,8 +800,8 @@
         <translation>Mettre Tocsinet au premier plan</translation>
     </message>
     <message id="Localizations.Txt_BounceIcon">
-        <source>Bounce icon</source>
-        <translation>Faire rebondir l’icône</translation>
+        <source>Ask for attention</source>
+        <translation>Demander l’attention</translation>
     </message>
     <message id="Localizations.Txt_AutoSetSoundVolume">
         <source>Auto set the system volume when smaller than 10%</source>
@@ -768,15 +840,15 @@
         <translation>Prix/heure&#xa0;:</translation>
     </message>
     <message id="Localizations.Txt_SetHourlyRate">
-        <source>Set yours hourly rates here.<byte value="xd"/>The first is the rate by default.<byte value="xd"/>To display price as a function of elapsed time, click the counter in  <byte value="xd"/>stopwatch mode.</source>
-        <translation>Saisissez ici vos taux horaires.<byte value="xd"/>Le premier est le taux par défaut.<byte value="xd"/>Pour afficher le prix en fonction du temps écoulé, cliquez sur le<byte value="xd"/>compteur en mode chronomètre.</translation>
+        <source>Set your hourly rates here.<byte value="xd"/>The first is the rate by default.<byte value="xd"/>To display price as a function of elapsed time, click the counter in stopwatch mode.</source>
+        <translation>Saisissez ici vos taux horaires.<byte value="xd"/>Le premier est le taux par défaut.<byte value="xd"/>Pour afficher le prix en fonction du temps écoulé, cliquez sur le compteur en mode chronomètre.</translation>
     </message>
     <message id="Localizations.Txt_DoNotShowStopwatchesListName">
         <source>Do not show the stopwatches window when stopwatch is stopped</source>
         <translation>Ne pas afficher la fenêtre des chronomètres à l’arrêt d’un chronomètre</translation>
     </message>
     <message id="Localizations.Txt_StopwatchesLocation">
-        <source>Save Stopwatches Datas on:</source>
+        <source>Save Stopwatches Data on:</source>
         <translation>Enregistrer les données des chronomètres dans&#xa0;:</translation>
     </message>
     <message id="Localizations.Txt_Set">
@@ -876,7 +948,7 @@
         <translation>Écouter dès le lancement</translation>
     </message>
     <message id="Localizations.Txt_RemoteControls">
-        <source>+/- : Adjust delay by 30 seconds step<byte value="xd"/>Prev/Next : Adjust delay by 2 minutes step<byte value="xd"/>Play : Start countdown/Pause<byte value="xd"/>Play-hold : Stard stopwatch<byte value="xd"/>Menu : Stop<byte value="xd"/>Menu-hold : Toggle full screen</source>
+        <source>+/-: Adjust delay by 30 seconds step<byte value="xd"/>Prev/Next: Adjust delay by 2 minutes step<byte value="xd"/>Play: Start countdown/Pause<byte value="xd"/>Play-hold: Start stopwatch<byte value="xd"/>Menu: Stop<byte value="xd"/>Menu-hold: Toggle full screen</source>
         <translation>+/-&#xa0;: ajuster la durée par pas de 30 secondes<byte value="xd"/>Préc./Suiv.&#xa0;: ajuster la durée par pas de 2 minutes<byte value="xd"/>Lecture&#xa0;: démarrer le compte à rebours/pause<byte value="xd"/>Lecture maintenue&#xa0;: démarrer le chronomètre<byte value="xd"/>Menu&#xa0;: arrêter<byte value="xd"/>Menu maintenu&#xa0;: basculer en plein écran</translation>
     </message>
     <message id="Localizations.Txt_FullScreenDestination">
@@ -908,12 +980,12 @@
         <translation>Empêcher la mise en veille</translation>
     </message>
     <message id="Localizations.Txt_ShowHelpTags">
-        <source>Show help tags</source>
-        <translation>Afficher les bulles d’aide</translation>
+        <source>Show tooltips</source>
+        <translation>Afficher les infobulles</translation>
     </message>
     <message id="Localizations.Txt_ShowStatusItem">
-        <source>Show Tocsinet status in menu bar</source>
-        <translation>Afficher l’état de Tocsinet dans la barre des menus</translation>
+        <source>Show Tocsinet status in the tray</source>
+        <translation>Afficher l’état de Tocsinet dans la zone de notification</translation>
     </message>
     <message id="Localizations.Txt_QuitAppWhenClose">
         <source>Quit Tocsinet when the main window is closed</source>
@@ -924,7 +996,7 @@
         <translation>Ne pas demander de confirmation pour quitter</translation>
     </message>
     <message id="Localizations.Txt_Others">
-        <source>Others Options</source>
+        <source>Other Options</source>
         <translation>Autres options</translation>
     </message>
     <message id="Localizations.Txt_Updates">
