@@ -227,6 +227,11 @@ public:
   void UpdateHelpTags();
   void VerifyDefaultFolders();
   bool SaveStopwatchesLines(const QString &file);
+  // Puts a recorded run into the current list, in place of the line at `index` (the line a
+  // continued stopwatch came from) or appended when `index` lies outside the list, recomputes the
+  // list's totals and writes the list file at once: a stopped run is on disk before any window
+  // shows it. Answers the index the line took.
+  int RecordStopwatchLine(int index, const QString &line);
   // The rate number a text names: 1 when it names none of a table of that many rates.
   static int RateNumber(const QString &text, int rates);
   bool SaveUserPresets(const QString &file);

@@ -250,15 +250,13 @@ bool Tocsinet::AlarmAfterAlarmRestart(quint64 generation) {
 bool Tocsinet::AlarmSequenceStep(quint64 generation) {
   const QStringList ended = Globals.SequenceLine.value(Globals.IndexSequence);
 
-  // The step as a line of the current stopwatch list, saved at once.
-  if (ended.value(4).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
-    Globals.StopwatchesLine.append(
-        StopwatchLines::line({vxMethodes::FormatDate(StartDate), vxMethodes::FormatTime(StartDate),
-                              vxMethodes::FormatTotalSeconds(TextNumbers::val(ended.value(3))), ended.value(1),
-                              TextNumbers::formatDouble(RealTime), QStringLiteral("1")}));
-    Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
-    SaveStopwatchesLines(stopwatchListFile());
-  }
+  // The step as a line of the current stopwatch list, saved at once. Its seconds are the step's
+  // clock time, pauses included, in whole seconds like every line of a list.
+  if (ended.value(4).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+    RecordStopwatchLine(-1, StopwatchLines::line({vxMethodes::FormatDate(StartDate), vxMethodes::FormatTime(StartDate),
+                                                  vxMethodes::FormatTotalSeconds(TextNumbers::val(ended.value(3))),
+                                                  ended.value(1), StopwatchLines::wholeSeconds(RealTime),
+                                                  QStringLiteral("1")}));
 
   ++Globals.IndexSequence;
   bool ends = false;

@@ -540,28 +540,27 @@ void Tocsinet::mStop(const QString &comment) {
       Globals.StopwatchesListSortedColumn = 0;
       Globals.StopwatchesListColumnSortDirection = 1;
       Globals.StopwatchStart = 0;
-      Globals.StopwatchesLine.append(QString());
       fields = {vxMethodes::FormatDate(start),       vxMethodes::FormatTime(start), QString(), QString(), QString(),
                 QString::number(Globals.HRByDefault)};
       StopwatchComment = comment;
       // The new line takes the list's default rate; so does the running cost.
       Globals.HRP = StopwatchLines::price(Globals.HRByDefault);
-      LastStopwatchesListIndex = int(Globals.StopwatchesLine.size()) - 1;
-      Globals.StopwatchesListIndex = LastStopwatchesListIndex;
     }
     const double counted = Reste + (CountDownTimeCarried ? CountDownTime : 0.0);
     fields[2] = vxMethodes::FormatTotalSeconds(counted);
     fields[3] = StopwatchComment;
     fields[4] = CountDownTimeCarried ? TextNumbers::formatDouble(counted) : QString::number(Reste);
-    Globals.StopwatchesLine[LastStopwatchesListIndex] = StopwatchLines::line(fields);
-    Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
+    // The run is in the list file from here on, whatever happens to the window that shows it.
+    LastStopwatchesListIndex =
+        RecordStopwatchLine(continued ? LastStopwatchesListIndex : -1, StopwatchLines::line(fields));
+    if (!continued)
+      Globals.StopwatchesListIndex = LastStopwatchesListIndex;
 
     if (Globals.DoNotShowStopwatchesListName || Globals.RemoteListening) {
-      // Not shown to the user: the line is saved at once, and the stop is final.
+      // Not shown to the user: the stop is final.
       if (ticTac)
         ticTac->Stop();
       Globals.Button = QStringLiteral("Ok");
-      SaveStopwatchesLines(stopwatchListFile());
     } else {
       Globals.Button.clear();
       Globals.SheetWindowOpen = true;

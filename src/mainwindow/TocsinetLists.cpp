@@ -219,6 +219,20 @@ bool Tocsinet::SaveStopwatchesLines(const QString &file) {
   return DataFiles::write(file, StopwatchLines::compose(Globals.HRByDefault, Globals.StopwatchesLine));
 }
 
+int Tocsinet::RecordStopwatchLine(int index, const QString &line) {
+  if (index < 0 || index >= Globals.StopwatchesLine.size()) {
+    Globals.StopwatchesLine.append(line);
+    index = int(Globals.StopwatchesLine.size()) - 1;
+  } else {
+    Globals.StopwatchesLine[index] = line;
+  }
+  Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
+  // Written before anything else can happen: a window that opens on the run, the end of the
+  // session or of the machine. A failed write is told to the user and the line stays in memory.
+  SaveStopwatchesLines(stopwatchListFile());
+  return index;
+}
+
 bool Tocsinet::SwitchStopwatchesList(const QString &name) {
   if (!isValidListName(name)) {
     tellNameRefused(ListFolder::NameCheck::Invalid);

@@ -4,6 +4,7 @@
 #include "foundations/ListNames.h"
 #include "foundations/TextNumbers.h"
 
+#include <cmath>
 #include <limits>
 
 namespace StopwatchLines {
@@ -44,6 +45,10 @@ QString line(const QStringList &fields) {
   for (int i = 0; i < FieldCount; ++i)
     out.append(asField(fields.value(i)));
   return out.join(u'\t');
+}
+
+QString wholeSeconds(double seconds) {
+  return QString::number(std::isfinite(seconds) && seconds > 0 ? std::llround(seconds) : 0LL);
 }
 
 double seconds(const QString &line) {

@@ -22,6 +22,8 @@ QStringList fields(const QString &line);
 // fields joined by Tabs (missing ones empty, further ones dropped).
 QString line(const QStringList &fields);
 
+// Seconds measured on the clock as field 5 of a recorded run: whole seconds, the nearest.
+QString wholeSeconds(double seconds);
 // The seconds of a line: the number at the start of field 5, "." or (from older files) "," as the
 // decimal point, within 0 to 359999 (99:59:59); 0 when the field is empty or holds no number.
 double seconds(const QString &line);

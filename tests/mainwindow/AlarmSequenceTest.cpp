@@ -136,6 +136,7 @@ TEST_F(Sequence, ThreeStepsWithRecordingMissingSoundPausesAndLoopEndWithTheLogLi
     EXPECT_EQ(f[2], QStringLiteral("00:00:10"));
     EXPECT_EQ(f[3], QStringLiteral("Warm up"));
     EXPECT_NEAR(TextNumbers::val(f[4]), 10.0, 0.05);
+    EXPECT_EQ(f[4], QStringLiteral("10")) << "whole seconds, like every line of a list";
     EXPECT_EQ(f[5], QStringLiteral("1"));
   }
 }
