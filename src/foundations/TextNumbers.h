@@ -20,8 +20,9 @@ double clamped(QStringView text, double lo, double hi, double none = 0);
 // The same, truncated toward zero to a whole number (never beyond the int range).
 int clampedInt(QStringView text, int lo, int hi, int none = 0);
 
-// Seconds of a stopwatch line: 0 to 99:59:59.
-constexpr double kMaxLineSeconds = 359999;
+// Seconds a stopwatch line may hold: 0 to 999999:59:59. Runs continued again and again pass 99:59:59,
+// the longest duration that can be typed; what lies beyond this is damage.
+constexpr double kMaxLineSeconds = 3599999999;
 
 // An amount (a price per hour) as stored now ("1250.00", C locale) or by earlier versions in the
 // user's number format ("1250,00", "1 250,00", "1.250,00", "1,250.00"): blanks and apostrophes are

@@ -25,14 +25,16 @@ QString line(const QStringList &fields);
 // Seconds measured on the clock as field 5 of a recorded run: whole seconds, the nearest.
 QString wholeSeconds(double seconds);
 // The seconds of a line: the number at the start of field 5, "." or (from older files) "," as the
-// decimal point, within 0 to 359999 (99:59:59); 0 when the field is empty or holds no number.
+// decimal point, within 0 to TextNumbers::kMaxLineSeconds; 0 when the field is empty or holds no
+// number.
 double seconds(const QString &line);
 // The rate number a text names, 1 to rateCount; 0, a non-number or a number past the table give 1.
 int rateNumber(const QString &text, int rateCount);
 // The rate number of a line (field 6), as rateNumber reads it.
 int rate(const QString &line, int rateCount);
-// A line as read, its seconds brought within 0 to 359999 when they are a number outside (a damaged
-// or hand-edited file would overflow the totals and their formatting).
+// A line as read. Only seconds that no run can have (negative, or beyond kMaxLineSeconds: a damaged
+// file) are brought into that range, so that totals and their texts never overflow; every valid
+// value, a run of 120 hours included, stays exactly as stored.
 QString clampedLine(const QString &line);
 // The total seconds of lines, the list's total time (Globals.TotalRezudev).
 double total(const QStringList &lines);

@@ -41,6 +41,9 @@ namespace {
 
 WindowStopwatches *theWindow = nullptr;
 
+// The role of a Duration cell that keeps the duration as the list held it.
+constexpr int kStoredText = Qt::UserRole + 1;
+
 // The real opener of the stopwatch window for the main window's stop and list-name strip.
 class RealStopwatchSheet : public StopwatchSheet {
 public:
@@ -148,13 +151,14 @@ void WindowStopwatches::Layout() {
   ListBoxStopwatches->horizontalHeader()->setSortIndicatorShown(false);
   ListBoxStopwatches->setClickOpensEditor(Rate, false);
   // Checks of the selected row: a date, a time of day, a duration up to 99:59:59. A duration the
-  // list already holds (a run of 100 hours or more) stands as it is until its text is edited.
+  // list already holds (a run of 100 hours or more, a text of an older version) stands as it is
+  // until its text is edited: selecting a row never changes it, never refuses it.
   ListBoxStopwatches->setCellCheck(Date, [](bool &ok, const QString &text) { return vxMethodes::CheckDate(ok, text); });
   ListBoxStopwatches->setCellCheck(
       Time, [](bool &ok, const QString &text) { return vxMethodes::CheckTime(ok, text, 23, 59, 59); });
   ListBoxStopwatches->setCellCheck(Duration, [this](bool &ok, const QString &text) {
-    const int row = ListBoxStopwatches->selectedRow();
-    if (row >= 0 && text == vxMethodes::FormatTotalSeconds(rowSeconds(row)) && rowSeconds(row) >= 100 * 3600) {
+    const QTableWidgetItem *cell = ListBoxStopwatches->item(ListBoxStopwatches->selectedRow(), Duration);
+    if (cell && text == cell->data(kStoredText).toString()) {
       ok = true;
       return text;
     }
@@ -476,6 +480,7 @@ void WindowStopwatches::appendRow(const QStringList &fields) {
   setCell(row, Date, fields.value(0));
   setCell(row, Time, fields.value(1));
   setCell(row, Duration, fields.value(2));
+  ListBoxStopwatches->item(row, Duration)->setData(kStoredText, fields.value(2));
   setCell(row, Cost, formatMoney(costOf(TextNumbers::val(fields.value(4)), Globals.HRP)));
   setCell(row, Rate, rateName(rate));
   setCell(row, Description, fields.value(3));

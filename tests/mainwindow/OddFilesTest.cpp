@@ -195,10 +195,11 @@ TEST_F(OddFiles, HugeNegativeAndMissingNumbersInAListAreBroughtIntoTheirDomain) 
   w->LoadStopwatchesLines(path);
   EXPECT_EQ(Globals.HRByDefault, 1);
   ASSERT_EQ(Globals.StopwatchesLine.size(), 5);
-  const QStringList seconds = {"359999", "0", "nan", "359999", "90"};
+  // Seconds no run can have go to the bound of the domain (999999:59:59); valid ones stay as stored.
+  const QStringList seconds = {"3599999999", "0", "nan", "3599999999", "90"};
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(Globals.StopwatchesLine[i].section('\t', 4, 4), seconds[i]) << i;
-  EXPECT_EQ(Globals.TotalRezudev, 2 * 359999.0 + 90);
+  EXPECT_EQ(Globals.TotalRezudev, 2 * 3599999999.0 + 90);
   EXPECT_TRUE(std::isfinite(Globals.TotalRezudev));
 
   const struct {

@@ -56,3 +56,23 @@ TEST(HourlyRatePrice, ReadsTodaysAndEarlierVersionsAmounts) {
   QLocale::setDefault(saved);
   resetGlobals();
 }
+
+TEST(StopwatchLine, AReadKeepsEveryValidRunAsStored) {
+  // 120 hours, a run continued for days, a fraction from a typed cost: valid, kept to the byte.
+  const QStringList stored = {"12/16/26\t09:00:00\t120:00:00\tExpedition\t432000\t1",
+                              "12/16/26\t09:00:00\t999999:59:59\tA long one\t3599999999\t1",
+                              "12/16/26\t09:00:00\t00:21:15\tTyped cost\t1275.5\t2"};
+  const StopwatchLines::ListFile read = StopwatchLines::parse(QStringList{"2"} + stored, 3);
+  EXPECT_EQ(read.lines, stored);
+  EXPECT_DOUBLE_EQ(StopwatchLines::total(read.lines), 432000 + 3599999999.0 + 1275.5);
+  EXPECT_EQ(StopwatchLines::compose(read.defaultRate, read.lines), QStringList{"2"} + stored);
+}
+
+TEST(StopwatchLine, ARecordedRunHasWholeSeconds) {
+  const struct {
+    double measured;
+    const char *field;
+  } cases[] = {{3.011678695678711, "3"}, {299.6, "300"}, {43200.2, "43200"}, {0, "0"}, {-2, "0"}, {qQNaN(), "0"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(StopwatchLines::wholeSeconds(c.measured), c.field) << c.measured;
+}

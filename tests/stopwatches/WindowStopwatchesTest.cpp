@@ -334,6 +334,48 @@ TEST_F(StopwatchWindow, ALongRunTheListHoldsStandsAsItIs) {
   EXPECT_EQ(fileLines().value(1).section('\t', 2, 2), "102:00:00");
 }
 
+TEST_F(StopwatchWindow, ARunOfAHundredAndTwentyHoursReadFromItsFileStaysAsItIs) {
+  const QByteArray bytes = QStringLiteral("1\n%1\n%2\n")
+                               .arg(line(dateOf(2026, 12, 16), "09:00:00", "120:00:00", "Expedition", "432000"),
+                                    line(dateOf(2026, 12, 17), "14:00:00", "00:30:00", "Call", "1800", "3"))
+                               .toUtf8();
+  const QString path = folder.filePath("Work");
+  const struct {
+    const char *how;
+    std::function<void(WindowStopwatches &)> close;
+  } closings[] = {
+      {"Cancel", [](WindowStopwatches &w) { QTest::mouseClick(w.PushButtonAnnuler, Qt::LeftButton); }},
+      {"Esc", [](WindowStopwatches &w) { QTest::keyClick(w.ListBoxStopwatches, Qt::Key_Escape); }},
+      {"OK", [](WindowStopwatches &w) { QTest::mouseClick(w.PushButtonOk, Qt::LeftButton); }},
+  };
+  for (const auto &c : closings) {
+    SCOPED_TRACE(c.how);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    Tocsinet::instance().LoadStopwatchesLines(path);
+    EXPECT_EQ(Globals.TotalRezudev, 432000 + 1800);
+    const int before = beeps.count;
+    run([&c](WindowStopwatches &w) {
+      // The long run selected, as a click on it does: it stands as it is.
+      StopwatchesListBox *list = w.ListBoxStopwatches;
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualRect(list->model()->index(0, Description)).center());
+      QCoreApplication::processEvents();
+      EXPECT_EQ(w.cellText(0, Duration), "120:00:00");
+      EXPECT_EQ(w.LabelTotalTime->text(), "120:30:00");
+      EXPECT_TRUE(w.PushButtonOk->isEnabled());
+      EXPECT_EQ(list->indexWidget(list->currentIndex()), nullptr) << "no cell reopened";
+      c.close(w);
+    });
+    EXPECT_EQ(beeps.count, before);
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+  }
+}
+
 TEST_F(StopwatchWindow, CopyPutsHeadingsRowsAndTotalsOnTheClipboard) {
   run([](WindowStopwatches &w) {
     QTest::mouseClick(w.PushButtonCopy, Qt::LeftButton);
