@@ -4,9 +4,11 @@
 #include "foundations/vxMethodes.h"
 #include "platform/System.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPoint>
@@ -42,6 +44,28 @@ void EditableList::setRowDragAllowed(bool allowed) {
   setDragDropMode(allowed ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
 }
 
+void EditableList::selectOnlyRow(int row) {
+  if (row < 0 || row >= rowCount()) {
+    clearSelection();
+    return;
+  }
+  // The current cell goes to the typing column, so that typing on the row edits its description.
+  const int column = typingColumn_;
+  // Through the selection model: QTableView::selectRow reads the modifier keys held at that moment.
+  selectionModel()->setCurrentIndex(model()->index(row, column),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void EditableList::keepForEsc(int row, int column) {
+  const QTableWidgetItem *cell = item(row, column);
+  Globals.mCellText = cell ? cell->text() : QString();
+  keptEdited_ = isEdited(cell);
+  setProperty("vxKeptCell", QPoint(column, row));
+  emit editKept(row, column);
+}
+
+bool EditableList::isEdited(const QTableWidgetItem *cell) { return cell && cell->data(EditedRole).toBool(); }
+
 int EditableList::selectedRow() const {
   if (currentRow() >= 0 && selectionModel()->isSelected(currentIndex()))
     return currentRow();
@@ -64,15 +88,17 @@ bool EditableList::validateSelectedRow() {
     if (column >= columnCount())
       continue;
     QTableWidgetItem *cell = item(row, column);
-    const QString text = cell ? cell->text() : QString();
+    // A value read in, never edited here, stands as it is: a date of another locale or a length
+    // past today's limits is shown and kept as stored.
+    if (!isEdited(cell))
+      continue;
+    const QString text = cell->text();
     bool ok = false;
     const QString normal = it.value()(ok, text);
     if (!ok) {
       if (invalidColumn < 0 || column < invalidColumn)
         invalidColumn = column;
     } else if (normal != text) {
-      if (!cell)
-        setItem(row, column, cell = new QTableWidgetItem);
       cell->setText(normal);
     }
   }
@@ -91,6 +117,31 @@ void EditableList::deleteSelectedRows() {
   const int row = vxMethodes::vxSupprRow(*this, selectedRow());
   if (row < 0)
     clearSelection();
+}
+
+bool EditableList::activateCell(int, int) { return false; }
+
+void EditableList::popUpMenuUnderCell(QMenu &menu, int row, int column) {
+  if (!(vxMethodes::vxRowSelectedCount(*this) == 1 && selectionModel()->isRowSelected(row, QModelIndex())))
+    selectOnlyRow(row);
+  const QTableWidgetItem *cell = item(row, column);
+  const QString text = cell ? cell->text() : QString();
+  menu.popup(viewport()->mapToGlobal(visualRect(model()->index(row, column)).bottomLeft()));
+  const QList<QAction *> actions = menu.actions();
+  for (QAction *action : actions) {
+    if (!action->isSeparator() && action->text() == text) {
+      menu.setActiveAction(action);
+      break;
+    }
+  }
+}
+
+bool EditableList::editFromKeyboard(int row, int column) {
+  const QModelIndex index = model()->index(row, column);
+  if (!index.isValid() || isColumnHidden(column) || !(model()->flags(index) & Qt::ItemIsEditable))
+    return false;
+  vxMethodes::vxEditCell(*this, row, column, true);
+  return state() == QAbstractItemView::EditingState;
 }
 
 void EditableList::mousePressEvent(QMouseEvent *event) {
@@ -137,6 +188,38 @@ void EditableList::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && !Globals.EditCell && Globals.CanClose && state() != QAbstractItemView::EditingState) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool opensMenu = (key == Qt::Key_Space && modifiers == Qt::NoModifier) ||
+                           (key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                           (key == Qt::Key_Down && modifiers == Qt::AltModifier) ||
+                           (key == Qt::Key_F2 && modifiers == Qt::NoModifier);
+    if (opensMenu && activateCell(current.row(), current.column())) {
+      event->accept();
+      return;
+    }
+    if (key == Qt::Key_F2 && modifiers == Qt::NoModifier) {
+      editFromKeyboard(current.row(), current.column());
+      event->accept();
+      return;
+    }
+    // Typing on the selected row starts editing: the current cell when it takes text, else the
+    // typing column; the typed character replaces the whole text, as after a click.
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
+                       !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && selectionModel()->isRowSelected(current.row(), QModelIndex())) {
+      const bool takesText = model()->flags(current) & Qt::ItemIsEditable;
+      if (editFromKeyboard(current.row(), takesText ? current.column() : typingColumn_)) {
+        if (QWidget *editor = indexWidget(currentIndex()))
+          QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
+        event->accept();
+        return;
+      }
+    }
+  }
   QTableWidget::keyPressEvent(event);
 }
 
@@ -144,6 +227,7 @@ bool EditableList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *e
   const bool opened = QTableWidget::edit(index, trigger, event);
   if (opened) {
     editing_ = index;
+    textEdited_ = false;
     emit editorOpened(index.row(), index.column());
   }
   return opened;
@@ -164,6 +248,11 @@ void EditableList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
   setDragEnabled(rowDragAllowed_);
   if (!committed)
     return;
+  // From now on the cell holds the user's text: the checks apply to it.
+  if (textEdited_ && index.isValid())
+    if (QTableWidgetItem *cell = item(index.row(), index.column()))
+      cell->setData(EditedRole, true);
+  textEdited_ = false;
   Globals.EditCell = false;
   emit commitButtonsEnabled(Globals.CanClose);
   if (index.isValid())
@@ -172,6 +261,7 @@ void EditableList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
 }
 
 void EditableList::editorTextEdited(const QString &text) {
+  textEdited_ = true;
   Globals.EditCell = true;
   Globals.CanClose = false;
   emit commitButtonsEnabled(false);
@@ -193,9 +283,13 @@ void EditableList::tabFromEditor(QWidget *editor, bool backwards) {
 void EditableList::escapeFromEditor(QWidget *editor) {
   const QPersistentModelIndex index = editing_;
   emit itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-  // The kept text goes back only into the cell it was kept from; any other cell keeps its text.
-  if (index.isValid() && property("vxKeptCell").toPoint() == QPoint(index.column(), index.row()))
+  textEdited_ = false;
+  // The kept text goes back only into the cell it was kept from, with its standing (read in or
+  // edited); any other cell keeps its text.
+  if (index.isValid() && property("vxKeptCell").toPoint() == QPoint(index.column(), index.row())) {
     model()->setData(index, Globals.mCellText);
+    model()->setData(index, keptEdited_ ? QVariant(true) : QVariant(), EditedRole);
+  }
   Globals.EditCell = false;
   Globals.CanClose = true;
   if (index.isValid())
@@ -238,8 +332,11 @@ bool EditableListDelegate::eventFilter(QObject *object, QEvent *event) {
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      // The delegate commits and closes the editor on the next turn; the key ends there, so that
+      // it never also presses the window's default button.
       Globals.EditCell = false;
-      break; // the delegate commits and closes the editor
+      QStyledItemDelegate::eventFilter(object, event);
+      return true;
     default:
       break;
     }

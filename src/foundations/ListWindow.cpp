@@ -51,7 +51,9 @@ QToolButton *newBevel(QWidget *parent, const char *name, const QImage &icon, con
   auto *button = new QToolButton(parent);
   button->setObjectName(QLatin1String(name));
   button->setIcon(QIcon(QPixmap::fromImage(icon)));
-  button->setFocusPolicy(Qt::NoFocus);
+  // Reached with Tab and pressed with Space like every other button; a click leaves the focus
+  // where it was (in the list, or its open cell).
+  button->setFocusPolicy(Qt::TabFocus);
   button->setAccessibleName(accessibleName);
   button->setToolTip(accessibleName);
   return button;

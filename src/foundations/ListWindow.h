@@ -26,7 +26,7 @@ QFont pixelFont(int pixels, bool bold = false);
 QLabel *newLabel(QWidget *parent, const char *name, const QString &text, int pixels, bool bold, const QColor &colour);
 // A push button that never takes Return unless it is the default button.
 QPushButton *newButton(QWidget *parent, const char *name, const QString &caption);
-// A small icon button (add, delete, up, down), found by its accessible name.
+// A small icon button (add, delete, up, down), found by its accessible name, reached with Tab.
 QToolButton *newBevel(QWidget *parent, const char *name, const QImage &icon, const QString &accessibleName);
 // Captions carry line breaks as carriage returns; a label shows them as one line.
 QString oneLine(QString text);

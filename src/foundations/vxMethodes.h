@@ -82,6 +82,10 @@ QString FormatDate(const QDate &date);
 // hours above maxH, or a time past maxH:maxM:maxS are refused: ok becomes false and the result is
 // empty. Otherwise ok becomes true and the result is the normalised hh:mm:ss.
 QString CheckTime(bool &ok, const QString &text, int maxH, int maxM, int maxS);
+// A date written in the user's short or long form, or in one of the program's languages' forms
+// (English, French, German, and the C locale's "18 Dec 2026"), or ISO; two-digit years fall in
+// 1950-2049. An invalid date when the text reads in none of them.
+QDate ParseDate(const QString &text);
 // Checks a typed date: the system's short date of what was read, or, with the system beep, ok false
 // and an empty result.
 QString CheckDate(bool &ok, const QString &text);

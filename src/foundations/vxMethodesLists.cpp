@@ -1,3 +1,4 @@
+#include "foundations/EditableList.h"
 #include "foundations/Globals.h"
 #include "foundations/vxMethodes.h"
 #include "platform/System.h"
@@ -64,7 +65,7 @@ void exchangeRows(QTableWidget &list, int a, int b) {
   QAbstractItemModel *model = list.model();
   for (int column = 0; column < list.columnCount(); ++column) {
     const QModelIndex ia = model->index(a, column), ib = model->index(b, column);
-    for (int role : {int(Qt::DisplayRole), int(Qt::CheckStateRole)}) {
+    for (int role : {int(Qt::DisplayRole), int(Qt::CheckStateRole), int(EditableList::EditedRole)}) {
       const QVariant va = model->data(ia, role), vb = model->data(ib, role);
       if (va == vb)
         continue;
@@ -81,8 +82,12 @@ void vxEditCell(QTableWidget &list, int row, int column, bool keep) {
   list.setDragEnabled(false);
   const QModelIndex index = list.model()->index(row, column);
   if (keep) {
-    Globals.mCellText = index.data().toString();
-    list.setProperty(kKeptCell, QPoint(column, row));
+    if (auto *editable = qobject_cast<EditableList *>(&list)) {
+      editable->keepForEsc(row, column);
+    } else {
+      Globals.mCellText = index.data().toString();
+      list.setProperty(kKeptCell, QPoint(column, row));
+    }
   }
   closeOpenEditor(list);
   if (openEditor(list))

@@ -74,22 +74,50 @@ QString CheckTime(bool &ok, const QString &text, int maxH, int maxM, int maxS) {
   return twoDigits(h) + u':' + twoDigits(m) + u':' + twoDigits(s);
 }
 
-QString CheckDate(bool &ok, const QString &text) {
-  const QLocale locale = QLocale::system();
-  const QString shortForm = locale.dateFormat(QLocale::ShortFormat);
-  QStringList forms{shortForm, locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")};
-  // A four-digit year typed where the short form has two.
-  if (!shortForm.contains(QLatin1String("yyyy")) && shortForm.contains(QLatin1String("yy")))
-    forms.insert(1, QString(shortForm).replace(QLatin1String("yy"), QLatin1String("yyyy")));
+QDate ParseDate(const QString &text) {
   const QString typed = text.trimmed();
-  for (const QString &form : forms) {
-    const QDate date = locale.toDate(typed, form);
-    if (date.isValid()) {
-      ok = true;
-      return FormatDate(date);
+  if (typed.isEmpty())
+    return {};
+  // The user's own forms first, then those of the program's languages and of the C locale (a list
+  // written in another session still reads), then ISO.
+  static const QList<QLocale> others{QLocale(QLocale::English, QLocale::UnitedStates),
+                                     QLocale(QLocale::French, QLocale::France),
+                                     QLocale(QLocale::German, QLocale::Germany), QLocale::c()};
+  QList<QLocale> locales{QLocale::system()};
+  locales += others;
+  // Dates before this are taken for two-digit years of the next century.
+  constexpr int kTwoDigitYearsFrom = 1950;
+  for (const QLocale &locale : std::as_const(locales)) {
+    const QString shortForm = locale.dateFormat(QLocale::ShortFormat);
+    QStringList forms{shortForm};
+    // The year with four digits where the short form has two, and the other way round.
+    if (shortForm.contains(QLatin1String("yyyy")))
+      forms << QString(shortForm).replace(QLatin1String("yyyy"), QLatin1String("yy"));
+    else if (shortForm.contains(QLatin1String("yy")))
+      forms << QString(shortForm).replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    forms << locale.dateFormat(QLocale::LongFormat);
+    for (const QString &form : std::as_const(forms)) {
+      QDate date = locale.toDate(typed, form);
+      if (!date.isValid())
+        continue;
+      // A year written with two digits: Qt reads it in the 1900s, and a four-digit form reads "10"
+      // as the year 10.
+      if (date.year() < 100)
+        date = date.addYears(date.year() < kTwoDigitYearsFrom % 100 ? 2000 : 1900);
+      else if (form.contains(QLatin1String("yy")) && !form.contains(QLatin1String("yyyy")) &&
+               date.year() < kTwoDigitYearsFrom)
+        date = date.addYears(100);
+      return date;
     }
   }
-  ok = false;
+  return QDate::fromString(typed, Qt::ISODate);
+}
+
+QString CheckDate(bool &ok, const QString &text) {
+  const QDate date = ParseDate(text);
+  ok = date.isValid();
+  if (ok)
+    return FormatDate(date);
   platform::Beep();
   return QString();
 }

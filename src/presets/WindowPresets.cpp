@@ -62,6 +62,7 @@ void WindowPresets::Layout() {
   ListBoxPresets->setAccessibleName(Localizations::Txt_Presets());
   ListBoxPresets->setFont(pixelFont(12));
   ListBoxPresets->setColumnCount(2);
+  ListBoxPresets->setTypingColumn(Description);
   ListBoxPresets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBoxPresets->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ListBoxPresets->verticalHeader()->setDefaultSectionSize(qMax(18, QFontMetrics(pixelFont(12)).height() + 4));
@@ -95,8 +96,11 @@ void WindowPresets::Layout() {
   stt1 = newLabel(this, "stt1", Localizations::Txt_Presets(), 16, true, QColor(25, 25, 25));
   stt1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  setTabOrder(ListBoxPresets, PushButtonOk);
-  setTabOrder(PushButtonOk, PushButtonCancel);
+  // Tab follows the controls as they stand on screen.
+  setTabOrder(ListBoxPresets, BevelButtonAdd);
+  setTabOrder(BevelButtonAdd, BevelButtonDel);
+  setTabOrder(BevelButtonDel, PushButtonCancel);
+  setTabOrder(PushButtonCancel, PushButtonOk);
   placeControls();
 }
 
@@ -169,11 +173,7 @@ void WindowPresets::ListBoxPresets_Open() {
   const int column = qBound(0, Globals.PresetsListSortedColumn, 1);
   ListBoxPresets->horizontalHeader()->setSortIndicator(
       column, Globals.PresetsListColumnSortDirection == -1 ? Qt::DescendingOrder : Qt::AscendingOrder);
-  const int last = ListBoxPresets->rowCount() - 1;
-  if (last >= 0) {
-    ListBoxPresets->setCurrentCell(last, Delay, QItemSelectionModel::NoUpdate);
-    ListBoxPresets->selectRow(last);
-  }
+  ListBoxPresets->selectOnlyRow(ListBoxPresets->rowCount() - 1);
   Globals.EditCell = false;
   Globals.CanClose = true;
   updateButtons();
@@ -202,9 +202,10 @@ void WindowPresets::BevelButtonAdd_Action() {
     const QSignalBlocker block(ListBoxPresets);
     appendRow(vxMethodes::FormatTotalSeconds(0), QString());
   }
-  ListBoxPresets->clearSelection();
-  ListBoxPresets->selectRow(row);
-  vxMethodes::vxEditCell(*ListBoxPresets, row, Delay, false);
+  ListBoxPresets->selectOnlyRow(row);
+  // The new duration is kept for Esc like any cell opened for editing, so that Esc after a refused
+  // length gives back 00:00:00.
+  vxMethodes::vxEditCell(*ListBoxPresets, row, Delay, true);
   updateButtons();
 }
 

@@ -83,6 +83,19 @@ SequencesListBox::SequencesListBox(WindowSequences &window) : EditableList(&wind
 
 void SequencesListBox::deleteSelectedRows() { window_.BevelButtonDel_Action(); }
 
+bool SequencesListBox::activateCell(int row, int column) {
+  if ((column != WindowSequences::Sound && column != WindowSequences::Record) || row < 0 || row >= rowCount())
+    return false;
+  if (column == WindowSequences::Sound) {
+    popUpMenuUnderCell(*window_.CMSoundAlarm, row, column);
+    return true;
+  }
+  if (!selectionModel()->isRowSelected(row, QModelIndex()) || vxMethodes::vxRowSelectedCount(*this) != 1)
+    selectOnlyRow(row);
+  window_.toggleRecorded(row);
+  return true;
+}
+
 void SequencesListBox::mouseReleaseEvent(QMouseEvent *event) {
   EditableList::mouseReleaseEvent(event);
   const QModelIndex index = indexAt(event->position().toPoint());
@@ -143,6 +156,7 @@ void WindowSequences::Layout() {
   ListBoxSequences->setFont(pixelFont(12));
   ListBoxSequences->setColumnCount(ColumnCount);
   ListBoxSequences->setTabbedColumns(Message + 1);
+  ListBoxSequences->setTypingColumn(Message);
   ListBoxSequences->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBoxSequences->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ListBoxSequences->verticalHeader()->setDefaultSectionSize(qMax(18, QFontMetrics(pixelFont(12)).height() + 4));
@@ -245,15 +259,16 @@ void WindowSequences::Layout() {
       CheckBoxVisualAlarmsEnabled->setChecked(false);
   });
 
-  setTabOrder(ListBoxSequences, PushButtonOk);
-  setTabOrder(PushButtonOk, PopupMenuSequencesList);
-  setTabOrder(PopupMenuSequencesList, PushButtonCancel);
-  setTabOrder(PushButtonCancel, PushButtonStart);
-  setTabOrder(PushButtonStart, CheckBoxSequenceLoop);
-  setTabOrder(CheckBoxSequenceLoop, CheckBoxSequenceSpeakMessage);
-  setTabOrder(CheckBoxSequenceSpeakMessage, CheckBoxSequenceStepWithPause);
-  setTabOrder(CheckBoxSequenceStepWithPause, CheckBoxVisualAlarmsEnabled);
-  setTabOrder(CheckBoxVisualAlarmsEnabled, CheckBoxVisualAlarmEndSequenceEnabled);
+  // Tab follows the controls as they stand on screen, row by row from the top, left to right.
+  const QList<QWidget *> order{PopupMenuSequencesList,     ListBoxSequences,
+                               BevelButtonAdd,             BevelButtonDel,
+                               CheckBoxSequenceStepWithPause, CheckBoxSequenceSpeakMessage,
+                               BevelButtonUp,              BevelButtonDown,
+                               CheckBoxVisualAlarmsEnabled, CheckBoxVisualAlarmEndSequenceEnabled,
+                               PushButtonStart,            CheckBoxSequenceLoop,
+                               PushButtonCancel,           PushButtonOk};
+  for (qsizetype i = 1; i < order.size(); ++i)
+    setTabOrder(order[i - 1], order[i]);
   placeControls();
 }
 
@@ -439,8 +454,7 @@ void WindowSequences::BevelButtonAdd_Action() {
     appendRow({vxMethodes::FormatTotalSeconds(0), QString(),
                choice ? choice->text() : Localizations::Txt_MechanicalRinging(), QStringLiteral("0"), kFalse});
   }
-  ListBoxSequences->clearSelection();
-  ListBoxSequences->selectRow(row);
+  ListBoxSequences->selectOnlyRow(row);
   vxMethodes::vxEditCell(*ListBoxSequences, row, Duration, true);
   updateButtons();
 }
@@ -515,12 +529,7 @@ void WindowSequences::LoadSequenceLines(const QString &file) {
       TotalSequence += TextNumbers::val(cellText(ListBoxSequences->rowCount() - 1, TotalSeconds));
     }
   }
-  const int last = ListBoxSequences->rowCount() - 1;
-  ListBoxSequences->clearSelection();
-  if (last >= 0) {
-    ListBoxSequences->setCurrentCell(last, Duration, QItemSelectionModel::NoUpdate);
-    ListBoxSequences->selectRow(last);
-  }
+  ListBoxSequences->selectOnlyRow(ListBoxSequences->rowCount() - 1);
   LabelTotalTime->setText(vxMethodes::FormatTotalSeconds(TotalSequence));
   updateButtons();
 }

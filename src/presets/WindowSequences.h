@@ -23,6 +23,9 @@ public:
 
 protected:
   void deleteSelectedRows() override;
+  // Space, F4, Alt+Down or F2 on an Alarm Sound cell pops up the sound menu under it; Space on a
+  // check cell turns it.
+  bool activateCell(int row, int column) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "foundations/Globals.h"
 #include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
 
 #include <cmath>
 #include <QLocale>
@@ -13,9 +14,6 @@ const QString kDefaultColumnWidths = QStringLiteral("56,52,52,72,72,,0,0,0");
 namespace {
 
 QStringList rateNames() { return Globals.HourlyRatesDescriptions.split(QLatin1Char('\t')); }
-
-// Dates before this are taken for two-digit years of the next century.
-constexpr int kTwoDigitYearsFrom = 1950;
 
 } // namespace
 
@@ -71,32 +69,7 @@ bool secondsOfCost(double cost, double pricePerHour, double &seconds) {
   return true;
 }
 
-QDate parseDate(const QString &text) {
-  const QString typed = text.trimmed();
-  if (typed.isEmpty())
-    return {};
-  const QLocale locale = QLocale::system();
-  const QString shortForm = locale.dateFormat(QLocale::ShortFormat);
-  QStringList forms{shortForm, QString(shortForm).replace(QLatin1String("yyyy"), QLatin1String("yy")),
-                    locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")};
-  if (!shortForm.contains(QLatin1String("yyyy")))
-    forms.insert(1, QString(shortForm).replace(QLatin1String("yy"), QLatin1String("yyyy")));
-  forms.removeDuplicates();
-  for (const QString &form : std::as_const(forms)) {
-    QDate date = locale.toDate(typed, form);
-    if (!date.isValid())
-      continue;
-    // A year written with two digits: Qt reads it in the 1900s, and a four-digit form reads "10"
-    // as the year 10.
-    if (date.year() < 100)
-      date = date.addYears(date.year() < kTwoDigitYearsFrom % 100 ? 2000 : 1900);
-    else if (form.contains(QLatin1String("yy")) && !form.contains(QLatin1String("yyyy")) &&
-             date.year() < kTwoDigitYearsFrom)
-      date = date.addYears(100);
-    return date;
-  }
-  return {};
-}
+QDate parseDate(const QString &text) { return vxMethodes::ParseDate(text); }
 
 QString startKey(const QString &date, const QString &time) {
   const QDate day = parseDate(date);

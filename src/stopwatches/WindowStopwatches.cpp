@@ -50,7 +50,7 @@ public:
   void showModalWithin(Tocsinet &main, int row, bool editDescription) override {
     WindowStopwatches &window = WindowStopwatches::instance();
     if (editDescription && row >= 0 && row < window.ListBoxStopwatches->rowCount()) {
-      window.ListBoxStopwatches->selectRow(row);
+      window.ListBoxStopwatches->selectOnlyRow(row);
       vxMethodes::vxEditCell(*window.ListBoxStopwatches, row, Description, true);
     }
     window.ShowModalWithin(&main);
@@ -81,6 +81,13 @@ void StopwatchesListBox::keyPressEvent(QKeyEvent *event) {
     return;
   }
   EditableList::keyPressEvent(event);
+}
+
+bool StopwatchesListBox::activateCell(int row, int column) {
+  if (column != Rate || row < 0 || row >= rowCount())
+    return false;
+  popUpMenuUnderCell(*window_.CMPricesType, row, column);
+  return true;
 }
 
 void StopwatchesListBox::mouseReleaseEvent(QMouseEvent *event) {
@@ -143,6 +150,7 @@ void WindowStopwatches::Layout() {
   ListBoxStopwatches->setFont(pixelFont(12));
   ListBoxStopwatches->setColumnCount(ColumnCount);
   ListBoxStopwatches->setTabbedColumns(Description + 1);
+  ListBoxStopwatches->setTypingColumn(Description);
   ListBoxStopwatches->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBoxStopwatches->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ListBoxStopwatches->verticalHeader()->setDefaultSectionSize(qMax(18, QFontMetrics(pixelFont(12)).height() + 4));
@@ -169,8 +177,8 @@ void WindowStopwatches::Layout() {
           [this](int row, int column) { ListBoxStopwatches_CellAction(row, column); });
   connect(ListBoxStopwatches, &EditableList::cellTextEdited, this,
           [this](int row, int column, const QString &text) { ListBoxStopwatches_CellTextChange(row, column, text); });
-  connect(ListBoxStopwatches, &EditableList::editorOpened, this,
-          [this](int row, int column) { ListBoxStopwatches_EditOpened(row, column); });
+  connect(ListBoxStopwatches, &EditableList::editKept, this,
+          [this](int row, int column) { ListBoxStopwatches_EditKept(row, column); });
   connect(ListBoxStopwatches, &EditableList::editEscaped, this,
           [this](int row, int column) { ListBoxStopwatches_EditEscaped(row, column); });
   connect(ListBoxStopwatches, &QTableWidget::itemSelectionChanged, this, [this] { ListBoxStopwatches_Change(); });
@@ -231,12 +239,15 @@ void WindowStopwatches::Layout() {
   LabelHRbyDefault =
       newLabel(this, "LabelHRbyDefault", oneLine(Localizations::Txt_HRByDefault()), 11, false, QColor(127, 127, 127));
 
-  setTabOrder(ListBoxStopwatches, PushButtonOk);
-  setTabOrder(PushButtonOk, PopupMenuStopwatchesList);
-  setTabOrder(PopupMenuStopwatchesList, PushButtonCopy);
-  setTabOrder(PushButtonCopy, PushButtonAnnuler);
-  setTabOrder(PushButtonAnnuler, PushButtonContinue);
-  setTabOrder(PushButtonContinue, PopupMenuHRByDefault);
+  // Tab follows the controls as they stand on screen, top to bottom and left to right.
+  setTabOrder(PopupMenuStopwatchesList, PopupMenuHRByDefault);
+  setTabOrder(PopupMenuHRByDefault, ListBoxStopwatches);
+  setTabOrder(ListBoxStopwatches, BevelButtonAdd);
+  setTabOrder(BevelButtonAdd, BevelButtonDel);
+  setTabOrder(BevelButtonDel, PushButtonCopy);
+  setTabOrder(PushButtonCopy, PushButtonContinue);
+  setTabOrder(PushButtonContinue, PushButtonAnnuler);
+  setTabOrder(PushButtonAnnuler, PushButtonOk);
   placeControls();
 }
 
@@ -410,9 +421,7 @@ void WindowStopwatches::PushButtonAnnuler_Action() {
   // The run the window opened on keeps its own seconds even after a switch to another list.
   Globals.StopwatchStart = mIndex >= 0 && mIndex < ListBoxStopwatches->rowCount() ? rowSeconds(mIndex) : mIndexSeconds;
   Globals.StopwatchesListIndex = mIndex;
-  ListBoxStopwatches->clearSelection();
-  if (mIndex >= 0 && mIndex < ListBoxStopwatches->rowCount())
-    ListBoxStopwatches->selectRow(mIndex);
+  ListBoxStopwatches->selectOnlyRow(mIndex >= 0 && mIndex < ListBoxStopwatches->rowCount() ? mIndex : -1);
   reject();
 }
 
@@ -504,11 +513,7 @@ void WindowStopwatches::FillStopwatchesList() {
   const int selected = Globals.StopwatchesListIndex >= 0 && Globals.StopwatchesListIndex < rows
                            ? Globals.StopwatchesListIndex
                            : rows - 1;
-  ListBoxStopwatches->clearSelection();
-  if (selected >= 0) {
-    ListBoxStopwatches->setCurrentCell(selected, Date, QItemSelectionModel::NoUpdate);
-    ListBoxStopwatches->selectRow(selected);
-  }
+  ListBoxStopwatches->selectOnlyRow(selected);
   PopupMenuHRByDefault->setCurrentIndex(qBound(0, Globals.HRByDefault - 1, PopupMenuHRByDefault->count() - 1));
   Globals.StopwatchesListIndex = selected;
   UpdateTotal();
@@ -660,12 +665,13 @@ void WindowStopwatches::ListBoxStopwatches_CellAction(int row, int column) {
   const QString key = startKey(cellText(row, Date), cellText(row, Time));
   if (!key.isEmpty())
     setCell(row, StartKey, key);
-  keptRow_ = -1;
   UpdateTotal();
   updateButtons();
 }
 
-void WindowStopwatches::ListBoxStopwatches_EditOpened(int row, int column) {
+// An edit that Esc can undo begins: the values a typed duration or cost changes are kept with the
+// cell's text. A check that reopens a refused cell keeps nothing, so Esc still gives back these.
+void WindowStopwatches::ListBoxStopwatches_EditKept(int row, int column) {
   Q_UNUSED(column);
   keptRow_ = row;
   keptValues_ = {cellText(row, Duration), cellText(row, Cost), cellText(row, Seconds)};
@@ -704,8 +710,7 @@ void WindowStopwatches::BevelButtonAdd_Action() {
     setCell(row, RateNumber, QString::number(rate));
     setCell(row, StartKey, QString());
   }
-  ListBoxStopwatches->clearSelection();
-  ListBoxStopwatches->selectRow(row);
+  ListBoxStopwatches->selectOnlyRow(row);
   vxMethodes::vxEditCell(*ListBoxStopwatches, row, Description, true);
   updateButtons();
 }

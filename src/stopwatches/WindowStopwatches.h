@@ -23,6 +23,8 @@ public:
 
 protected:
   void deleteSelectedRows() override;
+  // Space, F4, Alt+Down or F2 on a Rate cell pops up the rate menu under it.
+  bool activateCell(int row, int column) override;
   void keyPressEvent(QKeyEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -138,7 +140,7 @@ private:
   void ListBoxStopwatches_HeaderPressed(int column);
   void ListBoxStopwatches_CellTextChange(int row, int column, const QString &text);
   void ListBoxStopwatches_CellAction(int row, int column);
-  void ListBoxStopwatches_EditOpened(int row, int column);
+  void ListBoxStopwatches_EditKept(int row, int column);
   void ListBoxStopwatches_EditEscaped(int row, int column);
   void updateButtons();
   void setCell(int row, int column, const QString &text);

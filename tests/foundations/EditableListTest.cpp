@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -53,7 +55,11 @@ protected:
     return {index.column(), index.row()};
   }
   QLineEdit *editor() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
-  void type(const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+  // Each key goes to the widget that has the focus when it is typed, as a keyboard sends it.
+  static void type(const QString &keys) {
+    for (const QChar c : keys)
+      QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  }
   // Return and Enter commit on the next turn of the event loop.
   void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), k, modifiers);
@@ -197,13 +203,22 @@ TEST_F(EditableListWidget, DeleteKeyRemovesSeveralRunsOfRowsAndCtrlASelectsAll) 
   EXPECT_EQ(selectedRows(), (QList<int>{0, 1, 2}));
 }
 
-TEST_F(EditableListWidget, DeletingOneRowSelectsItsNeighbourAndChecksIt) {
-  list->item(2, 0)->setText("1:00"); // a text not yet in its normal form
+TEST_F(EditableListWidget, DeletingOneRowSelectsItsNeighbourAndLeavesItsReadValuesAsTheyAre) {
+  list->item(2, 0)->setText("1:00"); // read from a file, not in the normal form
   click(1, 1);
   QTest::keyClick(list.get(), Qt::Key_Delete);
   EXPECT_EQ(selectedRows(), QList<int>{1});
-  EXPECT_EQ(text(1, 0), "01:00:00");
+  EXPECT_EQ(text(1, 0), "1:00");
   EXPECT_EQ(beeps.count, 0);
+  // Once the user edits it, its text is checked and written in its normal form.
+  key(Qt::Key_Left);
+  key(Qt::Key_F2);
+  key(Qt::Key_Return);
+  EXPECT_EQ(text(1, 0), "1:00") << "an edit that changed nothing leaves the read value";
+  key(Qt::Key_F2);
+  type("2:00");
+  key(Qt::Key_Return);
+  EXPECT_EQ(text(1, 0), "02:00:00");
 }
 
 TEST_F(EditableListWidget, EvenRowsAreLightBlue) {
@@ -217,19 +232,205 @@ TEST_F(EditableListWidget, EvenRowsAreLightBlue) {
   EXPECT_EQ(rowColour(1), list->palette().color(QPalette::Base));
 }
 
-TEST_F(EditableListWidget, EscNeverPutsAnotherCellsTextIntoTheReopenedCell) {
-  list->item(3, 0)->setText("130000"); // read from a file: more than the presets' 12 hours
+// A value read from a file that the check would refuse (a length past the limit, a date of another
+// locale) is shown and kept as it stands: selecting its row neither beeps nor opens an editor, and
+// the list's commands stay on. Once the user edits it, the check applies, and Esc gives the read
+// value back and leaves the list free again.
+TEST_F(EditableListWidget, AReadValueTheCheckWouldRefuseStandsUntilEdited) {
+  list->item(3, 0)->setText("130000"); // more than the presets' 12 hours
   click(1, 1);
   click(1, 1); // keeps "Eggs" for Esc
   key(Qt::Key_Return);
-  click(3, 1); // the invalid row is checked as soon as it is selected
-  EXPECT_EQ(beeps.count, 1);
-  ASSERT_EQ(editedCell(), QPoint(0, 3));
-  key(Qt::Key_Escape);
-  EXPECT_EQ(text(3, 0), "130000");
-  EXPECT_EQ(beeps.count, 2); // still invalid: the cell is offered again
-  type("13000");
-  key(Qt::Key_Return);
-  EXPECT_EQ(text(3, 0), "01:30:00");
+  click(3, 1);
+  EXPECT_EQ(beeps.count, 0);
+  EXPECT_EQ(editedCell(), QPoint(-1, -1));
   EXPECT_TRUE(Globals.CanClose);
+  EXPECT_TRUE(lastCommitState());
+  EXPECT_EQ(text(3, 0), "130000");
+
+  key(Qt::Key_Left); // the current cell: the duration
+  key(Qt::Key_F2);
+  ASSERT_EQ(editedCell(), QPoint(0, 3));
+  type("140000");
+  key(Qt::Key_Return);
+  EXPECT_EQ(beeps.count, 1);
+  ASSERT_EQ(editedCell(), QPoint(0, 3)) << "a refused edit is offered again";
+  key(Qt::Key_Escape);
+  EXPECT_EQ(text(3, 0), "130000") << "Esc gives back the value read, never another cell's";
+  EXPECT_EQ(editedCell(), QPoint(-1, -1));
+  EXPECT_TRUE(Globals.CanClose);
+  EXPECT_EQ(beeps.count, 1);
+  click(0, 1);
+  EXPECT_EQ(selectedRows(), QList<int>{0}) << "the list takes clicks again";
+}
+
+// Esc gives back the text from before the edit however often the check reopened the cell.
+TEST_F(EditableListWidget, EscAfterSeveralRefusalsGivesBackTheTextFromBeforeTheEdit) {
+  click(2, 0);
+  click(2, 0);
+  for (const char *typed : {"2:75", "13:00", "99"}) {
+    type(QString::fromLatin1(typed));
+    key(Qt::Key_Return);
+    ASSERT_EQ(editedCell(), QPoint(0, 2)) << typed;
+    EXPECT_FALSE(Globals.CanClose);
+  }
+  key(Qt::Key_Escape);
+  EXPECT_EQ(text(2, 0), "01:00:00");
+  EXPECT_TRUE(Globals.CanClose);
+  EXPECT_EQ(editedCell(), QPoint(-1, -1));
+}
+
+// The keyboard reaches every cell: F2 edits the current cell, typing on the selected row edits the
+// current cell with the typed text (the typing column when the current cell takes no text), Return
+// commits.
+TEST_F(EditableListWidget, F2AndTypingOpenTheEditorFromTheKeyboard) {
+  list->setTypingColumn(1);
+  list->setFocus();
+  list->selectOnlyRow(2);
+  EXPECT_EQ(list->currentIndex().column(), 1) << "the current cell starts on the typing column";
+
+  key(Qt::Key_F2);
+  ASSERT_EQ(editedCell(), QPoint(1, 2));
+  EXPECT_EQ(Globals.mCellText, "Bread");
+  EXPECT_EQ(editor()->selectedText(), "Bread");
+  key(Qt::Key_Escape);
+  EXPECT_EQ(editedCell(), QPoint(-1, -1));
+
+  type("Rye");
+  ASSERT_EQ(editedCell(), QPoint(1, 2)) << "typing opened the description";
+  EXPECT_EQ(editor()->text(), "Rye") << "the first typed letter replaced the text";
+  key(Qt::Key_Return);
+  EXPECT_EQ(text(2, 1), "Rye");
+  EXPECT_EQ(QApplication::focusWidget(), list.get());
+
+  key(Qt::Key_Left);
+  type("45");
+  ASSERT_EQ(editedCell(), QPoint(0, 2)) << "typing on the duration edits the duration";
+  key(Qt::Key_Return);
+  EXPECT_EQ(text(2, 0), "00:00:45");
+
+  key(Qt::Key_Down);
+  EXPECT_EQ(selectedRows(), QList<int>{3});
+  key(Qt::Key_F2);
+  EXPECT_EQ(editedCell(), QPoint(0, 3));
+  key(Qt::Key_Escape);
+  EXPECT_EQ(beeps.count, 0);
+}
+
+// Return in a cell editor ends the edit there; without an editor it is the window's default button.
+TEST(EditableListInAWindow, ReturnCommitsTheCellAndPressesTheDefaultButtonOnlyWithoutAnEditor) {
+  resetGlobals();
+  QDialog window;
+  auto *list = new EditableList(&window);
+  list->setColumnCount(2);
+  list->setRowCount(1);
+  list->setItem(0, 0, new QTableWidgetItem("00:10:00"));
+  list->setItem(0, 1, new QTableWidgetItem("Tea"));
+  list->setTypingColumn(1);
+  auto *ok = new QPushButton("OK", &window);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
+  window.resize(300, 200);
+  list->setGeometry(0, 0, 300, 160);
+  ok->setGeometry(200, 165, 90, 30);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  list->setFocus();
+  list->selectOnlyRow(0);
+  QSignalSpy accepted(&window, &QDialog::accepted);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  ASSERT_TRUE(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // nothing typed: OK is on
+  QCoreApplication::processEvents();
+  EXPECT_EQ(accepted.count(), 0) << "Return in the editor pressed OK";
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_TRUE(window.isVisible());
+
+  for (const QChar c : QStringLiteral("Green tea"))
+    QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(list->item(0, 1)->text(), "Green tea");
+  EXPECT_EQ(accepted.count(), 0);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(accepted.count(), 1) << "without an editor Return is OK";
+  resetGlobals();
+}
+
+namespace {
+
+// A list with a menu column (1) whose activations are counted.
+class MenuCellList : public EditableList {
+public:
+  int activations = 0;
+
+protected:
+  bool activateCell(int, int column) override {
+    if (column != 1)
+      return false;
+    ++activations;
+    return true;
+  }
+};
+
+} // namespace
+
+TEST(EditableListKeys, SpaceF4AndAltDownOpenAMenuCellAndF2AlsoButTypingDoesNot) {
+  resetGlobals();
+  MenuCellList list;
+  list.setColumnCount(2);
+  list.setRowCount(2);
+  for (int r = 0; r < 2; ++r) {
+    list.setItem(r, 0, new QTableWidgetItem("Step"));
+    auto *menu = new QTableWidgetItem("Bell");
+    menu->setFlags(menu->flags() & ~Qt::ItemIsEditable);
+    list.setItem(r, 1, menu);
+  }
+  list.setTypingColumn(0);
+  list.show();
+  list.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  list.setFocus();
+  list.selectOnlyRow(0);
+  QTest::keyClick(&list, Qt::Key_Right);
+  ASSERT_EQ(list.currentIndex().column(), 1);
+  QTest::keyClick(&list, Qt::Key_Space);
+  QTest::keyClick(&list, Qt::Key_F4);
+  QTest::keyClick(&list, Qt::Key_Down, Qt::AltModifier);
+  QTest::keyClick(&list, Qt::Key_F2);
+  EXPECT_EQ(list.activations, 4);
+  EXPECT_EQ(list.currentRow(), 0) << "Alt+Down opened the menu instead of moving";
+  QTest::keyClicks(&list, "x");
+  ASSERT_TRUE(qobject_cast<QLineEdit *>(QApplication::focusWidget())) << "typing edits the typing column";
+  EXPECT_EQ(list.currentIndex().column(), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(list.activations, 4);
+  resetGlobals();
+}
+
+// Selecting a row by program while Ctrl and Shift are held (a shortcut's keys) selects that row
+// only: Qt's own selectRow would toggle or extend with them.
+TEST(EditableListSelection, SelectOnlyRowIgnoresHeldModifiers) {
+  resetGlobals();
+  EditableList list;
+  list.setColumnCount(2);
+  list.setRowCount(4);
+  list.show();
+  list.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  list.selectOnlyRow(1);
+  QTest::keyPress(&list, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::ControlModifier | Qt::ShiftModifier);
+  list.selectOnlyRow(3);
+  QList<int> rows;
+  for (int r = 0; r < 4; ++r)
+    if (list.selectionModel()->isRowSelected(r, QModelIndex()))
+      rows << r;
+  QTest::keyRelease(&list, Qt::Key_Shift, Qt::NoModifier);
+  EXPECT_EQ(rows, QList<int>{3});
+  EXPECT_EQ(list.currentRow(), 3);
+  resetGlobals();
 }

@@ -103,3 +103,31 @@ TEST(TimeTexts, ChecksDatesInTheSystemForm) {
   }
   EXPECT_EQ(beeps.count, 3);
 }
+
+// A list line keeps the date form of the session that wrote it: every session reads the forms of the
+// program's three languages and of the C locale.
+TEST(TimeTexts, DatesWrittenInAnyOfTheProgramsLanguagesRead) {
+  const struct {
+    const char *written;
+    QDate date;
+  } cases[] = {
+      {"18 Dec 2026", QDate(2026, 12, 18)}, // the C locale
+      {"12/18/26", QDate(2026, 12, 18)},    // English (United States)
+      {"18/12/2026", QDate(2026, 12, 18)},  // French
+      {"18.12.26", QDate(2026, 12, 18)},    // German
+      {"18.12.2026", QDate(2026, 12, 18)},
+      {"Friday, December 18, 2026", QDate(2026, 12, 18)},
+      {"2026-12-18", QDate(2026, 12, 18)},
+      {"4/3/49", QDate(2049, 4, 3)},
+      {"03.04.50", QDate(1950, 4, 3)},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(ParseDate(QString::fromUtf8(c.written)), c.date) << c.written;
+  for (const char *odd : {"", "someday", "31.02.26", "18-XII-2026"})
+    EXPECT_FALSE(ParseDate(QString::fromUtf8(odd)).isValid()) << odd;
+  testing_support::BeepCounter beeps;
+  bool ok = false;
+  EXPECT_EQ(CheckDate(ok, QStringLiteral("18.12.26")), FormatDate(QDate(2026, 12, 18)));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(beeps.count, 0);
+}

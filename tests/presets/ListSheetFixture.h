@@ -10,12 +10,15 @@
 #include "mainwindow/Tocsinet.h"
 #include "platform/Folders.h"
 #include "support/Fakes.h"
+#include "support/FocusedKeys.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedDialogs.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -45,7 +48,12 @@ protected:
   template <class Sheet> void run(const std::function<void(Sheet &)> &script) {
     Sheet &w = Sheet::instance();
     bool leftOpen = false;
-    QTimer::singleShot(0, &w, [&w, &script] { script(w); });
+    QTimer::singleShot(0, &w, [&w, &script] {
+      // Keys go to the focused widget of the active window, as on a desktop.
+      w.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      script(w);
+    });
     QTimer::singleShot(8000, &w, [&w, &leftOpen] {
       leftOpen = true;
       w.reject();
@@ -82,6 +90,9 @@ protected:
     if (commit)
       pressReturn(open);
   }
+
+  static void keys(const QList<QKeySequence> &sequence) { focusedKeys(sequence); }
+  static void typeText(const QString &text) { focusedText(text); }
 
   static QByteArray fileBytes(const QString &path) {
     QFile file(path);

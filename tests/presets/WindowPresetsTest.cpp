@@ -170,6 +170,56 @@ TEST_F(PresetsSheet, DelRemovesTheSelectedRowAndSelectsTheNext) {
   EXPECT_EQ(Globals.Preset, (QStringList{"00:02:00\tB", "00:03:00\tC"}));
 }
 
+// Esc after a refused length in the row that Add made gives back its 00:00:00, and the sheet is
+// free again: OK and Add on, no editor.
+TEST_F(PresetsSheet, EscAfterARefusedLengthInAnAddedRowGivesBackItsZeroLength) {
+  Globals.Preset = {QStringLiteral("00:05:00\tBreak")};
+  runSheet([this](WindowPresets &w) {
+    w.BevelButtonAdd_Action();
+    ASSERT_NE(editor(*w.ListBoxPresets), nullptr);
+    typeText(QStringLiteral("2:75"));
+    keys({Qt::Key_Return});
+    EXPECT_EQ(beeps.count, 1);
+    ASSERT_NE(editor(*w.ListBoxPresets), nullptr) << "the refused length is offered again";
+    EXPECT_FALSE(w.PushButtonOk->isEnabled());
+    keys({Qt::Key_Escape});
+    EXPECT_EQ(editor(*w.ListBoxPresets), nullptr);
+    EXPECT_EQ(w.cellText(1, WindowPresets::Delay), "00:00:00");
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    EXPECT_TRUE(w.BevelButtonAdd->isEnabled());
+    EXPECT_EQ(beeps.count, 1);
+    keys({Qt::Key_Escape}); // now the sheet's: Cancel
+  });
+}
+
+// The whole sheet from the keyboard: Tab in screen order (+ and - among the stops), Space on +,
+// the new length and its description typed, Return ending the cell, then Return for OK.
+TEST_F(PresetsSheet, APresetIsAddedAndSavedWithTheKeyboardOnly) {
+  writeFile(file(), "00:05:00\tBreak\n");
+  Tocsinet::instance().LoadUserPresets(file());
+  runSheet([](WindowPresets &w) {
+    ASSERT_EQ(QApplication::focusWidget(), w.ListBoxPresets);
+    for (QWidget *next : QList<QWidget *>{w.BevelButtonAdd, w.BevelButtonDel, w.PushButtonCancel, w.PushButtonOk,
+                                          w.ListBoxPresets}) {
+      keys({Qt::Key_Tab});
+      ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    keys({Qt::Key_Tab, Qt::Key_Space});
+    ASSERT_NE(editor(*w.ListBoxPresets), nullptr) << "Space on + adds a row with its length open";
+    typeText(QStringLiteral("130"));
+    keys({Qt::Key_Tab});
+    typeText(QStringLiteral("Tea"));
+    keys({Qt::Key_Return});
+    EXPECT_TRUE(w.isVisible()) << "Return in the cell ends the edit only";
+    EXPECT_EQ(QApplication::focusWidget(), w.ListBoxPresets);
+    // F2 on the new row's description, and typing over it.
+    keys({Qt::Key_F2});
+    typeText(QStringLiteral("Green tea"));
+    keys({Qt::Key_Return, Qt::Key_Return});
+  });
+  EXPECT_EQ(fileBytes(file()), "00:01:30\tGreen tea\n00:05:00\tBreak\n");
+}
+
 } // namespace
 
 namespace {

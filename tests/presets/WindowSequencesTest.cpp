@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -187,6 +188,84 @@ TEST_F(SequencesSheetTest, AStepLongerThanTwelveHoursIsRefusedAsTyped) {
     w.PushButtonStart_Action();
   });
   EXPECT_EQ(Globals.SequenceLine.value(0).value(3), "43200");
+}
+
+// A step read from its file that today's check would refuse (longer than 12 hours) locks nothing:
+// selecting it neither beeps nor opens its duration, and OK writes it back as it stands.
+TEST_F(SequencesSheetTest, AStoredStepTheCheckWouldRefuseLocksNothing) {
+  writeFile(file(), "False\tFalse\tFalse\tFalse\tFalse\n"
+                    "00:00:10\tBoil\tNone\t10\tFalse\n"
+                    "20:00:00\tNight\tNone\t72000\tFalse\n");
+  runSheet([this](WindowSequences &w) {
+    click(*w.ListBoxSequences, 0, 1);
+    click(*w.ListBoxSequences, 1, 1);
+    EXPECT_EQ(beeps.count, 0);
+    EXPECT_EQ(editor(*w.ListBoxSequences), nullptr);
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    EXPECT_TRUE(w.PushButtonStart->isEnabled());
+    // Edited, the duration is checked; Esc gives back the stored one and the sheet is free again.
+    keys({Qt::Key_Left, Qt::Key_F2});
+    ASSERT_NE(editor(*w.ListBoxSequences), nullptr);
+    typeText(QStringLiteral("13:00:00"));
+    keys({Qt::Key_Return});
+    EXPECT_EQ(beeps.count, 1);
+    ASSERT_NE(editor(*w.ListBoxSequences), nullptr);
+    keys({Qt::Key_Escape});
+    EXPECT_EQ(editor(*w.ListBoxSequences), nullptr);
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    keys({Qt::Key_Return});
+  });
+  EXPECT_EQ(Globals.Button, "Ok");
+  EXPECT_TRUE(fileBytes(file()).contains("\t10\tFalse\n")) << fileBytes(file()).toStdString();
+}
+
+// The step's alarm sound and recording mark from the keyboard, and every control in screen order.
+TEST_F(SequencesSheetTest, TheSoundMenuAndTheRecordMarkAnswerTheKeyboard) {
+  writeFile(file(), "False\tFalse\tFalse\tFalse\tFalse\n00:00:10\tBoil\tNone\t10\tFalse\n");
+  runSheet([](WindowSequences &w) {
+    ASSERT_EQ(QApplication::focusWidget(), w.ListBoxSequences);
+    EXPECT_EQ(w.ListBoxSequences->currentColumn(), WindowSequences::Message);
+    keys({Qt::Key_Right, Qt::Key_Right}); // the hidden seconds are stepped over
+    ASSERT_EQ(w.ListBoxSequences->currentColumn(), WindowSequences::Record);
+    keys({Qt::Key_Space});
+    EXPECT_TRUE(w.isRecorded(0));
+    keys({Qt::Key_Space});
+    EXPECT_FALSE(w.isRecorded(0));
+    keys({Qt::Key_Left});
+    ASSERT_EQ(w.ListBoxSequences->currentColumn(), WindowSequences::Sound);
+    keys({QKeySequence(Qt::AltModifier | Qt::Key_Down)});
+    ASSERT_EQ(QApplication::activePopupWidget(), w.CMSoundAlarm);
+    keys({Qt::Key_Escape});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w.isVisible());
+
+    const QList<QWidget *> order{w.BevelButtonAdd,
+                                 w.BevelButtonDel,
+                                 w.CheckBoxSequenceStepWithPause,
+                                 w.CheckBoxSequenceSpeakMessage,
+                                 w.BevelButtonUp,
+                                 w.BevelButtonDown,
+                                 w.CheckBoxVisualAlarmsEnabled,
+                                 w.CheckBoxVisualAlarmEndSequenceEnabled,
+                                 w.PushButtonStart,
+                                 w.CheckBoxSequenceLoop,
+                                 w.PushButtonCancel,
+                                 w.PushButtonOk,
+                                 w.PopupMenuSequencesList,
+                                 w.ListBoxSequences};
+    for (QWidget *next : order) {
+      if (!next->isEnabled())
+        continue; // Up and Down are off with one step
+      keys({Qt::Key_Tab});
+      ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    while (QApplication::focusWidget() != w.CheckBoxSequenceSpeakMessage)
+      keys({Qt::Key_Tab});
+    keys({Qt::Key_Space}); // checked with Space
+    EXPECT_TRUE(w.CheckBoxSequenceSpeakMessage->isChecked());
+    keys({Qt::Key_Escape});
+  });
+  EXPECT_EQ(Globals.Button, "Cancel");
 }
 
 TEST_F(SequencesSheetTest, CancelEscAndTheCloseBoxReadTheFileBackAndAnswerCancel) {

@@ -11,6 +11,7 @@
 #include "stopwatches/StopwatchRows.h"
 #include "stopwatches/WindowNSRD.h"
 #include "support/Fakes.h"
+#include "support/FocusedKeys.h"
 #include "support/FakeTime.h"
 
 #include <functional>
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +70,12 @@ protected:
   void run(const std::function<void(WindowStopwatches &)> &script) {
     WindowStopwatches &w = WindowStopwatches::instance();
     bool leftOpen = false;
-    QTimer::singleShot(0, &w, [&w, &script] { script(w); });
+    QTimer::singleShot(0, &w, [&w, &script] {
+      // Keys go to the focused widget of the active window, as on a desktop.
+      w.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      script(w);
+    });
     QTimer::singleShot(8000, &w, [&w, &leftOpen] {
       leftOpen = true;
       w.reject();
@@ -107,12 +114,153 @@ protected:
       pressReturn(editor);
   }
 
+  static void keys(const QList<QKeySequence> &sequence) { testing_support::focusedKeys(sequence); }
+  static void typeText(const QString &text) { testing_support::focusedText(text); }
+  static QLineEdit *openEditor(WindowStopwatches &w) {
+    return qobject_cast<QLineEdit *>(w.ListBoxStopwatches->indexWidget(w.ListBoxStopwatches->currentIndex()));
+  }
+  static QList<int> selectedRows(WindowStopwatches &w) {
+    QList<int> rows;
+    for (int row = 0; row < w.ListBoxStopwatches->rowCount(); ++row)
+      if (w.ListBoxStopwatches->selectionModel()->isRowSelected(row, QModelIndex()))
+        rows << row;
+    return rows;
+  }
+
   QTemporaryDir folder;
   testing_support::FakeTime time;
   testing_support::BeepCounter beeps;
 };
 
 } // namespace
+
+// A refused duration is offered again as often as it is refused; Esc then gives back the duration,
+// seconds and cost from before the edit, never the refused text, and the window is free again.
+TEST_F(StopwatchWindow, EscAfterARefusedDurationGivesBackTheDurationFromBeforeTheEdit) {
+  run([this](WindowStopwatches &w) {
+    typeInCell(w, 0, Duration, QStringLiteral("2:75"));
+    EXPECT_EQ(beeps.count, 1);
+    ASSERT_NE(openEditor(w), nullptr) << "the refused cell is open again";
+    EXPECT_FALSE(w.PushButtonOk->isEnabled());
+    keys({Qt::Key_Escape});
+    EXPECT_EQ(openEditor(w), nullptr);
+    EXPECT_EQ(w.cellText(0, Duration), "00:10:00");
+    EXPECT_EQ(w.cellText(0, Seconds), "600");
+    EXPECT_EQ(w.cellText(0, Cost), "14.17");
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    EXPECT_TRUE(w.PushButtonContinue->isEnabled());
+    EXPECT_EQ(beeps.count, 1);
+    // Typed over in steps (2:7 is a valid 02:07:00 on the way), refused, then Esc: the same.
+    typeInCell(w, 0, Duration, QStringLiteral("2:75"));
+    keys({Qt::Key_Escape});
+    EXPECT_EQ(w.cellText(0, Duration), "00:10:00");
+    EXPECT_EQ(w.cellText(0, Seconds), "600");
+    EXPECT_EQ(w.LabelTotalTime->text(), "00:40:00");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileLines().value(1), line(dateOf(2026, 12, 16), "09:05:07", "00:10:00", "Review", "600"));
+}
+
+// The window opened by a shortcut whose Ctrl and Shift are still held selects its row as when it is
+// opened by the mouse: the held keys neither toggle nor extend the selection.
+TEST_F(StopwatchWindow, HeldShortcutKeysLeaveTheRowSelected) {
+  Globals.StopwatchesListIndex = -1; // the last row
+  QWidget &main = Tocsinet::instance();
+  QTest::keyPress(&main, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::ControlModifier | Qt::ShiftModifier);
+  WindowStopwatches &w = WindowStopwatches::instance();
+  const QList<int> selected = selectedRows(w);
+  QTest::keyRelease(&main, Qt::Key_Shift, Qt::NoModifier);
+  EXPECT_EQ(selected, QList<int>{1});
+  EXPECT_TRUE(w.PushButtonContinue->isEnabled());
+}
+
+// A line whose date this session cannot read (written under a locale none of the program's
+// languages use) is shown as stored: its row is selected without a beep or an editor, the window
+// closes as usual, and Delete removes the row.
+TEST_F(StopwatchWindow, ALineWithADateThisSessionCannotReadLocksNothing) {
+  Globals.StopwatchesLine = {line(dateOf(2026, 12, 16), "09:05:07", "00:10:00", "Review", "600"),
+                             line(QStringLiteral("18-XII-2026"), "14:00:00", "00:30:00", "Call", "1800")};
+  Globals.StopwatchesListIndex = 1;
+  run([this](WindowStopwatches &w) {
+    EXPECT_EQ(selectedRows(w), QList<int>{1});
+    EXPECT_EQ(openEditor(w), nullptr);
+    EXPECT_EQ(w.cellText(1, Date), "18-XII-2026");
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    EXPECT_TRUE(w.PushButtonContinue->isEnabled());
+    // Another cell of the row edited and committed: the date still stands.
+    keys({Qt::Key_F2});
+    typeText(QStringLiteral("Call back"));
+    keys({Qt::Key_Return});
+    EXPECT_EQ(w.cellText(1, Description), "Call back");
+    EXPECT_EQ(w.cellText(1, Date), "18-XII-2026");
+    EXPECT_TRUE(w.PushButtonOk->isEnabled());
+    EXPECT_EQ(beeps.count, 0);
+    keys({Qt::Key_Delete});
+    EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 1);
+    EXPECT_EQ(w.cellText(0, Description), "Review");
+    w.PushButtonOk_Action();
+  });
+}
+
+// Every control in the order it stands on screen; + and - among them, pressed with Space.
+TEST_F(StopwatchWindow, TabReachesEveryControlInScreenOrder) {
+  run([](WindowStopwatches &w) {
+    ASSERT_EQ(QApplication::focusWidget(), w.ListBoxStopwatches);
+    const QList<QWidget *> expected{w.BevelButtonAdd,           w.BevelButtonDel,       w.PushButtonCopy,
+                                    w.PushButtonContinue,       w.PushButtonAnnuler,    w.PushButtonOk,
+                                    w.PopupMenuStopwatchesList, w.PopupMenuHRByDefault, w.ListBoxStopwatches};
+    for (QWidget *next : expected) {
+      keys({Qt::Key_Tab});
+      ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    keys({QKeySequence(Qt::ShiftModifier | Qt::Key_Backtab)});
+    EXPECT_EQ(QApplication::focusWidget(), w.PopupMenuHRByDefault);
+    keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}); // + pressed: a row for now, its description open
+    EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 3);
+    ASSERT_NE(openEditor(w), nullptr);
+    EXPECT_EQ(w.ListBoxStopwatches->currentColumn(), Description);
+    typeText(QStringLiteral("Lunch"));
+    keys({Qt::Key_Return});
+    EXPECT_EQ(w.cellText(2, Description), "Lunch");
+    EXPECT_TRUE(w.isVisible()) << "Return in the cell ended the edit only";
+    keys({Qt::Key_Return});
+    EXPECT_EQ(Globals.Button, "Ok") << "Return without an open cell is OK";
+  });
+  EXPECT_EQ(fileLines().size(), 4);
+}
+
+// The rate of a line from the keyboard: the current cell moved onto Rate, Space (or F4, Alt+Down)
+// opens the rate menu on the line's own rate, and a choice gives the line that rate and its cost.
+TEST_F(StopwatchWindow, TheRateMenuOpensFromTheKeyboard) {
+  run([](WindowStopwatches &w) {
+    ASSERT_EQ(QApplication::focusWidget(), w.ListBoxStopwatches);
+    EXPECT_EQ(w.ListBoxStopwatches->currentColumn(), Description) << "typing goes to the description";
+    keys({Qt::Key_Left});
+    ASSERT_EQ(w.ListBoxStopwatches->currentColumn(), Rate);
+    for (const QKeySequence &opener : {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_F4),
+                                       QKeySequence(Qt::AltModifier | Qt::Key_Down)}) {
+      keys({opener});
+      ASSERT_EQ(QApplication::activePopupWidget(), w.CMPricesType) << opener.toString().toStdString();
+      ASSERT_NE(w.CMPricesType->activeAction(), nullptr);
+      EXPECT_EQ(w.CMPricesType->activeAction()->text(), "Standard") << "the menu opens on the line's rate";
+      keys({Qt::Key_Escape});
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_TRUE(w.isVisible()) << "Esc closed the menu only";
+    }
+    keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    EXPECT_EQ(w.cellText(0, Rate), "Expert");
+    EXPECT_EQ(w.cellText(0, RateNumber), "3");
+    EXPECT_EQ(w.cellText(0, Cost), "20.00");
+    // Typing on the Rate cell edits the description.
+    typeText(QStringLiteral("Design"));
+    ASSERT_NE(openEditor(w), nullptr);
+    EXPECT_EQ(w.ListBoxStopwatches->currentColumn(), Description);
+    keys({Qt::Key_Return, Qt::Key_Return});
+  });
+  EXPECT_EQ(Globals.Button, "Ok");
+  EXPECT_EQ(fileLines().value(1), line(dateOf(2026, 12, 16), "09:05:07", "00:10:00", "Design", "600", "3"));
+}
 
 TEST_F(StopwatchWindow, ATypedDurationOrCostRecomputesTheOtherAndTheTotals) {
   run([](WindowStopwatches &w) {
