@@ -3,6 +3,7 @@
 // would beep, the beep).
 #include "app/App.h"
 
+#include "desktop/MenuCommands.h"
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
@@ -25,8 +26,8 @@ Reply refused(const char *error, const QString &message, bool beep = false) {
 Reply answered(const QString &text) { return Reply{QString(), QString(), text}; }
 
 // A window that edits lists, presets, sequences, the length or the settings is up: commands that
-// would change what it edits wait until it closes.
-bool editingWindowUp() { return Globals.SheetWindowOpen || Globals.PrefsOpen; }
+// would change what it edits wait until it closes (the rule of every route).
+bool editingWindowUp() { return MenuCommands::CommandsRefused(); }
 
 Reply busy() {
   return refused("Busy", QStringLiteral("A Tocsinet window that edits what this command changes is open; close it "

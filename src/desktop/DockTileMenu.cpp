@@ -67,23 +67,26 @@ QList<platform::DBusMenuItem> DockTileMenu::ApplicationGetDockTileMenu() {
   shownLength_ = w ? qBound(0, int(w->mDelai), int(Tocsinet::kMaxSeconds)) : 0;
   shownPresets_ = Globals.Preset;
   built_ = true;
+  // While a modal window is up the commands that start, stop or open a window are shown disabled.
+  const bool refused = MenuCommands::CommandsRefused();
 
-  platform::DBusMenuItem presets = command(PresetTime, Localizations::MenuEdit_PresetTime(), etat != 1);
-  presets.children.append(command(CurrentLength, vxMethodes::FormatTotalSeconds(shownLength_)));
+  platform::DBusMenuItem presets = command(PresetTime, Localizations::MenuEdit_PresetTime(), etat != 1 && !refused);
+  presets.children.append(command(CurrentLength, vxMethodes::FormatTotalSeconds(shownLength_), !refused));
   presets.children.append(separator(PresetSeparator1));
   for (int i = 0; i < shownPresets_.size(); ++i)
-    presets.children.append(command(kFirstPreset + i, MenuCommands::PresetCaption(shownPresets_.at(i))));
+    presets.children.append(
+        command(kFirstPreset + i, MenuCommands::PresetCaption(shownPresets_.at(i)), !refused));
   presets.children.append(separator(PresetSeparator2));
-  presets.children.append(command(EditPresets, Localizations::Txt_Edit()));
+  presets.children.append(command(EditPresets, Localizations::Txt_Edit(), !refused));
 
   platform::DBusMenuItem pause = command(Pause, Localizations::Txt_Pause());
   pause.checkable = true;
   pause.checked = Globals.Paused;
 
-  return {command(SetTime, Localizations::MenuEdit_SetTime(), etat != 1),
+  return {command(SetTime, Localizations::MenuEdit_SetTime(), etat != 1 && !refused),
           presets,
-          command(StartStopwatch, Localizations::Txt_StartStopwatch(), etat == 0),
-          command(Stop, Localizations::Txt_Stop()),
+          command(StartStopwatch, Localizations::Txt_StartStopwatch(), etat == 0 && !refused),
+          command(Stop, Localizations::Txt_Stop(), !refused),
           separator(Separator),
           pause};
 }
@@ -92,10 +95,17 @@ void DockTileMenu::ProcessCommand(int id) {
   Tocsinet *w = Tocsinet::existing();
   if (!built_ || !w)
     return;
-  // Every command checks the run state again: the menu may have been opened before it changed.
+  // Every command checks the state again: the menu may have been opened before it changed. While a
+  // modal window is up only Pause acts; the others beep.
+  if (id != Pause && MenuCommands::CommandsRefused()) {
+    platform::Beep();
+    id = 0;
+  }
   switch (id) {
+  case 0:
+    break;
   case SetTime:
-    if (w->Etat == Tocsinet::StopwatchRunning || MenuCommands::ModalWindowUp()) {
+    if (w->Etat == Tocsinet::StopwatchRunning) {
       platform::Beep();
       break;
     }
@@ -120,10 +130,6 @@ void DockTileMenu::ProcessCommand(int id) {
     MenuCommands::StartCountdown(shownLength_, QString());
     break;
   case EditPresets:
-    if (MenuCommands::ModalWindowUp()) {
-      platform::Beep();
-      break;
-    }
     w->BringToFront(true);
     MenuCommands::OpenPresetsEditor();
     break;

@@ -2,13 +2,13 @@
 
 #include "app/Menu.h"
 #include "desktop/CarbonDeclares.h"
+#include "desktop/MenuCommands.h"
 #include "desktop/WindowHotKeys.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
-#include "mainwindow/WindowSetTime.h"
 #include "platform/FrontProgram.h"
 #include "platform/HotKey.h"
 #include "platform/Sound.h"
@@ -87,6 +87,12 @@ void stopSequence(Tocsinet &main) {
 
 void act(int id) {
   Tocsinet &main = Tocsinet::instance();
+  // While a modal window is up, the keys that start, stop or open a window are refused.
+  const bool refusable = id == SetTime || id == StartCountdown || id == StartStopwatch || id == Stop;
+  if (refusable && MenuCommands::CommandsRefused()) {
+    platform::Beep();
+    return;
+  }
   switch (id) {
   case BringForward:
     click();
@@ -102,9 +108,7 @@ void act(int id) {
     }
     click();
     bringForward();
-    Globals.SheetWindowOpen = true;
-    WindowSetTime::instance().ShowModalWithin(&main);
-    Globals.SheetWindowOpen = false;
+    MenuCommands::OpenSetTime();
     break;
   case StartCountdown:
     click();

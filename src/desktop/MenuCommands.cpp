@@ -46,7 +46,7 @@ bool StartPreset(int index, const QString &line) {
   return StartCountdown(PresetSeconds(line), PresetComment(line));
 }
 
-bool ModalWindowUp() {
+bool CommandsRefused() {
   return QApplication::activeModalWidget() != nullptr || Globals.SheetWindowOpen || Globals.DialogBoxOpen ||
          Globals.PrefsOpen;
 }

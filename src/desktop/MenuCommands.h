@@ -21,9 +21,15 @@ bool StartCountdown(int seconds, const QString &comment);
 // presets changed is refused with the beep).
 bool StartPreset(int index, const QString &line);
 
-// Whether a modal window of the program is up (a sheet, a dialog, the preferences window). A
-// command that would open a second one beeps instead.
-bool ModalWindowUp();
+// The one rule of every route that acts on the program from outside its windows (the tray, the
+// taskbar menu, the hot keys, the remote, the scripting interface): whether commands are refused
+// now because a modal window of the program is up (a sheet, the stopwatch window after a stop, a
+// message, the preferences window). A refused command would change what that window edits, open a
+// second one over it, or make a run that the open stopwatch window never records. Starting,
+// stopping, setting the time, the presets and opening a window are refused; pausing, showing the
+// program and reading the counter are not. The tray and the taskbar menu show refused items
+// disabled.
+bool CommandsRefused();
 
 // Opens the presets editor as the Edit menu's "Edit…" item of the presets does.
 void OpenPresetsEditor();

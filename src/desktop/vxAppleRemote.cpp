@@ -1,5 +1,6 @@
 #include "desktop/vxAppleRemote.h"
 
+#include "desktop/MenuCommands.h"
 #include "displays/WindowBlackScreen.h"
 #include "displays/WindowFullScreen.h"
 #include "foundations/Globals.h"
@@ -146,7 +147,8 @@ void vxAppleRemote::ButtonPressed(int code, bool down) {
   if (!platform::FrontProgram::ownInFront() && !Globals.RemoteExclusiveMode)
     return;
   Tocsinet &w = Tocsinet::instance();
-  switch (code) {
+  // While a modal window is up (the preferences among them) the buttons only show their names.
+  switch (MenuCommands::CommandsRefused() ? -1 : code) {
   case RemoteButtonPlus:
     if (down && w.mDelai <= Tocsinet::kMaxSeconds - 30)
       w.mDelai += 30;

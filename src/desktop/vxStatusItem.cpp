@@ -188,6 +188,54 @@ void bringForward() {
     w->BringToFront(true);
 }
 
+// The commands refused while a modal window is up: those that start, stop, open a window or quit.
+// Showing the program, pausing and the display choices stay offered.
+bool refusable(StatusMenuTag::Command command) {
+  using T = StatusMenuTag;
+  switch (command) {
+  case T::Preferences:
+  case T::SetTime:
+  case T::StartStopwatch:
+  case T::Stop:
+  case T::Quit:
+  case T::CurrentLength:
+  case T::Preset:
+  case T::EditPresets:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool refusedNow() {
+  const TrayItem *it = item();
+  return (it && !it->enabled) || MenuCommands::CommandsRefused();
+}
+
+// The enabled state the engine wants for an item (by the run state), kept beside the shown one.
+constexpr char kRunStateEnabled[] = "runStateEnabled";
+
+void applyEnabling(QAction *action, bool refused) {
+  const QVariant wanted = action->property(kRunStateEnabled);
+  const bool offered = !wanted.isValid() || wanted.toBool();
+  const TrayItem *it = item();
+  const bool isRefusable = action->menu() ? it && action->menu() == it->presets.data() : refusable(TagOf(action).command);
+  action->setEnabled(offered && !(refused && isRefusable));
+}
+
+// Shows the refused items disabled, or enabled again once nothing modal is up.
+void showRefusals() {
+  TrayItem *it = item();
+  if (!it || !it->menu)
+    return;
+  const bool refused = refusedNow();
+  for (QAction *a : it->menu->actions())
+    applyEnabling(a, refused);
+  if (it->presets)
+    for (QAction *a : it->presets->actions())
+      applyEnabling(a, refused);
+}
+
 } // namespace
 
 // ---- The item and its menu
@@ -201,8 +249,10 @@ bool InitStatusItem() {
   QObject::connect(it->tray.get(), &QSystemTrayIcon::activated, it->tray.get(),
                    [](QSystemTrayIcon::ActivationReason reason) {
                      TrayItem *current = item();
-                     if (reason == QSystemTrayIcon::Trigger && current && current->menu && current->enabled)
+                     if (reason == QSystemTrayIcon::Trigger && current && current->menu) {
+                       showRefusals();
                        current->menu->popup(QCursor::pos());
+                     }
                    });
   if (Tocsinet *w = Tocsinet::existing()) {
     it->watcher = std::make_unique<BlockWatcher>();
@@ -273,9 +323,9 @@ void AddMenu() {
   // The submenus are in place before the menu is handed over, so that a tray that shows menus
   // through the bus exports them too; later fillings change them in place.
   it->tray->setContextMenu(menu.get());
+  QObject::connect(menu.get(), &QMenu::aboutToShow, menu.get(), [] { showRefusals(); });
   it->menu = std::move(menu);
-  if (!it->enabled)
-    it->menu->setEnabled(false);
+  showRefusals();
 }
 
 void AddSubMenuPresets() {
@@ -293,6 +343,7 @@ void AddSubMenuPresets() {
     addItem(m, MenuCommands::PresetCaption(Globals.Preset.at(i)), tag(T::Preset, i, Globals.Preset.at(i)));
   m->addSeparator();
   addItem(m, Localizations::Txt_Edit(), tag(T::EditPresets));
+  showRefusals();
 }
 
 void AddSubMenuDisplay() {
@@ -343,15 +394,19 @@ void SetEnabled(bool enabled) {
   if (!it)
     return;
   it->enabled = enabled;
-  if (it->menu)
-    it->menu->setEnabled(enabled);
+  showRefusals();
+  // A closing window clears its flags after this call: the items are looked at again once it has.
+  if (enabled)
+    QTimer::singleShot(0, qApp, [] { showRefusals(); });
 }
 
 bool Enabled() { return item() && item()->enabled; }
 
 void SetItemEnabled(int index, bool enabled) {
-  if (QAction *a = Item(index))
-    a->setEnabled(enabled);
+  if (QAction *a = Item(index)) {
+    a->setProperty(kRunStateEnabled, enabled);
+    applyEnabling(a, refusedNow());
+  }
 }
 
 void SetItemState(int index, int state) {
@@ -476,8 +531,8 @@ QImage Image() { return item() ? item()->image : QImage(); }
 void Event_Action(const StatusMenuTag &tag) {
   Tocsinet *w = Tocsinet::existing();
   TrayItem *it = item();
-  // A choice that reaches a disabled item (a menu opened before a sheet came up) is refused.
-  if (!w || !it || !it->enabled) {
+  // A choice that reaches a refused item (a menu opened before a sheet came up) is refused.
+  if (!w || !it || (refusable(tag.command) && refusedNow())) {
     platform::Beep();
     return;
   }
@@ -487,21 +542,19 @@ void Event_Action(const StatusMenuTag &tag) {
     bringForward();
     return;
   case T::Preferences:
-    if (MenuCommands::ModalWindowUp())
-      break;
     bringForward();
     vxMethodes::Pause(15, true);
     // The one opener of the preferences window, as the Edit menu's item calls it.
-    if (QAction *prefs = ::Menu::App_Prefs())
+    if (QAction *prefs = ::Menu::App_Prefs(); prefs && !MenuCommands::CommandsRefused())
       ::Menu::instance().choose(prefs);
     return;
   case T::SetTime:
     // Checked again: the run state may have changed since the menu opened.
-    if (MenuCommands::ModalWindowUp() || w->Etat == Tocsinet::StopwatchRunning)
+    if (w->Etat == Tocsinet::StopwatchRunning)
       break;
     bringForward();
     vxMethodes::Pause(15, true);
-    if (!MenuCommands::ModalWindowUp())
+    if (!MenuCommands::CommandsRefused())
       MenuCommands::OpenSetTime();
     return;
   case T::StartStopwatch:
@@ -544,11 +597,9 @@ void Event_Action(const StatusMenuTag &tag) {
     MenuCommands::StartPreset(tag.index, tag.line);
     return;
   case T::EditPresets:
-    if (MenuCommands::ModalWindowUp())
-      break;
     bringForward();
     vxMethodes::Pause(15, true);
-    if (!MenuCommands::ModalWindowUp())
+    if (!MenuCommands::CommandsRefused())
       MenuCommands::OpenPresetsEditor();
     return;
   case T::None:

@@ -58,8 +58,8 @@ QString Title();
 bool Exists();
 // Whether a tray host shows it. Without one, hiding the window would leave no way back.
 bool Available();
-// Disables the item (its menu does not open, its commands beep) while a sheet or the preferences
-// window is up, and enables it again.
+// Called with false while a sheet or the preferences window is up, and with true once it closed:
+// meanwhile the commands refused then (MenuCommands::CommandsRefused) show disabled and beep.
 void SetEnabled(bool enabled);
 bool Enabled();
 

@@ -291,10 +291,11 @@ TEST_F(StatusItem, ABlockedMainWindowDisablesTheItem) {
   QEvent blocked(QEvent::WindowBlocked);
   QCoreApplication::sendEvent(w, &blocked);
   EXPECT_FALSE(vxStatusItem::Enabled());
-  EXPECT_FALSE(vxStatusItem::Menu()->isEnabled());
+  EXPECT_FALSE(vxStatusItem::Item(7)->isEnabled());
   QEvent unblocked(QEvent::WindowUnblocked);
   QCoreApplication::sendEvent(w, &unblocked);
   EXPECT_TRUE(vxStatusItem::Enabled());
+  EXPECT_TRUE(vxStatusItem::Item(7)->isEnabled());
 }
 
 TEST_F(StatusItem, WithoutATrayTheProgramRunsOnAndSaysSoOnce) {
