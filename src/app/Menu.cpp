@@ -17,13 +17,19 @@ namespace {
 
 Menu *theMenu = nullptr;
 
-// A caption as a menu shows it: an "&" stays an ampersand (no accidental mnemonic), and the line
-// break that ends some stored texts is dropped.
+// A caption in menu notation as a menu shows it: the line break that ends some stored texts is
+// dropped. The catalogue's captions carry their mnemonic ("&File").
 QString menuText(QString text) {
-  text.replace(QLatin1Char('&'), QLatin1String("&&"));
   text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   return text.trimmed();
 }
+
+// A text of the user's (a preset, a list or sound name) in menu notation: an "&" stays an
+// ampersand, never an accidental mnemonic.
+QString escaped(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+// A catalogue caption with its mnemonic.
+QString C(QString (*getter)()) { return Localizations::withMnemonic(getter); }
 
 void walk(QMenu *menu, QList<QAction *> &out) {
   out.append(menu->menuAction());
@@ -129,6 +135,22 @@ QMenuBar *Menu::newMenuBar(QWidget *window) {
   for (const auto &m : menus_)
     bar->addMenu(m.get());
   bars_.append(bar);
+  if (!window)
+    return bar;
+  // F10 opens the first menu, as on the rest of the desktop; the arrows then walk the bar.
+  auto *open = new QAction(bar);
+  open->setObjectName(QStringLiteral("OpenMenuBar"));
+  open->setShortcut(QKeySequence(Qt::Key_F10));
+  open->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(open);
+  connect(open, &QAction::triggered, bar, [bar] {
+    const QList<QAction *> titles = bar->actions();
+    for (QAction *title : titles)
+      if (title->isVisible() && title->isEnabled() && !title->isSeparator()) {
+        bar->setActiveAction(title);
+        return;
+      }
+  });
   return bar;
 }
 
@@ -206,63 +228,63 @@ void Menu::watch(QMenu *menu) {
 }
 
 void Menu::Untitled0() {
-  QMenu *file = addMenu(QStringLiteral("File"), Localizations::MenuFile());
-  addItem(file, QStringLiteral("File_CloseWindow"), Localizations::MenuFile_CloseWindow(), QStringLiteral("Cmd+W"),
+  QMenu *file = addMenu(QStringLiteral("File"), C(Localizations::MenuFile));
+  addItem(file, QStringLiteral("File_CloseWindow"), C(Localizations::MenuFile_CloseWindow), QStringLiteral("Cmd+W"),
           MenuItemInfo::Command, -1, false);
 }
 
 void Menu::Untitled1() {
-  QMenu *edit = addMenu(QStringLiteral("Edit"), Localizations::MenuEdit());
-  addItem(edit, QStringLiteral("Edit_Cut"), Localizations::MenuEdit_Cut(), QStringLiteral("Cmd+X"));
-  addItem(edit, QStringLiteral("Edit_Copy"), Localizations::MenuEdit_Copy(), QStringLiteral("Cmd+C"));
-  addItem(edit, QStringLiteral("Edit_Paste"), Localizations::MenuEdit_Paste(), QStringLiteral("Cmd+V"));
+  QMenu *edit = addMenu(QStringLiteral("Edit"), C(Localizations::MenuEdit));
+  addItem(edit, QStringLiteral("Edit_Cut"), C(Localizations::MenuEdit_Cut), QStringLiteral("Cmd+X"));
+  addItem(edit, QStringLiteral("Edit_Copy"), C(Localizations::MenuEdit_Copy), QStringLiteral("Cmd+C"));
+  addItem(edit, QStringLiteral("Edit_Paste"), C(Localizations::MenuEdit_Paste), QStringLiteral("Cmd+V"));
   addSeparator(edit, QStringLiteral("Separateur"), 0);
-  addItem(edit, QStringLiteral("Edit_SetTime"), Localizations::MenuEdit_SetTime(), QStringLiteral("Cmd+Shift+P"));
-  QMenu *presets = addSubmenu(edit, QStringLiteral("Edit_Presets"), Localizations::MenuEdit_PresetTime());
+  addItem(edit, QStringLiteral("Edit_SetTime"), C(Localizations::MenuEdit_SetTime), QStringLiteral("Cmd+Shift+P"));
+  QMenu *presets = addSubmenu(edit, QStringLiteral("Edit_Presets"), C(Localizations::MenuEdit_PresetTime));
   addItem(presets, QStringLiteral("Edit_PresetsItem"), Localizations::Txt_Untitled(), {}, MenuItemInfo::Command, 0);
-  addItem(edit, QStringLiteral("Edit_Sequences"), Localizations::MenuEdit_Sequences());
+  addItem(edit, QStringLiteral("Edit_Sequences"), C(Localizations::MenuEdit_Sequences));
   addSeparator(edit, QStringLiteral("Separateur"), 1);
-  QMenu *lists = addSubmenu(edit, QStringLiteral("Edit_Stopwatches"), Localizations::MenuEdit_StopwatchesItem());
+  QMenu *lists = addSubmenu(edit, QStringLiteral("Edit_Stopwatches"), C(Localizations::MenuEdit_StopwatchesItem));
   addItem(lists, QStringLiteral("Edit_StopwatchesItem"), Localizations::Txt_Untitled(), {}, MenuItemInfo::Command, 0);
   addSeparator(edit, QStringLiteral("Separateur"), 2);
-  addItem(edit, QStringLiteral("Edit_Pause"), Localizations::MenuEdit_Pause(), QStringLiteral("Cmd+P"));
+  addItem(edit, QStringLiteral("Edit_Pause"), C(Localizations::MenuEdit_Pause), QStringLiteral("Cmd+P"));
 }
 
 void Menu::Untitled2() {
-  QMenu *options = addMenu(QStringLiteral("Options"), Localizations::MenuOptions(), false);
-  addItem(options, QStringLiteral("Options_TickTock"), Localizations::MenuOptions_TickTock(), QStringLiteral("Cmd+T"));
-  addItem(options, QStringLiteral("Options_Beeps"), Localizations::MenuOptions_Beeps(), QStringLiteral("Cmd+B"));
-  addItem(options, QStringLiteral("Options_GrowlNotifications"), Localizations::Txt_GrowlNotifications(),
+  QMenu *options = addMenu(QStringLiteral("Options"), C(Localizations::MenuOptions), false);
+  addItem(options, QStringLiteral("Options_TickTock"), C(Localizations::MenuOptions_TickTock), QStringLiteral("Cmd+T"));
+  addItem(options, QStringLiteral("Options_Beeps"), C(Localizations::MenuOptions_Beeps), QStringLiteral("Cmd+B"));
+  addItem(options, QStringLiteral("Options_GrowlNotifications"), C(Localizations::Txt_GrowlNotifications),
           QStringLiteral("Cmd+G"));
   addSeparator(options, QStringLiteral("Separateur"), 3);
-  QMenu *sounds = addSubmenu(options, QStringLiteral("Options_SoundAlarm"), Localizations::MenuOptions_SoundAlarm());
-  addItem(sounds, QStringLiteral("Options_SoundAlarmItem"), Localizations::Txt_None(), {}, MenuItemInfo::Command, 0);
+  QMenu *sounds = addSubmenu(options, QStringLiteral("Options_SoundAlarm"), C(Localizations::MenuOptions_SoundAlarm));
+  addItem(sounds, QStringLiteral("Options_SoundAlarmItem"), C(Localizations::Txt_None), {}, MenuItemInfo::Command, 0);
   addSeparator(sounds, QStringLiteral("Options_SoundAlarmItem"), 1);
-  QMenu *visual = addSubmenu(options, QStringLiteral("Options_VisualAlarm"), Localizations::MenuOptions_VisualAlarm());
+  QMenu *visual = addSubmenu(options, QStringLiteral("Options_VisualAlarm"), C(Localizations::MenuOptions_VisualAlarm));
   const QString visualItem = QStringLiteral("Options_VisualAlarmItem");
-  addItem(visual, visualItem, Localizations::Txt_VisualAlarm_None(), {}, MenuItemInfo::Command, 0);
+  addItem(visual, visualItem, C(Localizations::Txt_VisualAlarm_None), {}, MenuItemInfo::Command, 0);
   addSeparator(visual, visualItem, 1);
-  addItem(visual, visualItem, Localizations::Txt_VisualAlarm_FlashRuler(), {}, MenuItemInfo::Command, 2);
-  addItem(visual, visualItem, Localizations::Txt_VisualAlarm_FlashScreen(), {}, MenuItemInfo::Command, 3);
-  addItem(visual, visualItem, Localizations::Txt_VisualAlarm_DarkScreen(), {}, MenuItemInfo::Command, 4);
+  addItem(visual, visualItem, C(Localizations::Txt_VisualAlarm_FlashRuler), {}, MenuItemInfo::Command, 2);
+  addItem(visual, visualItem, C(Localizations::Txt_VisualAlarm_FlashScreen), {}, MenuItemInfo::Command, 3);
+  addItem(visual, visualItem, C(Localizations::Txt_VisualAlarm_DarkScreen), {}, MenuItemInfo::Command, 4);
   addSeparator(options, QStringLiteral("Separateur"), 4);
-  addItem(options, QStringLiteral("Options_Loop"), Localizations::MenuOptions_Loop(), QStringLiteral("Cmd+L"));
-  addItem(options, QStringLiteral("Options_Repeat"), Localizations::MenuOptions_Repeat(), QStringLiteral("Cmd+R"));
+  addItem(options, QStringLiteral("Options_Loop"), C(Localizations::MenuOptions_Loop), QStringLiteral("Cmd+L"));
+  addItem(options, QStringLiteral("Options_Repeat"), C(Localizations::MenuOptions_Repeat), QStringLiteral("Cmd+R"));
   addSeparator(options, QStringLiteral("Separateur"), 5);
-  QMenu *after = addSubmenu(options, QStringLiteral("Options_AfterAlarm"), Localizations::MenuOptions_AfterAlarm());
+  QMenu *after = addSubmenu(options, QStringLiteral("Options_AfterAlarm"), C(Localizations::MenuOptions_AfterAlarm));
   const QString afterItem = QStringLiteral("Options_AfterAlarmItem");
-  addItem(after, afterItem, Localizations::Txt_Stop_1(), {}, MenuItemInfo::Command, 0);
+  addItem(after, afterItem, C(Localizations::Txt_Stop_1), {}, MenuItemInfo::Command, 0);
   addSeparator(after, afterItem, 1);
-  addItem(after, afterItem, Localizations::Txt_Stop_2(), {}, MenuItemInfo::Command, 2);
-  addItem(after, afterItem, Localizations::Txt_Stop_3(), {}, MenuItemInfo::Command, 3);
-  addItem(after, afterItem, Localizations::Txt_Stop_4(), {}, MenuItemInfo::Command, 4);
-  addItem(after, afterItem, Localizations::Txt_Stop_5(), {}, MenuItemInfo::Command, 5);
-  addItem(after, afterItem, Localizations::Txt_Stop_6(), {}, MenuItemInfo::Command, 6);
+  addItem(after, afterItem, C(Localizations::Txt_Stop_2), {}, MenuItemInfo::Command, 2);
+  addItem(after, afterItem, C(Localizations::Txt_Stop_3), {}, MenuItemInfo::Command, 3);
+  addItem(after, afterItem, C(Localizations::Txt_Stop_4), {}, MenuItemInfo::Command, 4);
+  addItem(after, afterItem, C(Localizations::Txt_Stop_5), {}, MenuItemInfo::Command, 5);
+  addItem(after, afterItem, C(Localizations::Txt_Stop_6), {}, MenuItemInfo::Command, 6);
   addSeparator(options, QStringLiteral("UntitledSeparator0"));
-  addItem(options, QStringLiteral("Options_ShowRemainingTimeBar"), Localizations::MenuOptions_ShowRemainingTimeBar(),
+  addItem(options, QStringLiteral("Options_ShowRemainingTimeBar"), C(Localizations::MenuOptions_ShowRemainingTimeBar),
           QStringLiteral("Cmd+Option+B"));
   addSeparator(options, QStringLiteral("UntitledSeparator"));
-  addItem(options, QStringLiteral("Options_DynamicDockIcon"), Localizations::MenuOptions_DynamicDockIcon(),
+  addItem(options, QStringLiteral("Options_DynamicDockIcon"), C(Localizations::MenuOptions_DynamicDockIcon),
           QStringLiteral("Cmd+I"));
 }
 
@@ -270,34 +292,35 @@ void Menu::Untitled4() {
   // The items a Mac shows in its application menu go where a Linux desktop has them: About, Check
   // Update and Feedback to the Help menu (appended at start-up), Preferences to the end of the Edit
   // menu and Quit to the end of the File menu.
-  QMenu *window = addMenu(QStringLiteral("Window"), Localizations::MenuWindow());
+  QMenu *window = addMenu(QStringLiteral("Window"), C(Localizations::MenuWindow));
   QMenu *file = menus_[0].get();
   QMenu *edit = menus_[1].get();
   help_ = new QMenu;
   help_->setObjectName(QStringLiteral("Help"));
-  help_->setTitle(menuText(Localizations::MenuHelp()));
+  help_->setTitle(menuText(C(Localizations::MenuHelp)));
   help_->menuAction()->setObjectName(QStringLiteral("Help"));
   help_->menuAction()->setData(QVariant::fromValue(MenuItemInfo{MenuItemInfo::Title, -1, true}));
   watch(help_);
   remember(help_->menuAction(), nullptr);
 
   addSeparator(help_, QStringLiteral("Separateur"), 7);
-  addItem(help_, QStringLiteral("App_CheckUpdate"), Localizations::MenuApp_CheckUpdate(), {},
+  addItem(help_, QStringLiteral("App_CheckUpdate"), C(Localizations::MenuApp_CheckUpdate), {},
           MenuItemInfo::ApplicationItem);
-  addItem(help_, QStringLiteral("App_Feedback"), Localizations::MenuApp_Feedback(), {}, MenuItemInfo::ApplicationItem);
+  addItem(help_, QStringLiteral("App_Feedback"), C(Localizations::MenuApp_Feedback), {}, MenuItemInfo::ApplicationItem);
   addSeparator(help_, QStringLiteral("Separateur"), 8);
-  addItem(help_, QStringLiteral("App_About"), Localizations::MenuApp_About(), {}, MenuItemInfo::ApplicationItem);
+  addItem(help_, QStringLiteral("App_About"), C(Localizations::MenuApp_About), {}, MenuItemInfo::ApplicationItem);
   addSeparator(edit);
-  addItem(edit, QStringLiteral("App_Prefs"), Localizations::MenuApp_Prefs(), QStringLiteral("Cmd+,"),
+  addItem(edit, QStringLiteral("App_Prefs"), C(Localizations::MenuApp_Prefs), QStringLiteral("Cmd+,"),
           MenuItemInfo::PreferencesItem);
   addSeparator(file);
-  addItem(file, QStringLiteral("App_Quit"), Localizations::Txt_Quit(), QStringLiteral("Cmd+Q"), MenuItemInfo::QuitItem);
+  addItem(file, QStringLiteral("App_Quit"), C(Localizations::Txt_Quit), QStringLiteral("Cmd+Q"),
+          MenuItemInfo::QuitItem);
 
-  addItem(window, QStringLiteral("Window_Tocsinet"), QStringLiteral("Tocsinet"), QStringLiteral("Cmd+0"));
+  addItem(window, QStringLiteral("Window_Tocsinet"), QStringLiteral("&Tocsinet"), QStringLiteral("Cmd+0"));
   addSeparator(window, QStringLiteral("Separateur"), 9);
-  QAction *fullScreen = addItem(window, QStringLiteral("Window_FullScreen"), Localizations::MenuWindow_FullScreen(),
+  QAction *fullScreen = addItem(window, QStringLiteral("Window_FullScreen"), C(Localizations::MenuWindow_FullScreen),
                                 QStringLiteral("Cmd+F"));
-  addItem(window, QStringLiteral("Window_Float"), Localizations::MenuWindow_Float(), QStringLiteral("Cmd+Shift+F"));
+  addItem(window, QStringLiteral("Window_Float"), C(Localizations::MenuWindow_Float), QStringLiteral("Cmd+Shift+F"));
   // Full screen answers the desktop's usual key as well.
   fullScreen->setShortcuts({fullScreen->shortcut(), QKeySequence(Qt::Key_F11)});
 }
@@ -305,7 +328,7 @@ void Menu::Untitled4() {
 void Menu::appendHelpMenu() {
   if (helpShown_)
     return;
-  QAction *item = addItem(help_, QStringLiteral("Help_TocsinetHelp"), Localizations::Txt_TocsinetHelp());
+  QAction *item = addItem(help_, QStringLiteral("Help_TocsinetHelp"), C(Localizations::Txt_TocsinetHelp));
   setShortcut(item, QKeySequence(Qt::Key_F1));
   help_->insertAction(help_->actions().value(0), item);
   menus_.emplace_back(help_);
@@ -418,12 +441,21 @@ void Menu::clearFrom(const QString &arrayName, int from) {
 }
 
 QAction *Menu::append(const QString &arrayName, const QString &text, MenuItemInfo::Role role) {
+  return append(arrayName, MenuCaption{escaped(text)}, role);
+}
+
+QAction *Menu::append(const QString &arrayName, const MenuCaption &caption, MenuItemInfo::Role role) {
   QMenu *menu = submenuOf(arrayName);
   if (!menu)
     return nullptr;
   const int index = int(menu->actions().size());
-  QAction *a = addItem(menu, arrayName, text, {}, role, index);
-  return a;
+  return addItem(menu, arrayName, caption.text, {}, role, index);
+}
+
+Menu::MenuCaption Menu::caption(QString (*getter)()) { return MenuCaption{C(getter)}; }
+
+QString Menu::plainText(const QAction *action) {
+  return action ? Localizations::withoutMnemonic(action->text()) : QString();
 }
 
 // ---- Shortcuts

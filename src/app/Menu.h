@@ -104,7 +104,17 @@ public:
   void clearFrom(const QString &arrayName, int from);
   // Appends an item at the end of the array's submenu, indexed by its position there. The caption
   // "-" makes a separator. Answers the new item, or nullptr when no submenu holds that array.
+  // A text (a preset, a list or a sound name) shows as it is; a caption of the catalogue brings its
+  // mnemonic.
+  struct MenuCaption {
+    QString text; // "&" marks the mnemonic, "&&" is an ampersand
+  };
+  static MenuCaption caption(QString (*getter)());
   QAction *append(const QString &arrayName, const QString &text, MenuItemInfo::Role role = MenuItemInfo::Command);
+  QAction *append(const QString &arrayName, const MenuCaption &caption,
+                  MenuItemInfo::Role role = MenuItemInfo::Command);
+  // An item's caption as a text, without its mnemonic: what other windows copy from the menus.
+  static QString plainText(const QAction *action);
   // The number of items in the submenu that holds the array.
   int count(const QString &arrayName) const;
 

@@ -21,13 +21,16 @@ QPointer<QTranslator> loadedCatalogue;
 // English applies or when the system lacks it.
 QPointer<QTranslator> loadedQtCatalogue;
 
+// Set while withMnemonic calls a getter.
+bool keepMnemonic = false;
+
 // The translation of id in the installed catalogue, or the English text when no catalogue holds it.
 // qtTrId answers the ID itself when no translator knows it.
 QString text(const char *id, const char *english) {
-  const QString found = qtTrId(id);
+  QString found = qtTrId(id);
   if (found.isEmpty() || found == QLatin1String(id))
-    return QString::fromUtf8(english);
-  return found;
+    found = QString::fromUtf8(english);
+  return keepMnemonic ? found : withoutMnemonic(found);
 }
 
 // The user's alarm-sounds folder as a person writes it: the home folder abbreviated to "~".
@@ -115,6 +118,26 @@ bool loadLanguage(const QString &code) {
   return true;
 }
 
+QString withMnemonic(QString (*getter)()) {
+  keepMnemonic = true;
+  QString caption = getter();
+  keepMnemonic = false;
+  return caption;
+}
+
+QString withoutMnemonic(const QString &text) {
+  if (!text.contains(QLatin1Char('&')))
+    return text;
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+      ++i; // the marked letter, or the second "&" of an ampersand
+    plain.append(text.at(i));
+  }
+  return plain;
+}
+
 QString installTranslations() {
   loadLanguage(languageFromEnvironment());
   return Language();
@@ -126,180 +149,180 @@ QString installTranslations() {
 // clang-format off
 // Menu bar.
 QString MenuFile() {
-  //% "File"
-  return text(QT_TRID_NOOP("Localizations.MenuFile"), "File");
+  //% "&File"
+  return text(QT_TRID_NOOP("Localizations.MenuFile"), "&File");
 }
 QString MenuFile_CloseWindow() {
-  //% "Close Window"
-  return text(QT_TRID_NOOP("Localizations.MenuFile_CloseWindow"), "Close Window");
+  //% "&Close Window"
+  return text(QT_TRID_NOOP("Localizations.MenuFile_CloseWindow"), "&Close Window");
 }
 QString MenuEdit() {
-  //% "Edit"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit"), "Edit");
+  //% "&Edit"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit"), "&Edit");
 }
 QString MenuEdit_Cut() {
-  //% "Cut"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit_Cut"), "Cut");
+  //% "Cu&t"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit_Cut"), "Cu&t");
 }
 QString MenuEdit_Copy() {
-  //% "Copy"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit_Copy"), "Copy");
+  //% "&Copy"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit_Copy"), "&Copy");
 }
 QString MenuEdit_Paste() {
-  //% "Paste"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit_Paste"), "Paste");
+  //% "&Paste"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit_Paste"), "&Paste");
 }
 QString MenuEdit_SetTime() {
-  //% "Set Delay/Alarm Time…"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit_SetTime"), "Set Delay/Alarm Time…");
+  //% "&Set Delay/Alarm Time…"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit_SetTime"), "&Set Delay/Alarm Time…");
 }
 QString MenuEdit_PresetTime() {
-  //% "Preset Time"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit_PresetTime"), "Preset Time");
+  //% "P&reset Time"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit_PresetTime"), "P&reset Time");
 }
 QString MenuEdit_Sequences() {
-  //% "Sequences…"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit_Sequences"), "Sequences…");
+  //% "Se&quences…"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit_Sequences"), "Se&quences…");
 }
 QString MenuEdit_StopwatchesItem() {
-  //% "Stopwatches List"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit_StopwatchesItem"), "Stopwatches List");
+  //% "Stop&watches List"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit_StopwatchesItem"), "Stop&watches List");
 }
 QString MenuEdit_Pause() {
-  //% "Pause"
-  return text(QT_TRID_NOOP("Localizations.MenuEdit_Pause"), "Pause");
+  //% "P&ause"
+  return text(QT_TRID_NOOP("Localizations.MenuEdit_Pause"), "P&ause");
 }
 QString Txt_Edit() {
-  //% "Edit…"
-  return text(QT_TRID_NOOP("Localizations.Txt_Edit"), "Edit…");
+  //% "&Edit…"
+  return text(QT_TRID_NOOP("Localizations.Txt_Edit"), "&Edit…");
 }
 QString MenuOptions() {
-  //% "Options"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions"), "Options");
+  //% "&Options"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions"), "&Options");
 }
 QString MenuOptions_TickTock() {
-  //% "Tick-Tock"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_TickTock"), "Tick-Tock");
+  //% "&Tick-Tock"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_TickTock"), "&Tick-Tock");
 }
 QString MenuOptions_Beeps() {
-  //% "Countdown Beep"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_Beeps"), "Countdown Beep");
+  //% "&Countdown Beep"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_Beeps"), "&Countdown Beep");
 }
 QString Txt_GrowlNotifications() {
-  //% "Desktop notifications"
-  return text(QT_TRID_NOOP("Localizations.Txt_GrowlNotifications"), "Desktop notifications");
+  //% "Desktop &notifications"
+  return text(QT_TRID_NOOP("Localizations.Txt_GrowlNotifications"), "Desktop &notifications");
 }
 QString MenuOptions_SoundAlarm() {
-  //% "Alarm Sound"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_SoundAlarm"), "Alarm Sound");
+  //% "Alarm &Sound"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_SoundAlarm"), "Alarm &Sound");
 }
 QString Txt_None() {
-  //% "None"
-  return text(QT_TRID_NOOP("Localizations.Txt_None"), "None");
+  //% "&None"
+  return text(QT_TRID_NOOP("Localizations.Txt_None"), "&None");
 }
 QString Txt_VisualAlarm_None() {
-  //% "None"
-  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_None"), "None");
+  //% "&None"
+  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_None"), "&None");
 }
 QString MenuOptions_VisualAlarm() {
-  //% "Visual Alarm"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_VisualAlarm"), "Visual Alarm");
+  //% "&Visual Alarm"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_VisualAlarm"), "&Visual Alarm");
 }
 QString Txt_VisualAlarm_FlashRuler() {
-  //% "Flash ruler"
-  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_FlashRuler"), "Flash ruler");
+  //% "&Flash ruler"
+  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_FlashRuler"), "&Flash ruler");
 }
 QString Txt_VisualAlarm_FlashScreen() {
-  //% "White screen"
-  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_FlashScreen"), "White screen");
+  //% "&White screen"
+  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_FlashScreen"), "&White screen");
 }
 QString Txt_VisualAlarm_DarkScreen() {
-  //% "Dark screen"
-  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_DarkScreen"), "Dark screen");
+  //% "&Dark screen"
+  return text(QT_TRID_NOOP("Localizations.Txt_VisualAlarm_DarkScreen"), "&Dark screen");
 }
 QString MenuOptions_Loop() {
-  //% "Loop Alarm Sound"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_Loop"), "Loop Alarm Sound");
+  //% "&Loop Alarm Sound"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_Loop"), "&Loop Alarm Sound");
 }
 QString MenuOptions_Repeat() {
-  //% "Repeat Alarm Sound"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_Repeat"), "Repeat Alarm Sound");
+  //% "&Repeat Alarm Sound"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_Repeat"), "&Repeat Alarm Sound");
 }
 QString MenuOptions_AfterAlarm() {
-  //% "After Alarm …"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_AfterAlarm"), "After Alarm …");
+  //% "&After Alarm …"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_AfterAlarm"), "&After Alarm …");
 }
 QString Txt_Stop_1() {
-  //% "Do nothing"
-  return text(QT_TRID_NOOP("Localizations.Txt_Stop_1"), "Do nothing");
+  //% "Do &nothing"
+  return text(QT_TRID_NOOP("Localizations.Txt_Stop_1"), "Do &nothing");
 }
 QString Txt_Stop_2() {
-  //% "Show preset time"
-  return text(QT_TRID_NOOP("Localizations.Txt_Stop_2"), "Show preset time");
+  //% "Show &preset time"
+  return text(QT_TRID_NOOP("Localizations.Txt_Stop_2"), "Show &preset time");
 }
 QString Txt_Stop_3() {
-  //% "Show time since countdown start"
-  return text(QT_TRID_NOOP("Localizations.Txt_Stop_3"), "Show time since countdown start");
+  //% "Show time since countdown &start"
+  return text(QT_TRID_NOOP("Localizations.Txt_Stop_3"), "Show time since countdown &start");
 }
 QString Txt_Stop_4() {
-  //% "Show time since alarm"
-  return text(QT_TRID_NOOP("Localizations.Txt_Stop_4"), "Show time since alarm");
+  //% "Show time since &alarm"
+  return text(QT_TRID_NOOP("Localizations.Txt_Stop_4"), "Show time since &alarm");
 }
 QString Txt_Stop_5() {
-  //% "Restart preset countdown"
-  return text(QT_TRID_NOOP("Localizations.Txt_Stop_5"), "Restart preset countdown");
+  //% "&Restart preset countdown"
+  return text(QT_TRID_NOOP("Localizations.Txt_Stop_5"), "&Restart preset countdown");
 }
 QString Txt_Stop_6() {
-  //% "Continue in stopwatch mode"
-  return text(QT_TRID_NOOP("Localizations.Txt_Stop_6"), "Continue in stopwatch mode");
+  //% "&Continue in stopwatch mode"
+  return text(QT_TRID_NOOP("Localizations.Txt_Stop_6"), "&Continue in stopwatch mode");
 }
 QString MenuOptions_ShowRemainingTimeBar() {
-  //% "Show the Remaining Time Bar\r"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_ShowRemainingTimeBar"), "Show the Remaining Time Bar\r");
+  //% "Show the Remaining Time &Bar\r"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_ShowRemainingTimeBar"), "Show the Remaining Time &Bar\r");
 }
 QString MenuOptions_DynamicDockIcon() {
-  //% "Dynamic Taskbar Icon"
-  return text(QT_TRID_NOOP("Localizations.MenuOptions_DynamicDockIcon"), "Dynamic Taskbar Icon");
+  //% "&Dynamic Taskbar Icon"
+  return text(QT_TRID_NOOP("Localizations.MenuOptions_DynamicDockIcon"), "&Dynamic Taskbar Icon");
 }
 QString MenuWindow() {
-  //% "Window"
-  return text(QT_TRID_NOOP("Localizations.MenuWindow"), "Window");
+  //% "&Window"
+  return text(QT_TRID_NOOP("Localizations.MenuWindow"), "&Window");
 }
 QString MenuApp_About() {
-  //% "About Tocsinet"
-  return text(QT_TRID_NOOP("Localizations.MenuApp_About"), "About Tocsinet");
+  //% "&About Tocsinet"
+  return text(QT_TRID_NOOP("Localizations.MenuApp_About"), "&About Tocsinet");
 }
 QString MenuApp_CheckUpdate() {
-  //% "Check Update"
-  return text(QT_TRID_NOOP("Localizations.MenuApp_CheckUpdate"), "Check Update");
+  //% "&Check Update"
+  return text(QT_TRID_NOOP("Localizations.MenuApp_CheckUpdate"), "&Check Update");
 }
 QString MenuApp_Feedback() {
-  //% "Tocsinet Feedback"
-  return text(QT_TRID_NOOP("Localizations.MenuApp_Feedback"), "Tocsinet Feedback");
+  //% "Tocsinet &Feedback"
+  return text(QT_TRID_NOOP("Localizations.MenuApp_Feedback"), "Tocsinet &Feedback");
 }
 QString MenuApp_Prefs() {
-  //% "Preferences…"
-  return text(QT_TRID_NOOP("Localizations.MenuApp_Prefs"), "Preferences…");
+  //% "Pr&eferences…"
+  return text(QT_TRID_NOOP("Localizations.MenuApp_Prefs"), "Pr&eferences…");
 }
 QString Txt_Quit() {
-  //% "Quit"
-  return text(QT_TRID_NOOP("Localizations.Txt_Quit"), "Quit");
+  //% "&Quit"
+  return text(QT_TRID_NOOP("Localizations.Txt_Quit"), "&Quit");
 }
 QString MenuWindow_FullScreen() {
-  //% "Full Screen"
-  return text(QT_TRID_NOOP("Localizations.MenuWindow_FullScreen"), "Full Screen");
+  //% "&Full Screen"
+  return text(QT_TRID_NOOP("Localizations.MenuWindow_FullScreen"), "&Full Screen");
 }
 QString MenuWindow_Float() {
-  //% "Keep Tocsinet on Top"
-  return text(QT_TRID_NOOP("Localizations.MenuWindow_Float"), "Keep Tocsinet on Top");
+  //% "&Keep Tocsinet on Top"
+  return text(QT_TRID_NOOP("Localizations.MenuWindow_Float"), "&Keep Tocsinet on Top");
 }
 QString MenuHelp() {
-  //% "Help"
-  return text(QT_TRID_NOOP("Localizations.MenuHelp"), "Help");
+  //% "&Help"
+  return text(QT_TRID_NOOP("Localizations.MenuHelp"), "&Help");
 }
 QString Txt_TocsinetHelp() {
-  //% "Tocsinet Help…"
-  return text(QT_TRID_NOOP("Localizations.Txt_TocsinetHelp"), "Tocsinet Help…");
+  //% "Tocsinet &Help…"
+  return text(QT_TRID_NOOP("Localizations.Txt_TocsinetHelp"), "Tocsinet &Help…");
 }
 
 // Main window and counter.
@@ -688,12 +711,12 @@ QString Txt_DefaultSequence() {
   return text(QT_TRID_NOOP("Localizations.Txt_DefaultSequence"), "Default sequence");
 }
 QString Txt_MechanicalRinging() {
-  //% "Mechanical ringing"
-  return text(QT_TRID_NOOP("Localizations.Txt_MechanicalRinging"), "Mechanical ringing");
+  //% "&Mechanical ringing"
+  return text(QT_TRID_NOOP("Localizations.Txt_MechanicalRinging"), "&Mechanical ringing");
 }
 QString Txt_OpenInFinder() {
-  //% "Open in File Manager"
-  return text(QT_TRID_NOOP("Localizations.Txt_OpenInFinder"), "Open in File Manager");
+  //% "&Open in File Manager"
+  return text(QT_TRID_NOOP("Localizations.Txt_OpenInFinder"), "&Open in File Manager");
 }
 
 // Spoken texts.

@@ -32,6 +32,12 @@ bool loadLanguage(const QString &code);
 // language without a catalogue).
 QString languageFromEnvironment(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
+// Menu captions carry their mnemonic in the catalogues: "&File", "Cu&t" ("&&" is an ampersand).
+// Every getter answers its text without the marks; a menu asks for them through withMnemonic.
+QString withMnemonic(QString (*getter)());
+// A text with its mnemonic marks taken out ("Cu&t" gives "Cut", "&&" gives "&").
+QString withoutMnemonic(const QString &text);
+
 // Menu bar.
 QString MenuFile();
 QString MenuFile_CloseWindow();

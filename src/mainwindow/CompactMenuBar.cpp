@@ -26,6 +26,15 @@ public:
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 
+  // Alt pressed and released alone puts the keyboard on the bar, and the titles' mnemonics show,
+  // whatever the desktop's style does.
+  int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                QStyleHintReturn *returnData) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation || hint == SH_UnderlineShortcut)
+      return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
   QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                          const QWidget *widget) const override {
     QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);

@@ -89,7 +89,7 @@ void Tocsinet::BuildPresetsMenu(bool showLength) {
   if (!Globals.Preset.isEmpty())
     menu.append(kPresetItems, QStringLiteral("-"));
   // No shortcut: Ctrl+Shift+P belongs to Set Time.
-  menu.append(kPresetItems, Localizations::Txt_Edit(), MenuItemInfo::EditItem);
+  menu.append(kPresetItems, Menu::caption(Localizations::Txt_Edit), MenuItemInfo::EditItem);
   if (Globals.ShowStatusItem && vxStatusItem::Exists())
     vxStatusItem::AddSubMenuPresets();
 }
@@ -164,7 +164,7 @@ void Tocsinet::LoadStopwatchesNames(bool mayLocate) {
   Globals.nList = int(names.size());
   StopwatchesMenuNames = names;
   menu.append(kListItems, QStringLiteral("-"));
-  if (QAction *edit = menu.append(kListItems, Localizations::Txt_Edit(), MenuItemInfo::EditItem))
+  if (QAction *edit = menu.append(kListItems, Menu::caption(Localizations::Txt_Edit), MenuItemInfo::EditItem))
     menu.setShortcut(edit, Menu::translateShortcut(QStringLiteral("Shift-Command-S")));
 }
 

@@ -476,7 +476,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
   }
 
   menu.clearFrom(kSoundItems, 2);
-  menu.append(kSoundItems, Localizations::Txt_MechanicalRinging());
+  menu.append(kSoundItems, Menu::caption(Localizations::Txt_MechanicalRinging));
   NbSonneries = 2;
   SoundFiles = QStringList(3);
 
@@ -525,7 +525,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
     }
   }
   menu.append(kSoundItems, QStringLiteral("-"));
-  menu.append(kSoundItems, Localizations::Txt_OpenInFinder(), MenuItemInfo::FolderItem);
+  menu.append(kSoundItems, Menu::caption(Localizations::Txt_OpenInFinder), MenuItemInfo::FolderItem);
   SoundFiles << QString() << QString();
 
   if (!Init) {

@@ -596,13 +596,13 @@ void WindowPrefs::FillPopups() {
       c->clear();
       for (int i = 0; i < count; ++i) {
         QAction *a = item(i);
-        const QString text = a ? a->text() : QString();
+        const QString text = Menu::plainText(a);
         if (!a || a->isSeparator() || text == QLatin1String("-")) {
           c->addItem(QString());
           c->insertSeparator(i); // a separator takes the row's place
           c->removeItem(i + 1);
         } else {
-          c->addItem(a->text());
+          c->addItem(text);
         }
       }
     });

@@ -425,8 +425,9 @@ void WindowSequences::CMSoundAlarm_Open() {
       CMSoundAlarm->addSeparator();
       continue;
     }
-    const QString text = item->text();
-    connect(CMSoundAlarm->addAction(text), &QAction::triggered, this, [this, text] { CMSoundAlarm_Action(text); });
+    const QString text = Menu::plainText(item);
+    connect(CMSoundAlarm->addAction(QString(text).replace(u'&', QStringLiteral("&&"))), &QAction::triggered, this,
+            [this, text] { CMSoundAlarm_Action(text); });
   }
 }
 
@@ -452,7 +453,7 @@ void WindowSequences::BevelButtonAdd_Action() {
   {
     const QSignalBlocker block(ListBoxSequences);
     appendRow({vxMethodes::FormatTotalSeconds(0), QString(),
-               choice ? choice->text() : Localizations::Txt_MechanicalRinging(), QStringLiteral("0"), kFalse});
+               choice ? Menu::plainText(choice) : Localizations::Txt_MechanicalRinging(), QStringLiteral("0"), kFalse});
   }
   ListBoxSequences->selectOnlyRow(row);
   vxMethodes::vxEditCell(*ListBoxSequences, row, Duration, true);

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDir>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -75,68 +78,68 @@ protected:
 TEST_F(MenuBar, HoldsEveryMenuItemAndSeparatorInOrder) {
   Menu::instance().appendHelpMenu();
   const QStringList expected = {
-      R"(File "File")",
-      R"(  File_CloseWindow "Close Window" Ctrl+W manual)",
+      R"(File "&File")",
+      R"(  File_CloseWindow "&Close Window" Ctrl+W manual)",
       R"(  (unnamed) -)",
-      R"(  App_Quit "Quit" Ctrl+Q)",
-      R"(Edit "Edit")",
-      R"(  Edit_Cut "Cut" Ctrl+X)",
-      R"(  Edit_Copy "Copy" Ctrl+C)",
-      R"(  Edit_Paste "Paste" Ctrl+V)",
+      R"(  App_Quit "&Quit" Ctrl+Q)",
+      R"(Edit "&Edit")",
+      R"(  Edit_Cut "Cu&t" Ctrl+X)",
+      R"(  Edit_Copy "&Copy" Ctrl+C)",
+      R"(  Edit_Paste "&Paste" Ctrl+V)",
       R"(  Separateur[0] -)",
-      R"(  Edit_SetTime "Set Delay/Alarm Time…" Ctrl+Shift+P)",
-      R"(  Edit_Presets "Preset Time")",
+      R"(  Edit_SetTime "&Set Delay/Alarm Time…" Ctrl+Shift+P)",
+      R"(  Edit_Presets "P&reset Time")",
       R"(    Edit_PresetsItem[0] "Untitled")",
-      R"(  Edit_Sequences "Sequences…")",
+      R"(  Edit_Sequences "Se&quences…")",
       R"(  Separateur[1] -)",
-      R"(  Edit_Stopwatches "Stopwatches List")",
+      R"(  Edit_Stopwatches "Stop&watches List")",
       R"(    Edit_StopwatchesItem[0] "Untitled" check)",
       R"(  Separateur[2] -)",
-      R"(  Edit_Pause "Pause" Ctrl+P check)",
+      R"(  Edit_Pause "P&ause" Ctrl+P check)",
       R"(  (unnamed) -)",
-      R"(  App_Prefs "Preferences…" Ctrl+,)",
-      R"(Options "Options" manual)",
-      R"(  Options_TickTock "Tick-Tock" Ctrl+T check)",
-      R"(  Options_Beeps "Countdown Beep" Ctrl+B check)",
-      R"(  Options_GrowlNotifications "Desktop notifications" Ctrl+G check)",
+      R"(  App_Prefs "Pr&eferences…" Ctrl+,)",
+      R"(Options "&Options" manual)",
+      R"(  Options_TickTock "&Tick-Tock" Ctrl+T check)",
+      R"(  Options_Beeps "&Countdown Beep" Ctrl+B check)",
+      R"(  Options_GrowlNotifications "Desktop &notifications" Ctrl+G check)",
       R"(  Separateur[3] -)",
-      R"(  Options_SoundAlarm "Alarm Sound")",
-      R"(    Options_SoundAlarmItem[0] "None" check)",
+      R"(  Options_SoundAlarm "Alarm &Sound")",
+      R"(    Options_SoundAlarmItem[0] "&None" check)",
       R"(    Options_SoundAlarmItem[1] -)",
-      R"(  Options_VisualAlarm "Visual Alarm")",
-      R"(    Options_VisualAlarmItem[0] "None" check)",
+      R"(  Options_VisualAlarm "&Visual Alarm")",
+      R"(    Options_VisualAlarmItem[0] "&None" check)",
       R"(    Options_VisualAlarmItem[1] -)",
-      R"(    Options_VisualAlarmItem[2] "Flash ruler" check)",
-      R"(    Options_VisualAlarmItem[3] "White screen" check)",
-      R"(    Options_VisualAlarmItem[4] "Dark screen" check)",
+      R"(    Options_VisualAlarmItem[2] "&Flash ruler" check)",
+      R"(    Options_VisualAlarmItem[3] "&White screen" check)",
+      R"(    Options_VisualAlarmItem[4] "&Dark screen" check)",
       R"(  Separateur[4] -)",
-      R"(  Options_Loop "Loop Alarm Sound" Ctrl+L check)",
-      R"(  Options_Repeat "Repeat Alarm Sound" Ctrl+R check)",
+      R"(  Options_Loop "&Loop Alarm Sound" Ctrl+L check)",
+      R"(  Options_Repeat "&Repeat Alarm Sound" Ctrl+R check)",
       R"(  Separateur[5] -)",
-      R"(  Options_AfterAlarm "After Alarm …")",
-      R"(    Options_AfterAlarmItem[0] "Do nothing" check)",
+      R"(  Options_AfterAlarm "&After Alarm …")",
+      R"(    Options_AfterAlarmItem[0] "Do &nothing" check)",
       R"(    Options_AfterAlarmItem[1] -)",
-      R"(    Options_AfterAlarmItem[2] "Show preset time" check)",
-      R"(    Options_AfterAlarmItem[3] "Show time since countdown start" check)",
-      R"(    Options_AfterAlarmItem[4] "Show time since alarm" check)",
-      R"(    Options_AfterAlarmItem[5] "Restart preset countdown" check)",
-      R"(    Options_AfterAlarmItem[6] "Continue in stopwatch mode" check)",
+      R"(    Options_AfterAlarmItem[2] "Show &preset time" check)",
+      R"(    Options_AfterAlarmItem[3] "Show time since countdown &start" check)",
+      R"(    Options_AfterAlarmItem[4] "Show time since &alarm" check)",
+      R"(    Options_AfterAlarmItem[5] "&Restart preset countdown" check)",
+      R"(    Options_AfterAlarmItem[6] "&Continue in stopwatch mode" check)",
       R"(  UntitledSeparator0 -)",
-      R"(  Options_ShowRemainingTimeBar "Show the Remaining Time Bar" Ctrl+Alt+B check)",
+      R"(  Options_ShowRemainingTimeBar "Show the Remaining Time &Bar" Ctrl+Alt+B check)",
       R"(  UntitledSeparator -)",
-      R"(  Options_DynamicDockIcon "Dynamic Taskbar Icon" Ctrl+I check)",
-      R"(Window "Window")",
-      R"(  Window_Tocsinet "Tocsinet" Ctrl+0 check)",
+      R"(  Options_DynamicDockIcon "&Dynamic Taskbar Icon" Ctrl+I check)",
+      R"(Window "&Window")",
+      R"(  Window_Tocsinet "&Tocsinet" Ctrl+0 check)",
       R"(  Separateur[9] -)",
-      R"(  Window_FullScreen "Full Screen" Ctrl+F F11 check)",
-      R"(  Window_Float "Keep Tocsinet on Top" Ctrl+Shift+F check)",
-      R"(Help "Help")",
-      R"(  Help_TocsinetHelp "Tocsinet Help…" F1)",
+      R"(  Window_FullScreen "&Full Screen" Ctrl+F F11 check)",
+      R"(  Window_Float "&Keep Tocsinet on Top" Ctrl+Shift+F check)",
+      R"(Help "&Help")",
+      R"(  Help_TocsinetHelp "Tocsinet &Help…" F1)",
       R"(  Separateur[7] -)",
-      R"(  App_CheckUpdate "Check Update")",
-      R"(  App_Feedback "Tocsinet Feedback")",
+      R"(  App_CheckUpdate "&Check Update")",
+      R"(  App_Feedback "Tocsinet &Feedback")",
       R"(  Separateur[8] -)",
-      R"(  App_About "About Tocsinet")",
+      R"(  App_About "&About Tocsinet")",
   };
   const QStringList got = dumpBar();
   EXPECT_EQ(got.join('\n').toStdString(), expected.join('\n').toStdString());
@@ -268,7 +271,7 @@ TEST_F(MenuBar, GrowingSubmenusClearFromAnIndexAndAppendAtTheirEnd) {
     EXPECT_EQ(Menu::info(items[i]).index, i);
     EXPECT_EQ(menu.item("Options_SoundAlarmItem", i), items[i]);
   }
-  EXPECT_EQ(items[0]->text(), "None");
+  EXPECT_EQ(items[0]->text(), "&None");
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_EQ(items[2]->text(), "Mechanical ringing");
   EXPECT_EQ(items[4]->text(), "Sound 1");
@@ -433,13 +436,76 @@ TEST_F(MenuBar, CaptionsComeInTheLanguageInForceWhenBuilt) {
     Menu &menu = Menu::instance();
     menu.appendHelpMenu();
     SCOPED_TRACE(code);
-    EXPECT_EQ(menu.menus().at(0)->title(), Localizations::MenuFile());
-    EXPECT_NE(menu.menus().at(0)->title(), "File");
-    EXPECT_EQ(Menu::Options_Loop()->text(), Localizations::MenuOptions_Loop());
-    EXPECT_EQ(menu.menus().last()->title(), Localizations::MenuHelp());
-    EXPECT_EQ(menu.item("Options_AfterAlarmItem", 6)->text(), Localizations::Txt_Stop_6());
+    EXPECT_EQ(menu.menus().at(0)->title(), Localizations::withMnemonic(Localizations::MenuFile));
+    EXPECT_NE(Menu::plainText(menu.menus().at(0)->menuAction()), "File");
+    EXPECT_EQ(Menu::plainText(Menu::Options_Loop()), Localizations::MenuOptions_Loop());
+    EXPECT_EQ(Menu::plainText(menu.menus().last()->menuAction()), Localizations::MenuHelp());
+    EXPECT_EQ(Menu::plainText(menu.item("Options_AfterAlarmItem", 6)), Localizations::Txt_Stop_6());
     // The program's own name is not translated.
-    EXPECT_EQ(Menu::Window_Tocsinet()->text(), "Tocsinet");
+    EXPECT_EQ(Menu::Window_Tocsinet()->text(), "&Tocsinet");
   }
   Localizations::loadLanguage("En");
+}
+
+// Every title of the bar and every item of every menu carries a mnemonic that no other entry of the
+// same menu uses, in each language: Alt+letter or F10 and a letter then reach every command. Only
+// the entries that show the user's own names (the current length, the lists) go without.
+TEST_F(MenuBar, EveryEntryHasAMnemonicOfItsOwnInEveryLanguage) {
+  QTemporaryDir folders;
+  const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", folders.filePath("config").toUtf8());
+  QDir().mkpath(folders.filePath("sounds"));
+  QDir().mkpath(folders.filePath("lists"));
+  for (const char *code : {"En", "Fr", "De"}) {
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(Localizations::loadLanguage(QLatin1String(code)));
+    Tocsinet::destroyInstance();
+    Menu::destroyInstance();
+    Menu &menu = Menu::instance();
+    menu.appendHelpMenu();
+    // The submenus as the main window fills them: presets, sounds and lists with their last items.
+    Tocsinet &w = Tocsinet::instance();
+    w.BuildPresetsMenu(true);
+    w.LoadAlarmSounds(folders.filePath("sounds"));
+    Globals.StopwatchesDataLocation = folders.filePath("lists");
+    Globals.StopwatchesListName = "Work & play";
+    w.LoadStopwatchesNames();
+    ASSERT_EQ(Menu::info(Menu::Edit_StopwatchesItem(menu.count("Edit_StopwatchesItem") - 1)).role,
+              MenuItemInfo::EditItem);
+
+    auto check = [](const QString &menuName, const QList<QAction *> &entries) {
+      QMap<QKeySequence, QString> taken;
+      for (QAction *a : entries) {
+        if (a->isSeparator() || !a->isVisible())
+          continue;
+        const MenuItemInfo info = Menu::info(a);
+        const bool usersName = info.index == 0 && info.role == MenuItemInfo::Command &&
+                               (a->objectName() == "Edit_PresetsItem" || a->objectName() == "Edit_StopwatchesItem");
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        if (usersName) {
+          EXPECT_TRUE(key.isEmpty()) << a->text().toStdString() << ": a name of the user's has no mnemonic";
+          continue;
+        }
+        EXPECT_FALSE(key.isEmpty()) << menuName.toStdString() << ": " << a->text().toStdString();
+        if (key.isEmpty())
+          continue;
+        EXPECT_FALSE(taken.contains(key))
+            << menuName.toStdString() << ": " << a->text().toStdString() << " and " << taken.value(key).toStdString();
+        taken.insert(key, a->text());
+      }
+    };
+    QList<QAction *> titles;
+    for (QMenu *m : menu.menus())
+      titles << m->menuAction();
+    check("the bar", titles);
+    for (QAction *a : menu.allItems())
+      if (QMenu *m = a->menu())
+        check(m->objectName(), m->actions());
+  }
+  Localizations::loadLanguage("En");
+  Tocsinet::destroyInstance();
+  if (savedConfig.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", savedConfig);
 }

@@ -114,10 +114,13 @@ TEST_P(Catalogue, LoadedCatalogueAnswersEveryGetter) {
   for (const Text &t : kTexts) {
     SCOPED_TRACE(t.name);
     const QString translation = messages_.value(key(t)).translation;
-    if (QLatin1String(t.name) == QLatin1String("Txt_InstallSounds"))
+    if (QLatin1String(t.name) == QLatin1String("Txt_InstallSounds")) {
       EXPECT_EQ(t.getter(), translation.arg(QStringLiteral("~/.local/share/sounds/")));
-    else
-      EXPECT_EQ(t.getter(), translation);
+    } else {
+      // Menu captions keep their mnemonic for the menus only.
+      EXPECT_EQ(Localizations::withMnemonic(t.getter), translation);
+      EXPECT_EQ(t.getter(), Localizations::withoutMnemonic(translation));
+    }
   }
   EXPECT_EQ(Localizations::Language(), code_);
 }

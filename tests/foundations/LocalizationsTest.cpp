@@ -35,7 +35,8 @@ TEST_F(EnglishTexts, EveryGetterGivesItsEnglishText) {
     QString expected = QString::fromUtf8(t.english);
     if (QLatin1String(t.name) == QLatin1String("Txt_InstallSounds"))
       expected = expected.arg(QStringLiteral("~/.local/share/sounds/"));
-    EXPECT_EQ(t.getter(), expected);
+    EXPECT_EQ(Localizations::withMnemonic(t.getter), expected);
+    EXPECT_EQ(t.getter(), Localizations::withoutMnemonic(expected));
   }
 }
 
@@ -99,6 +100,19 @@ TEST_F(EnglishTexts, CreditsTextHasTheAboutBoxForm) {
   EXPECT_FALSE(credits.contains('\n'));
   // Five role groups, the thanks and the invitation, separated by empty lines.
   EXPECT_EQ(credits.mid(1).chopped(1).split('\r').count(QString()), 6);
+}
+
+TEST(Mnemonics, MarksComeOutOfEveryTextButTheMenus) {
+  EXPECT_EQ(Localizations::withoutMnemonic("Cu&t"), "Cut");
+  EXPECT_EQ(Localizations::withoutMnemonic("&Fichier"), "Fichier");
+  EXPECT_EQ(Localizations::withoutMnemonic("Tom && Jerry"), "Tom & Jerry");
+  EXPECT_EQ(Localizations::withoutMnemonic("Plain"), "Plain");
+  EXPECT_EQ(Localizations::withoutMnemonic("Ends&"), "Ends&");
+  ASSERT_TRUE(Localizations::loadLanguage("De"));
+  EXPECT_EQ(Localizations::MenuEdit_Paste(), "Einfügen");
+  EXPECT_EQ(Localizations::withMnemonic(Localizations::MenuEdit_Paste), "E&infügen");
+  EXPECT_EQ(Localizations::MenuEdit_Paste(), "Einfügen") << "only the one call keeps the marks";
+  Localizations::loadLanguage("En");
 }
 
 TEST(LanguageChoice, FollowsTheLocaleVariablesAsGettextDoes) {

@@ -80,7 +80,7 @@ protected:
     QStringList texts;
     for (int i = 0; i < Menu::instance().count(QStringLiteral("Options_SoundAlarmItem")); ++i) {
       QAction *a = window->Options_SoundAlarmItem(i);
-      texts << (!a ? QStringLiteral("<none>") : a->isSeparator() ? QStringLiteral("-") : a->text());
+      texts << (!a ? QStringLiteral("<none>") : a->isSeparator() ? QStringLiteral("-") : Menu::plainText(a));
     }
     return texts;
   }

@@ -53,7 +53,7 @@ TEST_F(PresetsFile, AFirstStartWritesTheFiveDefaultsAndListsThem) {
   EXPECT_EQ(Globals.Preset, QStringList({"00:03:00", "00:05:00", "00:10:00", "00:15:00", "00:30:00"}));
   // Ctrl+Shift+P stays with Set Time: Edit… has no shortcut.
   EXPECT_EQ(submenu(), QStringList({"00:12:34", "-", "00:03:00", "00:05:00", "00:10:00", "00:15:00", "00:30:00", "-",
-                                    Localizations::Txt_Edit()}));
+                                    Menu::caption(Localizations::Txt_Edit).text}));
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(PresetsFile, WhatEachFileGives) {
     QStringList presets;
     QStringList items; // after item 0 and its separator
   };
-  const QString edit = Localizations::Txt_Edit();
+  const QString edit = Menu::caption(Localizations::Txt_Edit).text;
   const Case cases[] = {
       {"a preset with its description", "01:30:00\tMeeting\n", {"01:30:00\tMeeting"}, {"01:30:00  Meeting", "-", edit}},
       {"an empty file", "", {}, {edit}},
@@ -113,7 +113,7 @@ TEST_F(PresetsFile, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
     w->LoadUserPresets(file());
     w->LoadUserPresets(file()); // every start of a count reads it again
     EXPECT_TRUE(Globals.Preset.isEmpty());
-    EXPECT_EQ(submenu().mid(1), QStringList({"-", Localizations::Txt_Edit()}));
+    EXPECT_EQ(submenu().mid(1), QStringList({"-", Menu::caption(Localizations::Txt_Edit).text}));
     Globals.Preset = {"00:01:00"};
     EXPECT_FALSE(w->SaveUserPresets(file()));
   }

@@ -49,7 +49,7 @@ protected:
     }
     return items;
   }
-  static Item edit() { return {Localizations::Txt_Edit(), "Ctrl+Shift+S", false}; }
+  static Item edit() { return {Menu::caption(Localizations::Txt_Edit).text, "Ctrl+Shift+S", false}; }
 
   testing_support::FreshGlobals fresh;
   DataFolders folders;

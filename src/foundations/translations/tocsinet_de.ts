@@ -4,180 +4,180 @@
 <context>
     <name></name>
     <message id="Localizations.MenuFile">
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message id="Localizations.MenuFile_CloseWindow">
-        <source>Close Window</source>
-        <translation>Fenster schließen</translation>
+        <source>&amp;Close Window</source>
+        <translation>Fenster &amp;schließen</translation>
     </message>
     <message id="Localizations.MenuEdit">
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message id="Localizations.MenuEdit_Cut">
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message id="Localizations.MenuEdit_Copy">
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message id="Localizations.MenuEdit_Paste">
-        <source>Paste</source>
-        <translation>Einfügen</translation>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
     </message>
     <message id="Localizations.MenuEdit_SetTime">
-        <source>Set Delay/Alarm Time…</source>
-        <translation>Dauer oder Weckzeit einstellen…</translation>
+        <source>&amp;Set Delay/Alarm Time…</source>
+        <translation>&amp;Dauer oder Weckzeit einstellen…</translation>
     </message>
     <message id="Localizations.MenuEdit_PresetTime">
-        <source>Preset Time</source>
-        <translation>Voreingestellte Zeiten</translation>
+        <source>P&amp;reset Time</source>
+        <translation>&amp;Voreingestellte Zeiten</translation>
     </message>
     <message id="Localizations.MenuEdit_Sequences">
-        <source>Sequences…</source>
-        <translation>Sequenzen…</translation>
+        <source>Se&amp;quences…</source>
+        <translation>&amp;Sequenzen…</translation>
     </message>
     <message id="Localizations.MenuEdit_StopwatchesItem">
-        <source>Stopwatches List</source>
-        <translation>Stoppuhr-Liste</translation>
+        <source>Stop&amp;watches List</source>
+        <translation>Stopp&amp;uhr-Liste</translation>
     </message>
     <message id="Localizations.MenuEdit_Pause">
-        <source>Pause</source>
-        <translation>Pause</translation>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
     </message>
     <message id="Localizations.Txt_Edit">
-        <source>Edit…</source>
-        <translation>Bearbeiten…</translation>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Bearbeiten…</translation>
     </message>
     <message id="Localizations.MenuOptions">
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
     <message id="Localizations.MenuOptions_TickTock">
-        <source>Tick-Tock</source>
-        <translation>Tick-Tack</translation>
+        <source>&amp;Tick-Tock</source>
+        <translation>&amp;Tick-Tack</translation>
     </message>
     <message id="Localizations.MenuOptions_Beeps">
-        <source>Countdown Beep</source>
-        <translation>Countdown-Piepton</translation>
+        <source>&amp;Countdown Beep</source>
+        <translation>&amp;Countdown-Piepton</translation>
     </message>
     <message id="Localizations.Txt_GrowlNotifications">
-        <source>Desktop notifications</source>
-        <translation>Desktop-Benachrichtigungen</translation>
+        <source>Desktop &amp;notifications</source>
+        <translation>&amp;Desktop-Benachrichtigungen</translation>
     </message>
     <message id="Localizations.MenuOptions_SoundAlarm">
-        <source>Alarm Sound</source>
-        <translation>Alarmton</translation>
+        <source>Alarm &amp;Sound</source>
+        <translation>&amp;Alarmton</translation>
     </message>
     <message id="Localizations.Txt_None">
-        <source>None</source>
-        <translation>Keiner</translation>
+        <source>&amp;None</source>
+        <translation>&amp;Keiner</translation>
     </message>
     <message id="Localizations.Txt_VisualAlarm_None">
-        <source>None</source>
-        <translation>Keiner</translation>
+        <source>&amp;None</source>
+        <translation>&amp;Keiner</translation>
     </message>
     <message id="Localizations.MenuOptions_VisualAlarm">
-        <source>Visual Alarm</source>
-        <translation>Visueller Alarm</translation>
+        <source>&amp;Visual Alarm</source>
+        <translation>&amp;Visueller Alarm</translation>
     </message>
     <message id="Localizations.Txt_VisualAlarm_FlashRuler">
-        <source>Flash ruler</source>
-        <translation>Blinkende Skala</translation>
+        <source>&amp;Flash ruler</source>
+        <translation>&amp;Blinkende Skala</translation>
     </message>
     <message id="Localizations.Txt_VisualAlarm_FlashScreen">
-        <source>White screen</source>
-        <translation>Weißer Bildschirm</translation>
+        <source>&amp;White screen</source>
+        <translation>&amp;Weißer Bildschirm</translation>
     </message>
     <message id="Localizations.Txt_VisualAlarm_DarkScreen">
-        <source>Dark screen</source>
-        <translation>Dunkler Bildschirm</translation>
+        <source>&amp;Dark screen</source>
+        <translation>&amp;Dunkler Bildschirm</translation>
     </message>
     <message id="Localizations.MenuOptions_Loop">
-        <source>Loop Alarm Sound</source>
-        <translation>Alarmton in Schleife</translation>
+        <source>&amp;Loop Alarm Sound</source>
+        <translation>Alarmton in &amp;Schleife</translation>
     </message>
     <message id="Localizations.MenuOptions_Repeat">
-        <source>Repeat Alarm Sound</source>
-        <translation>Alarmton wiederholen</translation>
+        <source>&amp;Repeat Alarm Sound</source>
+        <translation>Alarmton &amp;wiederholen</translation>
     </message>
     <message id="Localizations.MenuOptions_AfterAlarm">
-        <source>After Alarm …</source>
-        <translation>Nach dem Alarm…</translation>
+        <source>&amp;After Alarm …</source>
+        <translation>&amp;Nach dem Alarm…</translation>
     </message>
     <message id="Localizations.Txt_Stop_1">
-        <source>Do nothing</source>
-        <translation>Nichts tun</translation>
+        <source>Do &amp;nothing</source>
+        <translation>&amp;Nichts tun</translation>
     </message>
     <message id="Localizations.Txt_Stop_2">
-        <source>Show preset time</source>
-        <translation>Voreingestellte Zeit anzeigen</translation>
+        <source>Show &amp;preset time</source>
+        <translation>&amp;Voreingestellte Zeit anzeigen</translation>
     </message>
     <message id="Localizations.Txt_Stop_3">
-        <source>Show time since countdown start</source>
-        <translation>Zeit seit dem Start des Countdowns anzeigen</translation>
+        <source>Show time since countdown &amp;start</source>
+        <translation>Zeit seit dem &amp;Start des Countdowns anzeigen</translation>
     </message>
     <message id="Localizations.Txt_Stop_4">
-        <source>Show time since alarm</source>
-        <translation>Zeit seit dem Alarm anzeigen</translation>
+        <source>Show time since &amp;alarm</source>
+        <translation>Zeit seit dem &amp;Alarm anzeigen</translation>
     </message>
     <message id="Localizations.Txt_Stop_5">
-        <source>Restart preset countdown</source>
-        <translation>Countdown neu starten</translation>
+        <source>&amp;Restart preset countdown</source>
+        <translation>Countdown neu sta&amp;rten</translation>
     </message>
     <message id="Localizations.Txt_Stop_6">
-        <source>Continue in stopwatch mode</source>
-        <translation>Als Stoppuhr weiterlaufen</translation>
+        <source>&amp;Continue in stopwatch mode</source>
+        <translation>Als Stoppuhr &amp;weiterlaufen</translation>
     </message>
     <message id="Localizations.MenuOptions_ShowRemainingTimeBar">
-        <source>Show the Remaining Time Bar<byte value="xd"/></source>
-        <translation>Restzeitbalken anzeigen<byte value="xd"/></translation>
+        <source>Show the Remaining Time &amp;Bar<byte value="xd"/></source>
+        <translation>&amp;Restzeitbalken anzeigen<byte value="xd"/></translation>
     </message>
     <message id="Localizations.MenuOptions_DynamicDockIcon">
-        <source>Dynamic Taskbar Icon</source>
-        <translation>Dynamisches Taskleisten-Symbol</translation>
+        <source>&amp;Dynamic Taskbar Icon</source>
+        <translation>D&amp;ynamisches Taskleisten-Symbol</translation>
     </message>
     <message id="Localizations.MenuWindow">
-        <source>Window</source>
-        <translation>Fenster</translation>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
     </message>
     <message id="Localizations.MenuApp_About">
-        <source>About Tocsinet</source>
-        <translation>Über Tocsinet</translation>
+        <source>&amp;About Tocsinet</source>
+        <translation>Ü&amp;ber Tocsinet</translation>
     </message>
     <message id="Localizations.MenuApp_CheckUpdate">
-        <source>Check Update</source>
-        <translation>Nach Updates suchen</translation>
+        <source>&amp;Check Update</source>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message id="Localizations.MenuApp_Feedback">
-        <source>Tocsinet Feedback</source>
-        <translation>Feedback zu Tocsinet</translation>
+        <source>Tocsinet &amp;Feedback</source>
+        <translation>&amp;Feedback zu Tocsinet</translation>
     </message>
     <message id="Localizations.MenuApp_Prefs">
-        <source>Preferences…</source>
-        <translation>Einstellungen…</translation>
+        <source>Pr&amp;eferences…</source>
+        <translation>&amp;Einstellungen…</translation>
     </message>
     <message id="Localizations.Txt_Quit">
-        <source>Quit</source>
-        <translation>Beenden</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message id="Localizations.MenuWindow_FullScreen">
-        <source>Full Screen</source>
-        <translation>Vollbild</translation>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message id="Localizations.MenuWindow_Float">
-        <source>Keep Tocsinet on Top</source>
-        <translation>Tocsinet im Vordergrund halten</translation>
+        <source>&amp;Keep Tocsinet on Top</source>
+        <translation>Tocsinet im Vordergrund &amp;halten</translation>
     </message>
     <message id="Localizations.MenuHelp">
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message id="Localizations.Txt_TocsinetHelp">
-        <source>Tocsinet Help…</source>
-        <translation>Tocsinet-Hilfe…</translation>
+        <source>Tocsinet &amp;Help…</source>
+        <translation>Tocsinet-&amp;Hilfe…</translation>
     </message>
     <message id="Localizations.Txt_TocsinetTitle">
         <source>Tocsinet</source>
@@ -556,12 +556,12 @@
         <translation>Standardsequenz</translation>
     </message>
     <message id="Localizations.Txt_MechanicalRinging">
-        <source>Mechanical ringing</source>
-        <translation>Mechanisches Klingeln</translation>
+        <source>&amp;Mechanical ringing</source>
+        <translation>&amp;Mechanisches Klingeln</translation>
     </message>
     <message id="Localizations.Txt_OpenInFinder">
-        <source>Open in File Manager</source>
-        <translation>Im Dateimanager öffnen</translation>
+        <source>&amp;Open in File Manager</source>
+        <translation>&amp;Im Dateimanager öffnen</translation>
     </message>
     <message id="Localizations.Speak_Start">
         <source>Start! ,,,</source>

@@ -4,180 +4,180 @@
 <context>
     <name></name>
     <message id="Localizations.MenuFile">
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
     </message>
     <message id="Localizations.MenuFile_CloseWindow">
-        <source>Close Window</source>
-        <translation>Fermer la fenêtre</translation>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Fermer la fenêtre</translation>
     </message>
     <message id="Localizations.MenuEdit">
-        <source>Edit</source>
-        <translation>Édition</translation>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
     </message>
     <message id="Localizations.MenuEdit_Cut">
-        <source>Cut</source>
-        <translation>Couper</translation>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
     </message>
     <message id="Localizations.MenuEdit_Copy">
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
     <message id="Localizations.MenuEdit_Paste">
-        <source>Paste</source>
-        <translation>Coller</translation>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
     </message>
     <message id="Localizations.MenuEdit_SetTime">
-        <source>Set Delay/Alarm Time…</source>
-        <translation>Régler la durée ou l’heure d’alarme…</translation>
+        <source>&amp;Set Delay/Alarm Time…</source>
+        <translation>&amp;Régler la durée ou l’heure d’alarme…</translation>
     </message>
     <message id="Localizations.MenuEdit_PresetTime">
-        <source>Preset Time</source>
-        <translation>Durées préréglées</translation>
+        <source>P&amp;reset Time</source>
+        <translation>&amp;Durées préréglées</translation>
     </message>
     <message id="Localizations.MenuEdit_Sequences">
-        <source>Sequences…</source>
-        <translation>Séquences…</translation>
+        <source>Se&amp;quences…</source>
+        <translation>&amp;Séquences…</translation>
     </message>
     <message id="Localizations.MenuEdit_StopwatchesItem">
-        <source>Stopwatches List</source>
-        <translation>Liste de chronomètres</translation>
+        <source>Stop&amp;watches List</source>
+        <translation>&amp;Liste de chronomètres</translation>
     </message>
     <message id="Localizations.MenuEdit_Pause">
-        <source>Pause</source>
-        <translation>Pause</translation>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
     </message>
     <message id="Localizations.Txt_Edit">
-        <source>Edit…</source>
-        <translation>Modifier…</translation>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Modifier…</translation>
     </message>
     <message id="Localizations.MenuOptions">
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message id="Localizations.MenuOptions_TickTock">
-        <source>Tick-Tock</source>
-        <translation>Tic-tac</translation>
+        <source>&amp;Tick-Tock</source>
+        <translation>&amp;Tic-tac</translation>
     </message>
     <message id="Localizations.MenuOptions_Beeps">
-        <source>Countdown Beep</source>
-        <translation>Bip du compte à rebours</translation>
+        <source>&amp;Countdown Beep</source>
+        <translation>&amp;Bip du compte à rebours</translation>
     </message>
     <message id="Localizations.Txt_GrowlNotifications">
-        <source>Desktop notifications</source>
-        <translation>Notifications du bureau</translation>
+        <source>Desktop &amp;notifications</source>
+        <translation>&amp;Notifications du bureau</translation>
     </message>
     <message id="Localizations.MenuOptions_SoundAlarm">
-        <source>Alarm Sound</source>
-        <translation>Son d’alarme</translation>
+        <source>Alarm &amp;Sound</source>
+        <translation>&amp;Son d’alarme</translation>
     </message>
     <message id="Localizations.Txt_None">
-        <source>None</source>
-        <translation>Aucun</translation>
+        <source>&amp;None</source>
+        <translation>&amp;Aucun</translation>
     </message>
     <message id="Localizations.Txt_VisualAlarm_None">
-        <source>None</source>
-        <translation>Aucune</translation>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
     </message>
     <message id="Localizations.MenuOptions_VisualAlarm">
-        <source>Visual Alarm</source>
-        <translation>Alarme visuelle</translation>
+        <source>&amp;Visual Alarm</source>
+        <translation>Alarme &amp;visuelle</translation>
     </message>
     <message id="Localizations.Txt_VisualAlarm_FlashRuler">
-        <source>Flash ruler</source>
-        <translation>Règle clignotante</translation>
+        <source>&amp;Flash ruler</source>
+        <translation>&amp;Règle clignotante</translation>
     </message>
     <message id="Localizations.Txt_VisualAlarm_FlashScreen">
-        <source>White screen</source>
-        <translation>Écran blanc</translation>
+        <source>&amp;White screen</source>
+        <translation>Écran &amp;blanc</translation>
     </message>
     <message id="Localizations.Txt_VisualAlarm_DarkScreen">
-        <source>Dark screen</source>
-        <translation>Écran sombre</translation>
+        <source>&amp;Dark screen</source>
+        <translation>Écran &amp;sombre</translation>
     </message>
     <message id="Localizations.MenuOptions_Loop">
-        <source>Loop Alarm Sound</source>
-        <translation>Son d’alarme en boucle</translation>
+        <source>&amp;Loop Alarm Sound</source>
+        <translation>Son d’alarme en bo&amp;ucle</translation>
     </message>
     <message id="Localizations.MenuOptions_Repeat">
-        <source>Repeat Alarm Sound</source>
-        <translation>Répéter le son d’alarme</translation>
+        <source>&amp;Repeat Alarm Sound</source>
+        <translation>&amp;Répéter le son d’alarme</translation>
     </message>
     <message id="Localizations.MenuOptions_AfterAlarm">
-        <source>After Alarm …</source>
-        <translation>Après l’alarme…</translation>
+        <source>&amp;After Alarm …</source>
+        <translation>&amp;Après l’alarme…</translation>
     </message>
     <message id="Localizations.Txt_Stop_1">
-        <source>Do nothing</source>
-        <translation>Ne rien faire</translation>
+        <source>Do &amp;nothing</source>
+        <translation>&amp;Ne rien faire</translation>
     </message>
     <message id="Localizations.Txt_Stop_2">
-        <source>Show preset time</source>
-        <translation>Afficher la durée préréglée</translation>
+        <source>Show &amp;preset time</source>
+        <translation>Afficher la durée &amp;préréglée</translation>
     </message>
     <message id="Localizations.Txt_Stop_3">
-        <source>Show time since countdown start</source>
-        <translation>Afficher le temps écoulé depuis le départ</translation>
+        <source>Show time since countdown &amp;start</source>
+        <translation>Afficher le temps écoulé depuis le &amp;départ</translation>
     </message>
     <message id="Localizations.Txt_Stop_4">
-        <source>Show time since alarm</source>
-        <translation>Afficher le temps écoulé depuis l’alarme</translation>
+        <source>Show time since &amp;alarm</source>
+        <translation>Afficher le temps écoulé depuis l’&amp;alarme</translation>
     </message>
     <message id="Localizations.Txt_Stop_5">
-        <source>Restart preset countdown</source>
-        <translation>Relancer le compte à rebours</translation>
+        <source>&amp;Restart preset countdown</source>
+        <translation>&amp;Relancer le compte à rebours</translation>
     </message>
     <message id="Localizations.Txt_Stop_6">
-        <source>Continue in stopwatch mode</source>
-        <translation>Continuer en mode chronomètre</translation>
+        <source>&amp;Continue in stopwatch mode</source>
+        <translation>&amp;Continuer en mode chronomètre</translation>
     </message>
     <message id="Localizations.MenuOptions_ShowRemainingTimeBar">
-        <source>Show the Remaining Time Bar<byte value="xd"/></source>
-        <translation>Afficher la barre du temps restant<byte value="xd"/></translation>
+        <source>Show the Remaining Time &amp;Bar<byte value="xd"/></source>
+        <translation>A&amp;fficher la barre du temps restant<byte value="xd"/></translation>
     </message>
     <message id="Localizations.MenuOptions_DynamicDockIcon">
-        <source>Dynamic Taskbar Icon</source>
-        <translation>Icône dynamique dans la barre des tâches</translation>
+        <source>&amp;Dynamic Taskbar Icon</source>
+        <translation>&amp;Icône dynamique dans la barre des tâches</translation>
     </message>
     <message id="Localizations.MenuWindow">
-        <source>Window</source>
-        <translation>Fenêtre</translation>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message id="Localizations.MenuApp_About">
-        <source>About Tocsinet</source>
-        <translation>À propos de Tocsinet</translation>
+        <source>&amp;About Tocsinet</source>
+        <translation>À &amp;propos de Tocsinet</translation>
     </message>
     <message id="Localizations.MenuApp_CheckUpdate">
-        <source>Check Update</source>
-        <translation>Rechercher une mise à jour</translation>
+        <source>&amp;Check Update</source>
+        <translation>&amp;Rechercher une mise à jour</translation>
     </message>
     <message id="Localizations.MenuApp_Feedback">
-        <source>Tocsinet Feedback</source>
-        <translation>Vos remarques sur Tocsinet</translation>
+        <source>Tocsinet &amp;Feedback</source>
+        <translation>&amp;Vos remarques sur Tocsinet</translation>
     </message>
     <message id="Localizations.MenuApp_Prefs">
-        <source>Preferences…</source>
-        <translation>Préférences…</translation>
+        <source>Pr&amp;eferences…</source>
+        <translation>Pré&amp;férences…</translation>
     </message>
     <message id="Localizations.Txt_Quit">
-        <source>Quit</source>
-        <translation>Quitter</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message id="Localizations.MenuWindow_FullScreen">
-        <source>Full Screen</source>
-        <translation>Plein écran</translation>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
     </message>
     <message id="Localizations.MenuWindow_Float">
-        <source>Keep Tocsinet on Top</source>
-        <translation>Garder Tocsinet au premier plan</translation>
+        <source>&amp;Keep Tocsinet on Top</source>
+        <translation>&amp;Garder Tocsinet au premier plan</translation>
     </message>
     <message id="Localizations.MenuHelp">
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message id="Localizations.Txt_TocsinetHelp">
-        <source>Tocsinet Help…</source>
-        <translation>Aide de Tocsinet…</translation>
+        <source>Tocsinet &amp;Help…</source>
+        <translation>&amp;Aide de Tocsinet…</translation>
     </message>
     <message id="Localizations.Txt_TocsinetTitle">
         <source>Tocsinet</source>
@@ -556,12 +556,12 @@
         <translation>Séquence par défaut</translation>
     </message>
     <message id="Localizations.Txt_MechanicalRinging">
-        <source>Mechanical ringing</source>
-        <translation>Sonnerie mécanique</translation>
+        <source>&amp;Mechanical ringing</source>
+        <translation>Sonnerie &amp;mécanique</translation>
     </message>
     <message id="Localizations.Txt_OpenInFinder">
-        <source>Open in File Manager</source>
-        <translation>Ouvrir dans le gestionnaire de fichiers</translation>
+        <source>&amp;Open in File Manager</source>
+        <translation>&amp;Ouvrir dans le gestionnaire de fichiers</translation>
     </message>
     <message id="Localizations.Speak_Start">
         <source>Start! ,,,</source>
