@@ -32,7 +32,7 @@ CALL_RE = re.compile(r'(?<![\w.])(?:[\w:]*::)?(?:\w+(?:\.|->))*(' + '|'.join(CAL
 # Literals that are the same in every language: the program's name, key names in shortcuts, and
 # placeholders that the code replaces before the window shows.
 ALLOWED = [
-    re.compile(r'^Tocsinet\s*$'),
+    re.compile(r'^&?Tocsinet\s*$'),  # with its mnemonic in the Window menu
     re.compile(r'^(Cmd|Ctrl|Alt|Shift|Meta)\+'),
 ]
 
