@@ -316,6 +316,17 @@ void EditableListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
   if (index.row() % 2 == 0 && !(option.state & QStyle::State_Selected))
     painter->fillRect(option.rect, EditableList::kEvenRowColor);
   QStyledItemDelegate::paint(painter, option, index);
+  // The current cell of a focused list is framed, so that a keyboard user sees which cell F2,
+  // typing and Space act on within the selected row.
+  if (option.state & QStyle::State_HasFocus) {
+    painter->save();
+    painter->setPen(QPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                    : QPalette::Highlight),
+                         1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+    painter->restore();
+  }
 }
 
 bool EditableListDelegate::eventFilter(QObject *object, QEvent *event) {
