@@ -13,9 +13,11 @@
 #include "platform/HotKey.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "platform/WindowMapping.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace HotKeys {
@@ -24,8 +26,40 @@ namespace {
 
 const quint32 kSignature = platform::fourCharCode("Vxtc");
 
-// The windows the hot key hid, shown again when the program comes back.
-QList<QPointer<QWidget>> hiddenWindows;
+// The windows the hot key hid, shown again when the program comes back. A window that waits for an
+// answer (a sheet, a message, the preferences window) is only taken off the screen: hiding it would
+// end it unanswered, without its close handler.
+struct HiddenWindow {
+  QPointer<QWidget> window;
+  bool unmappedOnly = false;
+};
+QList<HiddenWindow> hiddenWindows;
+
+void restoreHiddenWindows();
+
+// Whichever way the main window comes back (the tray, the taskbar, an alarm, the hot key), the
+// windows hidden with it come back too.
+class MainWindowShown : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Show && !hiddenWindows.isEmpty())
+      QTimer::singleShot(0, qApp, [] { restoreHiddenWindows(); });
+    return false;
+  }
+};
+
+void watchMainWindow() {
+  static QPointer<Tocsinet> watched;
+  static QPointer<MainWindowShown> filter;
+  Tocsinet *main = Tocsinet::existing();
+  if (!main || watched == main)
+    return;
+  if (!filter)
+    filter = new MainWindowShown(qApp);
+  main->installEventFilter(filter);
+  watched = main;
+}
 
 void installHandler() {
   static bool installed = false;
@@ -48,20 +82,39 @@ bool programVisible() {
 
 // Hides every window of the program, as hiding a whole application does.
 void hideProgram() {
+  watchMainWindow();
   hiddenWindows.clear();
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->isWindow()) {
-      hiddenWindows.append(w);
-      w->hide();
+      const bool waits = w->windowModality() != Qt::NonModal;
+      hiddenWindows.append({w, waits});
+      if (waits)
+        platform::unmapWindow(w);
+      else
+        w->hide();
     }
+}
+
+void restoreHiddenWindows() {
+  const QList<HiddenWindow> windows = std::exchange(hiddenWindows, {});
+  for (const HiddenWindow &hidden : windows) {
+    if (!hidden.window)
+      continue;
+    if (hidden.unmappedOnly)
+      platform::mapWindow(hidden.window);
+    else
+      hidden.window->show();
+  }
+  // The window that waits for an answer gets the keyboard back.
+  if (QWidget *modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
+  }
 }
 
 // Shows what hiding the program took away, and the main window.
 void showProgram() {
-  const QList<QPointer<QWidget>> windows = std::exchange(hiddenWindows, {});
-  for (const QPointer<QWidget> &w : windows)
-    if (w)
-      w->show();
+  restoreHiddenWindows();
   ApplicationShown();
 }
 

@@ -32,8 +32,10 @@ public:
       return false;
     const uint16_t mods = xModifiers(macModifiers);
     bool granted = true;
+    // Without owner events: while the grab holds, the press and its release come to the root window
+    // even when a window of this program has the focus, so that every press is seen as a new one.
     for (uint16_t locks : lockCombinations()) {
-      xcb_void_cookie_t cookie = xcb_grab_key_checked(c_, 1, root_, mods | locks, xcb_keycode_t(keycode),
+      xcb_void_cookie_t cookie = xcb_grab_key_checked(c_, 0, root_, mods | locks, xcb_keycode_t(keycode),
                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
       if (xcb_generic_error_t *error = xcb_request_check(c_, cookie)) {
         free(error);
@@ -70,12 +72,13 @@ public:
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
       return false;
     auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
-    if (key->event != root_)
-      return false;
+    // A release ends a held key wherever it is reported, so that no key stays "down".
     if (type == XCB_KEY_RELEASE) {
       down_.remove(key->detail);
-      return true;
+      return key->event == root_;
     }
+    if (key->event != root_)
+      return false;
     // A held key repeats its press; the hot key acts once per press.
     if (down_.contains(key->detail))
       return true;

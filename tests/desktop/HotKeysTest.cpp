@@ -3,6 +3,8 @@
 #include "desktop/HotKeys.h"
 #include "desktop/CarbonDeclares.h"
 #include "desktop/WindowHotKeys.h"
+#include "desktop/vxStatusItem.h"
+#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Localizations.h"
 #include "mainwindow/WindowSetTime.h"
 #include "platform/HotKey.h"
@@ -153,6 +155,28 @@ TEST_F(HotKeysTest, BringForwardHidesTheProgramInFrontAndShowsItFromBehind) {
   EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(HotKeysTest, WhateverShowsTheProgramAgainBringsBackTheWindowsTheKeyHid) {
+  setKey(0, kF5, kCmd);
+  HotKeys::RegisterAll();
+  Globals.ShowStatusItem = true;
+  Globals.ShowRemainingTimeBar = true;
+  w->InitStatusItem();
+  w->show();
+  startCountdown(600);
+  WindowRemainingTimeBar *bar = WindowRemainingTimeBar::existing();
+  ASSERT_TRUE(bar && bar->isVisible());
+  services.front.ownInFront = true;
+  press(kF5, kCmd);
+  ASSERT_FALSE(w->isVisible());
+  ASSERT_FALSE(bar->isVisible());
+  // The tray's "Tocsinet" item.
+  vxStatusItem::Event_Action(vxStatusItem::TagOf(vxStatusItem::Item(0)));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(bar->isVisible());
+  vxStatusItem::Release();
+}
+
 TEST_F(HotKeysTest, SetTimeOpensTheSheetWhileIdle) {
   setKey(1, kF5, kCmd);
   HotKeys::RegisterAll();
@@ -166,6 +190,16 @@ TEST_F(HotKeysTest, SetTimeOpensTheSheetWhileIdle) {
   EXPECT_TRUE(sheetWasOpen);
   EXPECT_FALSE(Globals.SheetWindowOpen);
   EXPECT_EQ(beeps.count, 0);
+}
+
+TEST_F(HotKeysTest, SetTimeIsRefusedOverTheOpenPreferences) {
+  setKey(1, kF5, kCmd);
+  HotKeys::RegisterAll();
+  Globals.PrefsOpen = true;
+  press(kF5, kCmd);
+  EXPECT_EQ(WindowSetTime::existing(), nullptr);
+  EXPECT_EQ(beeps.count, 1);
+  Globals.PrefsOpen = false;
 }
 
 // ---- The sheet

@@ -1,5 +1,7 @@
 // Global hot keys and the remote control of the real program on the X display: a hot key set to
-// Ctrl+F5 starts and stops a countdown while another window has the keyboard focus, with Num Lock on;
+// Ctrl+F5 starts and stops a countdown while another window has the keyboard focus, with Num Lock on,
+// and every time while the program's own window has it; the show/hide key hides and shows the
+// program, the preferences window included, still open;
 // a key that another program grabbed first never reaches the program; a remote's Play button, from a
 // fake LIRC daemon, starts a countdown.
 #include "support/ProgramSession.h"
@@ -9,6 +11,7 @@
 #include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <xcb/xcb.h>
@@ -80,8 +83,9 @@ protected:
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
   }
   void TearDown() override {
-    if (started)
+    if (started) {
       EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+    }
   }
   void startProgram(const QStringList &settings) {
     testing_support::prepareReturningUser(program, settings);
@@ -169,6 +173,77 @@ qulonglong windowSized(ProgramUnderTest &program, QSize size, int timeoutMs = 10
 void clickIn(qulonglong window, QPoint p) {
   run("xdotool", {"mousemove", "--sync", "--window", QString::number(window), QString::number(p.x()),
                   QString::number(p.y()), "click", "1"});
+}
+
+// Keys typed as a keyboard types them: to whatever window has the focus.
+void pressKeys(const QStringList &keys) {
+  run("xdotool", QStringList{"key", "--delay", "80"} + keys);
+  QThread::msleep(300);
+}
+
+// The program's visible windows.
+QList<qulonglong> visibleWindows(ProgramUnderTest &program) {
+  QList<qulonglong> out;
+  const QString ids = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.pid())}, 3000);
+  for (const QString &id : ids.split('\n', Qt::SkipEmptyParts))
+    if (program.windowGeometry(id.toULongLong()).width() > 40)
+      out.append(id.toULongLong());
+  return out;
+}
+
+// A scripting call's exit status and what gdbus printed.
+QPair<int, QString> gdbus(const QString &method) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start("gdbus", {"call", "--session", "--dest", "org.tocsinet.Tocsinet", "--object-path", "/org/tocsinet/Tocsinet",
+                    "--method", "org.tocsinet.Tocsinet.Control1." + method});
+  p.waitForFinished(10000);
+  return {p.exitCode(), QString::fromUtf8(p.readAll())};
+}
+
+TEST_F(GlobalHotKeys, CtrlF5ThreeTimesWithTheMainWindowFocusedStartsStopsAndStarts) {
+  startProgram();
+  // The window manager gave the new window the focus; the keys go wherever the focus is.
+  ASSERT_EQ(run("xdotool", {"getwindowfocus"}).toULongLong(), window);
+  pressKeys({"ctrl+F5"});
+  EXPECT_TRUE(counting("focused-first"));
+  pressKeys({"ctrl+F5"});
+  EXPECT_FALSE(counting("focused-second"));
+  pressKeys({"ctrl+F5"});
+  EXPECT_TRUE(counting("focused-third"));
+}
+
+TEST_F(GlobalHotKeys, TheShowHideKeyHidesTheProgramInFrontAndShowsItAgain) {
+  RunningProgram::startProgram({"UseHotKeysForTocsinet = True", "HotKeyCode_00 = 97", "HotKeyModifiers_00 = 256"});
+  ASSERT_EQ(run("xdotool", {"getwindowfocus"}).toULongLong(), window);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    pressKeys({"ctrl+F6"});
+    EXPECT_TRUE(visibleWindows(program).isEmpty()) << "hidden";
+    pressKeys({"ctrl+F6"});
+    EXPECT_TRUE(visibleWindows(program).contains(window)) << "shown again";
+    QThread::msleep(300);
+  }
+}
+
+TEST_F(GlobalHotKeys, HidingKeepsTheOpenPreferencesWindowOpen) {
+  RunningProgram::startProgram({"UseHotKeysForTocsinet = True", "HotKeyCode_00 = 97", "HotKeyModifiers_00 = 256"});
+  ASSERT_EQ(run("xdotool", {"getwindowfocus"}).toULongLong(), window);
+  pressKeys({"ctrl+comma"});
+  const qulonglong prefs = windowSized(program, {650, 650});
+  ASSERT_NE(prefs, 0u) << program.output().toStdString();
+  pressKeys({"ctrl+F6"});
+  EXPECT_TRUE(visibleWindows(program).isEmpty()) << "the whole program is hidden";
+  EXPECT_EQ(gdbus("StartStopwatch").first, 1) << "refused while the preferences are open";
+  pressKeys({"ctrl+F6"});
+  EXPECT_NE(windowSized(program, {650, 650}, 3000), 0u) << "the preferences window came back, still open";
+  ProgramUnderTest::screenshot("hot-keys-prefs-back");
+  // It has the keyboard; Esc closes it as Cancel does, through its close handler.
+  pressKeys({"Escape"});
+  EXPECT_EQ(windowSized(program, {650, 650}, 2000), 0u);
+  const QPair<int, QString> answer = gdbus("StartStopwatch");
+  EXPECT_EQ(answer.first, 0) << answer.second.toStdString() << " (the preferences still count as open)";
+  EXPECT_TRUE(counting("hot-keys-prefs-closed"));
 }
 
 TEST_F(GlobalHotKeys, TheSheetReportsAKeyAnotherProgramHolds) {
