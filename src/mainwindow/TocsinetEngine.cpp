@@ -484,7 +484,8 @@ void Tocsinet::mStop(const QString &comment) {
   ++RunGeneration;
 
   if (Globals.WakeNotifier) {
-    if (Globals.NoSleep)
+    // Also when "prevent sleeping" was unticked during the count: what the start took is given back.
+    if (Globals.NoSleep || Globals.WakeNotifier->CallEvents())
       Globals.WakeNotifier->setCallEvents(false);
     Globals.WakeNotifier->setStopwatchRunning(false);
   }

@@ -4,6 +4,7 @@
 #include "platform/System.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMetaType>
 
 namespace platform {
@@ -129,6 +130,25 @@ DBusMenuLayout layoutOf(const DBusMenuItem &item, int depth, const QStringList &
   return node;
 }
 
+// The values the protocol gives a property an item does not set (a separator's label, the toggle
+// state of an item that has none).
+QVariant defaultOf(const QString &name) {
+  static const QVariantMap defaults{
+      {QStringLiteral("type"), QStringLiteral("standard")},
+      {QStringLiteral("label"), QString()},
+      {QStringLiteral("enabled"), true},
+      {QStringLiteral("visible"), true},
+      {QStringLiteral("icon-name"), QString()},
+      {QStringLiteral("icon-data"), QByteArray()},
+      {QStringLiteral("toggle-type"), QString()},
+      {QStringLiteral("toggle-state"), -1},
+      {QStringLiteral("children-display"), QString()},
+      {QStringLiteral("disposition"), QStringLiteral("normal")},
+      {QStringLiteral("accessible-desc"), QString()},
+  };
+  return defaults.value(name);
+}
+
 const DBusMenuItem *find(const QList<DBusMenuItem> &items, int id) {
   for (const DBusMenuItem &item : items) {
     if (item.id == id)
@@ -141,7 +161,7 @@ const DBusMenuItem *find(const QList<DBusMenuItem> &items, int id) {
 
 } // namespace
 
-class DBusMenuAdaptor : public QObject {
+class DBusMenuAdaptor : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
   Q_PROPERTY(uint Version READ Version)
@@ -175,10 +195,23 @@ public slots:
     return result;
   }
 
+  // Every call is answered: a value, the protocol's default for a property the item does not set,
+  // or an error for an item or a property the menu does not know (an empty value cannot be sent).
   Q_SCRIPTABLE QDBusVariant GetProperty(int id, const QString &name) {
-    const QList<DBusMenuItem> &items = owner_->lastBuilt_;
-    const DBusMenuItem *item = find(items, id);
-    return QDBusVariant(item ? propertiesOf(*item).value(name) : QVariant(QString()));
+    const DBusMenuItem root = owner_->lastBuilt_.isEmpty() ? owner_->layout() : rootOfLastBuilt();
+    const DBusMenuItem *item = id == 0 ? &root : find(root.children, id);
+    if (!item) {
+      sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The menu has no item %1.").arg(id));
+      return QDBusVariant(QString());
+    }
+    QVariant value = propertiesOf(*item).value(name);
+    if (!value.isValid())
+      value = defaultOf(name);
+    if (!value.isValid()) {
+      sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("Menu items have no property \"%1\".").arg(name));
+      return QDBusVariant(QString());
+    }
+    return QDBusVariant(value);
   }
 
   Q_SCRIPTABLE void Event(int id, const QString &eventId, const QDBusVariant &, uint) {
@@ -208,6 +241,11 @@ signals:
   Q_SCRIPTABLE void LayoutUpdated(uint revision, int parent);
 
 private:
+  DBusMenuItem rootOfLastBuilt() const {
+    DBusMenuItem root;
+    root.children = owner_->lastBuilt_;
+    return root;
+  }
   DBusMenuExporter *owner_;
 };
 

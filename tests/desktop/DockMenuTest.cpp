@@ -224,6 +224,34 @@ TEST_F(DockMenuOnTheBus, LayoutIsReadAndAClickActs) {
   EXPECT_EQ(w->Delai, 1500);
 }
 
+TEST_F(DockMenuOnTheBus, EveryPropertyQuestionIsAnswered) {
+  call(DockTileMenu::objectPath(), "com.canonical.dbusmenu", "GetLayout", {0, -1, QStringList()});
+  const struct {
+    int id;
+    const char *name;
+    QVariant value; // invalid: an error is the answer
+  } cases[] = {
+      {DockTileMenu::Stop, "label", Localizations::Txt_Stop()},
+      {DockTileMenu::Separator, "type", QStringLiteral("separator")},
+      {DockTileMenu::Separator, "label", QString()},
+      {DockTileMenu::Stop, "toggle-state", -1},
+      {DockTileMenu::Stop, "no-such-property", QVariant()},
+      {999, "label", QVariant()},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " " + c.name);
+    const QDBusMessage reply =
+        call(DockTileMenu::objectPath(), "com.canonical.dbusmenu", "GetProperty", {c.id, QString(c.name)});
+    if (c.value.isValid()) {
+      ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+      EXPECT_EQ(reply.arguments().value(0).value<QDBusVariant>().variant(), c.value);
+    } else {
+      EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+      EXPECT_EQ(reply.errorName(), "org.freedesktop.DBus.Error.InvalidArgs");
+    }
+  }
+}
+
 TEST_F(DockMenuOnTheBus, ADockStartedLaterAsksTheEntryForWhatWasAnnounced) {
   // In the background: no activation of the window withdraws the request meanwhile.
   w->hide();

@@ -105,6 +105,17 @@ TEST_F(SleepAndSessionTest, NoSleepHoldsAnIdleInhibitorWhileACountRuns) {
   EXPECT_FALSE(logind.holds("idle", "block"));
 }
 
+TEST_F(SleepAndSessionTest, TheInhibitorGoesWithTheStopAfterPreventSleepingWasUnticked) {
+  Globals.NoSleep = true;
+  startCountdown(600);
+  ASSERT_TRUE(eventually([&] { return logind.holds("idle", "block"); }));
+  Globals.NoSleep = false; // unticked in the preferences, OK pressed, while the count runs
+  run(3);
+  w->mStop(QString());
+  EXPECT_TRUE(eventually([&] { return !logind.holds("idle", "block"); }));
+  EXPECT_FALSE(Globals.WakeNotifier->CallEvents());
+}
+
 struct SessionCase {
   const char *name;
   int etat;        // 0 idle, 1 stopwatch, 2 countdown
