@@ -21,20 +21,25 @@ int main(int argc, char **argv) {
   int status = 0;
   {
     App app(argc, argv);
-    // The interface language follows the user's locale; every window is built after this.
-    Localizations::installTranslations();
-    // The main window opens with its whole set-up, its placing and the offer to resume.
-    Tocsinet::OpenWithWholeSetUp = true;
-    app.startUp();
-    status = App::run();
-    platform::ScriptingBus::stop();
-    Tocsinet::destroyInstance();
-    Menu::destroyInstance();
-    // The alarm sound, the program's own sounds, window groups and other objects the globals hold
-    // belong to the media and window frameworks: they go while the application object and the
-    // frameworks still stand, whatever order the frameworks' own clean-up takes.
-    resetGlobals();
-    Catalogue::unloadAll();
+    // One program runs for the user's folders: a second start brings the first one forward and ends
+    // here, before it has read or written any of them. The lock is held until the process ends,
+    // after the last file is written.
+    if (App::claimFolders(status)) {
+      // The interface language follows the user's locale; every window is built after this.
+      Localizations::installTranslations();
+      // The main window opens with its whole set-up, its placing and the offer to resume.
+      Tocsinet::OpenWithWholeSetUp = true;
+      app.startUp();
+      status = App::run();
+      platform::ScriptingBus::stop();
+      Tocsinet::destroyInstance();
+      Menu::destroyInstance();
+      // The alarm sound, the program's own sounds, window groups and other objects the globals hold
+      // belong to the media and window frameworks: they go while the application object and the
+      // frameworks still stand, whatever order the frameworks' own clean-up takes.
+      resetGlobals();
+      Catalogue::unloadAll();
+    }
   }
   // Everything the program keeps has been written and its own objects are gone. The media
   // framework's sound-server threads are left to the system rather than to the static destructors,

@@ -1,11 +1,16 @@
 #include "app/App.h"
 
 #include "app/Menu.h"
+#include "desktop/HotKeys.h"
+#include "foundations/Globals.h"
 
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/Folders.h"
 #include "platform/ScriptingBus.h"
+#include "platform/SingleProgram.h"
 #include "platform/Termination.h"
+#include "platform/UserRequest.h"
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Tocsinet"));
@@ -50,6 +55,40 @@ void App::endSession() {
     w->QuitForSessionEnd();
   else
     exitLoop(0);
+}
+
+bool App::claimFolders(int &status) {
+  using platform::SingleProgram::Claim;
+  switch (platform::SingleProgram::claim(platform::Folders::preferences(), &App::reopen)) {
+  case Claim::First:
+  case Claim::Unguarded:
+    return true;
+  case Claim::AnotherCameForward:
+  case Claim::AnotherRuns:
+    status = 0;
+    return false;
+  case Claim::AnotherDoesNotAnswer:
+    break;
+  }
+  status = 1;
+  return false;
+}
+
+void App::reopen() {
+  if (Globals.WantQuit)
+    return;
+  platform::asRequestOfNow([] {
+    Tocsinet *main = Tocsinet::existing();
+    if (main && main->Init && !Globals.WantQuit) {
+      HotKeys::ShowProgram();
+      main->BringToFront(true);
+    }
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog && dialog != main) {
+      dialog->raise();
+      dialog->activateWindow();
+    }
+  });
 }
 
 void App::startUp() {

@@ -17,6 +17,16 @@ public:
   // The application object of the run.
   static App *instance();
 
+  // Makes this start the one program for the user's folders, before any of them is read. Answers
+  // true when this start runs; false when another copy runs for the same folders (asked to bring its
+  // window forward) and this start is to end with `status`.
+  static bool claimFolders(int &status);
+  // Another start for the same folders: the program comes forward, as a desktop reopens a program
+  // that runs: the windows hot key 0 hid and the main window are shown, un-minimized, raised and
+  // activated, and a dialog waiting for an answer above them. During the set-up only the set-up's
+  // dialog comes forward; the main window shows when the set-up ends.
+  static void reopen();
+
   // The start-up road after the application object exists: build the shared menu bar, bind the
   // menu commands, append the Help menu and open the main window (its set-up runs before this
   // returns).

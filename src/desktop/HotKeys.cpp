@@ -250,6 +250,8 @@ bool KeyboardRawKeyDown(int macCode, int macModifiers) {
   return true;
 }
 
+void ShowProgram() { showProgram(); }
+
 void ApplicationShown() {
   if (Globals.WantQuit)
     return;

@@ -26,5 +26,7 @@ bool KeyboardRawKeyDown(int macCode, int macModifiers);
 
 // Shows the program again when it has been hidden, unless it is quitting.
 void ApplicationShown();
+// Shows the windows that hot key 0 hid, and the main window.
+void ShowProgram();
 
 } // namespace HotKeys

@@ -68,7 +68,8 @@ bool start(Handler handler) {
     reportOnce(QStringLiteral("the object %1 is taken").arg(QLatin1String(kPath)));
     return false;
   }
-  // The name is asked for without queueing: a second copy of the program runs without it.
+  // The name is asked for without queueing: a program run for other folders (a second copy for the
+  // same folders never gets this far) runs without it.
   const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> name =
       bus.interface()->registerService(QLatin1String(kService), QDBusConnectionInterface::DontQueueService,
                                        QDBusConnectionInterface::DontAllowReplacement);

@@ -27,8 +27,8 @@ struct Reply {
 using Handler = std::function<Reply(const QString &event, const QString &parameter)>;
 
 // Publishes the interface on the session bus with `handler` behind it. Without a session bus, or
-// when another program holds the name, it says so once in the debug log, publishes nothing and
-// answers false; the program runs on without the interface.
+// when another program holds the name (one run for other folders), it says so once in the debug
+// log, publishes nothing and answers false; the program runs on without the interface.
 bool start(Handler handler);
 // Withdraws the interface (end of the program, and between tests).
 void stop();

@@ -432,8 +432,8 @@ TEST_F(ScriptingBusTest, TheShippedDescriptionMatchesThePublishedInterface) {
   EXPECT_EQ(methods(reply.arguments().first().toString().toUtf8()), shipped);
 }
 
-TEST(ScriptingBusName, ASecondCopyRunsWithoutTheInterfaceAndSaysSoOnce) {
-  // Another program holds the name.
+TEST(ScriptingBusName, AProgramOfOtherFoldersRunsWithoutTheInterfaceAndSaysSoOnce) {
+  // Another program, run for other folders, holds the name.
   QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "name-holder");
   ASSERT_TRUE(other.registerService(platform::ScriptingBus::kService));
   testing_support::LogCapture log;

@@ -119,6 +119,12 @@ int ProgramUnderTest::terminate(int timeoutMs) {
   return process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
 }
 
+int ProgramUnderTest::waitForExit(int timeoutMs) {
+  if (!process_ || (process_->state() != QProcess::NotRunning && !process_->waitForFinished(timeoutMs)))
+    return -1;
+  return process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+}
+
 QString ProgramUnderTest::screenshot(const QString &name) {
   QString dir = QStringLiteral(TOCSINET_SCREENSHOT_DIR);
   QDir().mkpath(dir);

@@ -32,6 +32,9 @@ public:
   // Asks the program to quit as a session end would (SIGTERM); answers its exit code, or -1 when it
   // did not exit in time (then it is killed).
   int terminate(int timeoutMs = 10000);
+  // Waits for the program to end by itself; answers its exit code, or -1 when it did not end in time
+  // (it keeps running) or crashed.
+  int waitForExit(int timeoutMs = 10000);
   qint64 pid() const;
   QString output() const;
   // Saves a PNG of the whole X screen into the build tree's screenshots folder; answers the path.
