@@ -330,3 +330,54 @@ TEST_F(AppCommands, AListItemSavesTheCurrentListAndMakesItsListCurrent) {
     }
   EXPECT_EQ(beeps.count, 0);
 }
+
+// Another start for the same folders reopens the running program: its main window comes back from
+// hidden or minimized; before the set-up has ended, or while the program quits, it stays as it is.
+namespace {
+
+enum class Put { Hidden, Minimized, HiddenDuringTheSetUp, HiddenWhileQuitting };
+
+struct Case {
+  const char *name;
+  Put put;
+  bool comesBack;
+};
+
+class Reopen : public AppCommands, public ::testing::WithParamInterface<Case> {};
+
+} // namespace
+
+TEST_P(Reopen, BringsTheMainWindowBackOnlyOnceItIsSetUp) {
+  Tocsinet &w = Tocsinet::instance();
+  ASSERT_TRUE(w.isVisible());
+  switch (GetParam().put) {
+  case Put::Hidden:
+    w.hide();
+    break;
+  case Put::Minimized:
+    w.showMinimized();
+    break;
+  case Put::HiddenDuringTheSetUp:
+    w.hide();
+    w.Init = false;
+    break;
+  case Put::HiddenWhileQuitting:
+    w.hide();
+    Globals.WantQuit = true;
+    break;
+  }
+  QCoreApplication::processEvents();
+
+  App::reopen();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.isVisible() && !w.isMinimized(), GetParam().comesBack);
+  if (GetParam().comesBack) {
+    EXPECT_TRUE(Menu::instance().item(QStringLiteral("Window_Tocsinet"))->isChecked());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Reopen,
+                         ::testing::Values(Case{"Hidden", Put::Hidden, true}, Case{"Minimized", Put::Minimized, true},
+                                           Case{"HiddenDuringTheSetUp", Put::HiddenDuringTheSetUp, false},
+                                           Case{"HiddenWhileQuitting", Put::HiddenWhileQuitting, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
