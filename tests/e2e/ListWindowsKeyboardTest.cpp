@@ -117,3 +117,24 @@ TEST_P(ListWindowsFromTheKeyboard, AStopwatchRowsDurationAndRateAreChangedAndOkP
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListWindowsFromTheKeyboard, ::testing::ValuesIn(kLanguages),
                          [](const auto &info) { return std::string(info.param.locale).substr(0, 2); });
+
+// The sequences sheet from the keyboard once it is up: a step's record mark turned with Space, its
+// alarm sound's menu opened with F4, the check boxes reached with Tab, OK with Return.
+TEST_P(ListWindowsFromTheKeyboard, TheSequencesSheetsStepAndBoxesAnswerTheKeyboard) {
+  writeFile("Sequences/Tea", "False\tFalse\tFalse\tFalse\tFalse\n00:03:00\tSteep\tNone\t180\tFalse\n");
+  start({"SequenceListName = Tea", "ShowSequencesIcon = True"}, QString::fromLatin1(GetParam().locale));
+  clickAt(QPoint(121 + 9, 42 + 9)); // the sequences icon of the face
+  const qulonglong sheet = testing_support::waitForDialog(program, 10000);
+  ASSERT_NE(sheet, 0u) << program.output().toStdString();
+  QThread::msleep(300);
+  // The current cell starts on the message; two to the right (past the hidden seconds) is the mark.
+  keys({"Right", "Right", "space"});
+  screenshot(sheet, "sequences-keyboard-" + tag() + "-mark");
+  keys({"Left", "F4"});
+  screenshot(sheet, "sequences-keyboard-" + tag() + "-sound-menu");
+  keys({"Escape", "Tab", "Tab", "Tab", "space"}); // +, -, Pause with each step
+  screenshot(sheet, "sequences-keyboard-" + tag() + "-box");
+  keys({"Return"});
+  EXPECT_TRUE(waitForFileText("Sequences/Tea", "False\tTrue\tFalse\tFalse\tFalse\n00:03:00\tSteep\tNone\t180\tTrue\n"))
+      << fileText("Sequences/Tea").toStdString();
+}
