@@ -68,8 +68,7 @@ protected:
 
 } // namespace
 
-// Enabled once the menu bar takes its mnemonics.
-TEST_P(ListWindowsFromTheKeyboard, DISABLED_APresetIsAddedWithItsDescriptionAndSaved) {
+TEST_P(ListWindowsFromTheKeyboard, APresetIsAddedWithItsDescriptionAndSaved) {
   writeFile("User Presets", "00:05:00\tBreak\n");
   start({}, QString::fromLatin1(GetParam().locale));
   keys(GetParam().openPresets);
