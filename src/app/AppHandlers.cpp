@@ -140,7 +140,7 @@ bool App::_Edit_StopwatchesItem_Action(int index) {
   main.LoadStopwatchesNames();
   if (Globals.Button == QLatin1String("Continue")) {
     main.TimerBarre().setPeriod(0);
-    main.mStart(true);
+    main.ContinueStopwatch();
   }
   return false;
 }

@@ -34,6 +34,11 @@ Reply busy() {
                                         "and try again."));
 }
 
+// A countdown or a sequence would drop the running stopwatch without its line.
+Reply stopwatchRunning() {
+  return refused("StopwatchRunning", QStringLiteral("A stopwatch is running; stop it first."), true);
+}
+
 // A length is 1 to 6 ASCII digits whose reading (hhmmss from the right, or hhmm with the preference
 // to never enter seconds) is above zero and at most 12 hours.
 bool validLength(const QString &digits) {
@@ -109,6 +114,8 @@ Reply startSequence(Tocsinet &main, const QString &name) {
   switch (Sequences::Start(main, name)) {
   case Sequences::StartOutcome::Started:
     return {};
+  case Sequences::StartOutcome::StopwatchRunning:
+    return stopwatchRunning();
   case Sequences::StartOutcome::InvalidName:
     break;
   case Sequences::StartOutcome::NoSuchSequence:
@@ -136,7 +143,7 @@ Reply App::Event_HandleAppleEvent(const QString &eventID, const QString &paramet
     if (editingWindowUp())
       return busy();
     if (main.Etat == Tocsinet::StopwatchRunning)
-      return refused("StopwatchRunning", QStringLiteral("A stopwatch is running; stop it first."), true);
+      return stopwatchRunning();
     if (parameter.isEmpty()) {
       main.Etat = Tocsinet::CountdownRunning;
       main.mStart(false);

@@ -232,6 +232,10 @@ public:
   // list's totals and writes the list file at once: a stopped run is on disk before any window
   // shows it. Answers the index the line took.
   int RecordStopwatchLine(int index, const QString &line);
+  // Starts the stopwatch as a continuation of the line Globals.StopwatchContinue and
+  // Globals.StopwatchStart name (the stopwatch window's Cancel and Continue, the resume at
+  // start-up); mStart(true) from anywhere else starts a new run.
+  void ContinueStopwatch();
   // The rate number a text names: 1 when it names none of a table of that many rates.
   static int RateNumber(const QString &text, int rates);
   bool SaveUserPresets(const QString &file);
@@ -332,6 +336,8 @@ public:
 
 private:
   bool stopSheetOpen_ = false;
+  // Set by ContinueStopwatch for the one mStart it makes.
+  bool continueLine_ = false;
 
 public:
   // ---- Alarm helpers

@@ -350,7 +350,7 @@ void Tocsinet::CanvasStopwatches_MouseUp(platform::Canvas &c, int x, int y) {
   LoadStopwatchesNames();
   if (Globals.Button == QLatin1String("Continue")) {
     TimerBarre().setPeriod(0);
-    mStart(true);
+    ContinueStopwatch();
   }
 }
 

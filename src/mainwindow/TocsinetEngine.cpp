@@ -165,7 +165,18 @@ void Tocsinet::AlignTimerBarre() {
 
 // ---- Start
 
+void Tocsinet::ContinueStopwatch() {
+  continueLine_ = true;
+  mStart(true);
+}
+
 void Tocsinet::mStart(bool chrono) {
+  // A stopwatch goes on from a line only when ContinueStopwatch asked for it: a stopwatch started
+  // from anywhere else (a button, a key, the tray, the taskbar, a hot key, the remote, a script) is
+  // a new run, whatever an earlier Continue left in Globals.StopwatchContinue.
+  if (chrono && !continueLine_)
+    Globals.StopwatchContinue = false;
+  continueLine_ = false;
   try {
     const double now = platform::Clock::Now();
     ++RunGeneration;
@@ -576,7 +587,7 @@ void Tocsinet::mStop(const QString &comment) {
       // The stop is taken back: the stopwatch goes on from its line.
       if (Globals.Paused)
         mPause(false);
-      mStart(true);
+      ContinueStopwatch();
       return;
     }
 
@@ -589,6 +600,8 @@ void Tocsinet::mStop(const QString &comment) {
                                    Globals.StickyForStopwatches);
     }
     CountDownTimeCarried = false;
+    // The run is over: nothing continues its line any more.
+    Globals.StopwatchContinue = false;
   }
 
   if (Globals.Paused)

@@ -337,7 +337,7 @@ void Tocsinet::ResumeCountdown(int seconds) {
 void Tocsinet::ResumeStopwatch(int seconds) {
   Globals.StopwatchStart = seconds;
   Etat = StopwatchRunning;
-  mStart(true);
+  ContinueStopwatch();
   if (Globals.StopwatchContinue)
     return; // it counts on from StopwatchStart and its stop updates the line it continues
   // A stopwatch that continues no line counts on from where it stood and is recorded as a new line

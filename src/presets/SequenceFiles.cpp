@@ -4,6 +4,7 @@
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
 #include "foundations/TextNumbers.h"
+#include "foundations/vxMethodes.h"
 
 namespace SequenceFiles {
 
@@ -39,6 +40,18 @@ QStringList step(const QString &duration, const QString &message, const QString 
   return {asField(duration), asField(message), asField(sound), QString::number(qMax(0, seconds)), boolText(record)};
 }
 
+QStringList runnable(QStringList step) {
+  step.resize(qMax(step.size(), qsizetype(StepFieldCount)));
+  bool number = false;
+  const double seconds = TextNumbers::val(step[TotalSeconds], &number);
+  if (number && (seconds < 0 || seconds > kMaxStepSeconds)) {
+    const int runs = int(TextNumbers::clamped(step[TotalSeconds], 0, kMaxStepSeconds));
+    step[TotalSeconds] = QString::number(runs);
+    step[Duration] = vxMethodes::FormatTotalSeconds(runs);
+  }
+  return step;
+}
+
 Sequence parse(const QStringList &fileLines) {
   Sequence sequence;
   if (fileLines.isEmpty())
@@ -50,7 +63,7 @@ Sequence parse(const QStringList &fileLines) {
     QStringList fields = fileLines[i].split(u'\t');
     fields.resize(StepFieldCount);
     fields[AddToStopwatches] = boolText(isTrue(fields[AddToStopwatches]));
-    sequence.steps.append(fields);
+    sequence.steps.append(runnable(fields));
   }
   return sequence;
 }

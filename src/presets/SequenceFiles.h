@@ -54,6 +54,13 @@ struct Sequence {
 // blanks), the seconds as digits, and "True" or "False".
 QStringList step(const QString &duration, const QString &message, const QString &sound, int seconds, bool record);
 
+// The longest step: the engine counts down at most 12 hours.
+constexpr int kMaxStepSeconds = 43200;
+// A step as it runs and is shown: seconds (column 3) outside 0 to 12 hours, which the engine would
+// count as 0 or 12 hours, become those seconds, with the duration (column 0) that shows them; every
+// other step stays as stored.
+QStringList runnable(QStringList step);
+
 // A sequence file's lines as read. Missing flags are off; each further line is a step, fields past
 // the fifth dropped, missing ones empty, the recording mark "True" only when it was exactly "True"
 // (so an empty line is a step of empty fields that records nothing).

@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/Speech.h"
 #include "platform/Timer.h"
+#include "presets/SequenceFiles.h"
 #include "stopwatches/ListFolder.h"
 
 #include <QDir>
@@ -50,6 +51,9 @@ QString FileFor(const QString &name) { return ListFolder::sequences().fileOf(nam
 bool StartNamed(Tocsinet &main, const QString &name) { return Start(main, name) == StartOutcome::Started; }
 
 StartOutcome Start(Tocsinet &main, const QString &name) {
+  // A running stopwatch would be dropped without its line.
+  if (main.Etat == Tocsinet::StopwatchRunning)
+    return StartOutcome::StopwatchRunning;
   if (!isValidListName(name))
     return StartOutcome::InvalidName;
   const QString file = ExistingFile(name);
@@ -69,7 +73,7 @@ StartOutcome Start(Tocsinet &main, const QString &name) {
     QStringList fields = lines.at(i).split(u'\t');
     while (fields.size() < 5)
       fields.append(QString());
-    steps.append(fields.mid(0, 5));
+    steps.append(SequenceFiles::runnable(fields.mid(0, 5)));
   }
   Globals.SequenceLine = steps;
   Globals.IndexSequence = 0;

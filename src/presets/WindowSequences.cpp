@@ -13,6 +13,7 @@
 #include "mainwindow/Tocsinet.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
+#include "presets/SequenceFiles.h"
 #include "presets/SequencesSheet.h"
 #include "presets/SequenceStart.h"
 #include "stopwatches/ListFolder.h"
@@ -526,7 +527,7 @@ void WindowSequences::LoadSequenceLines(const QString &file) {
     flagsToGlobals();
     const QSignalBlocker block(ListBoxSequences);
     for (qsizetype i = 1; i < lines.size(); ++i) {
-      appendRow(lines.at(i).split(QLatin1Char('\t')));
+      appendRow(SequenceFiles::runnable(lines.at(i).split(QLatin1Char('\t'))));
       TotalSequence += TextNumbers::val(cellText(ListBoxSequences->rowCount() - 1, TotalSeconds));
     }
   }

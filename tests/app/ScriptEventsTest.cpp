@@ -131,6 +131,7 @@ const Case kCases[] = {
     {"mTFS", State::Countdown, "", "", false, 2, -1},
     {"mSEQ", State::Idle, "Morning", "", false, 2, 90},
     {"mSEQ", State::Countdown, "morning", "", false, 2, 90},
+    {"mSEQ", State::Stopwatch, "Morning", "StopwatchRunning", true, 1, -1},
     {"mSEQ", State::Idle, "Missing", "NoSuchSequence", false, 0, -1},
     {"mSEQ", State::Idle, "Empty", "EmptySequence", false, 0, -1},
     {"mSEQ", State::Idle, "../Sequences/Morning", "InvalidName", true, 0, -1},

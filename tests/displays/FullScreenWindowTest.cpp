@@ -384,6 +384,22 @@ TEST_F(FullScreen, TheSequenceLabelStartsTheNamedSequence) {
   }
 }
 
+TEST_F(FullScreen, TheSequenceLabelLeavesARunningStopwatchAlone) {
+  writeSequence(QStringLiteral("Morning"), QStringLiteral("False\tFalse\tFalse\tTrue\tFalse"));
+  Globals.SequenceListName = QStringLiteral("Morning");
+  Globals.GUISoundEffects = true; // a refused click beeps
+  WindowFullScreen &fs = open();
+  startStopwatch();
+  run(5.5);
+  const int before = beeps.count;
+  fs.LabelStartSequence_MouseUp(5, 5);
+  EXPECT_EQ(beeps.count - before, 1);
+  EXPECT_EQ(w->Etat, Tocsinet::StopwatchRunning);
+  EXPECT_FALSE(Globals.ModeSequence);
+  run(2);
+  EXPECT_EQ(w->Reste, 7) << "the stopwatch counts on";
+}
+
 TEST_F(FullScreen, AStartedSequenceSpeaksItsFirstMessageASecondLaterUnlessACountIntervenes) {
   writeSequence(QStringLiteral("Morning"), QStringLiteral("True\tFalse\tFalse\tTrue\tFalse"));
   Globals.SequenceListName = QStringLiteral("Morning");

@@ -51,14 +51,14 @@ TEST_F(Stopwatch, AtTwelveHoursWithLoopTheRepetitionTimerRings) {
   // A line continued ten seconds before the cap.
   Globals.StopwatchContinue = true;
   Globals.StopwatchStart = 43190;
-  startStopwatch();
+  continueStopwatch();
   run(11);
   EXPECT_EQ(w->Reste, 43200);
   EXPECT_EQ(w->TimerRepetition().Mode(), 2);
   EXPECT_EQ(w->TimerRepetition().Period(), 15000);
   EXPECT_EQ(services.sounds.count("play", kRing), 0); // its first ring comes from that timer
   Globals.RepeatUnit = 1;                             // minutes
-  startStopwatch();
+  continueStopwatch();
   run(11);
   EXPECT_EQ(w->TimerRepetition().Period(), 15 * 60000);
 }
@@ -105,7 +105,7 @@ TEST_F(Stopwatch, StopOfAContinuedLineRewritesItsDurationOnly) {
   Globals.StopwatchContinue = true;
   Globals.StopwatchStart = 1500;
   w->LastStopwatchesListIndex = 1;
-  startStopwatch();
+  continueStopwatch();
   EXPECT_EQ(w->Reste, 1500);
   EXPECT_EQ(Globals.StopwatchesListIndex, 1);
   run(60.5);
@@ -122,7 +122,7 @@ TEST_F(Stopwatch, AContinuedLineThatIsNoLongerThereBecomesANewLine) {
   Globals.StopwatchContinue = true;
   Globals.StopwatchStart = 100;
   w->LastStopwatchesListIndex = 7;
-  startStopwatch();
+  continueStopwatch();
   run(10.5);
   w->mStop(QString());
   ASSERT_EQ(Globals.StopwatchesLine.size(), 3);

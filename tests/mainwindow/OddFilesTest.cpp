@@ -214,7 +214,7 @@ TEST_F(OddFiles, HugeNegativeAndMissingNumbersInAListAreBroughtIntoTheirDomain) 
   w->LastStopwatchesListIndex = 0;
   Globals.StopwatchContinue = true;
   Globals.StopwatchStart = 100;
-  startStopwatch();
+  continueStopwatch();
   run(2.5);
   w->mStop(QString());
   EXPECT_EQ(Globals.HRP, 10);

@@ -1,10 +1,13 @@
 // Recorded runs and the list file: a stopped stopwatch is in the file before its window opens,
 // whoever stops it, and a recorded run is never changed by the program's own reading of it.
+#include "app/App.h"
+#include "desktop/HotKeys.h"
 #include "foundations/Globals.h"
 #include "stopwatches/ListFolder.h"
 #include "support/DataFolders.h"
 #include "support/EngineFixture.h"
 
+#include <functional>
 #include <QFile>
 
 using testing_support::DataFolders;
@@ -75,5 +78,44 @@ TEST_F(RecordedRuns, ARunStoppedWithoutTheWindowIsInTheFile) {
     w->mStop(c.comment);
     EXPECT_EQ(linesOnDisk().value(0).section(u'\t', 2), "00:00:20\t" + c.comment + "\t20\t1");
     EXPECT_TRUE(sheet.openedOn.isEmpty());
+  }
+}
+
+TEST_F(RecordedRuns, ANewStopwatchIsNewWhoeverStartsIt) {
+  const QString earlier = "01/02/2027\t09:00:00\t00:10:00\tDesign\t600\t1";
+  const struct {
+    const char *who;
+    std::function<void()> start;
+  } starters[] = {
+      {"a script", [] { App::Event_HandleAppleEvent(QStringLiteral("mSSW"), QString()); }},
+      {"a hot key", [] { HotKeys::HotKeyPressed(HotKeys::StartStopwatch); }},
+  };
+  for (const auto &s : starters) {
+    SCOPED_TRACE(s.who);
+    Globals.StopwatchesLine = {earlier};
+    // A run stopped, then Continue on the earlier line from the window.
+    startStopwatch();
+    run(5.5);
+    sheet.answer = "Continue";
+    sheet.continueRow = 0;
+    w->mStop(QString());
+    ASSERT_EQ(w->Etat, Tocsinet::StopwatchRunning);
+    run(60.5);
+    // A script stops it: the window's OK never comes.
+    App::Event_HandleAppleEvent(QStringLiteral("mSTP"), QStringLiteral("Done"));
+    ASSERT_EQ(w->Etat, Tocsinet::Idle);
+    EXPECT_FALSE(Globals.StopwatchContinue) << "the run is over, and so is its line's continuation";
+
+    s.start();
+    ASSERT_EQ(w->Etat, Tocsinet::StopwatchRunning);
+    EXPECT_EQ(w->Reste, 0) << "a new stopwatch starts at zero";
+    run(30.5);
+    App::Event_HandleAppleEvent(QStringLiteral("mSTP"), QStringLiteral("Next"));
+    const QStringList lines = linesOnDisk();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "01/02/2027\t09:00:00\t00:11:00\tDesign\t660\t1");
+    EXPECT_EQ(lines[1].section(u'\t', 2), "00:00:05\t\t5\t1");
+    EXPECT_EQ(lines[2].section(u'\t', 2), "00:00:30\tNext\t30\t1");
+    sheet.answer = "Ok";
   }
 }

@@ -268,6 +268,32 @@ TEST_F(SequencesSheetTest, TheSoundMenuAndTheRecordMarkAnswerTheKeyboard) {
   EXPECT_EQ(Globals.Button, "Cancel");
 }
 
+TEST_F(SequencesSheetTest, AStepOverTwelveHoursInItsFileShowsAndStartsAsItRuns) {
+  writeFile(file(), "False\tFalse\tFalse\tFalse\tFalse\n"
+                    "20:00:00\tLong\tNone\t72000\tTrue\n00:00:12\tShort\tNone\t12\tFalse\n");
+  runSheet([this](WindowSequences &w) {
+    ASSERT_EQ(w.ListBoxSequences->rowCount(), 2);
+    EXPECT_EQ(w.cellText(0, WindowSequences::Duration), "12:00:00");
+    EXPECT_EQ(w.cellText(0, WindowSequences::TotalSeconds), "43200");
+    EXPECT_EQ(w.LabelTotalTime->text(), "12:00:12");
+    // Selected, the step is valid as shown: nothing beeps or locks.
+    const int before = beeps.count;
+    click(*w.ListBoxSequences, 0, WindowSequences::Message);
+    EXPECT_EQ(beeps.count, before);
+    EXPECT_TRUE(w.PushButtonStart->isEnabled());
+    w.PushButtonStart_Action();
+  });
+  ASSERT_EQ(Globals.SequenceLine.size(), 2);
+  EXPECT_EQ(Globals.SequenceLine[0], (QStringList{"12:00:00", "Long", "None", "43200", "True"}));
+  // A start by name (a script, the full-screen label) runs the same steps.
+  Globals.SequenceLine.clear();
+  Tocsinet &main = Tocsinet::instance();
+  ASSERT_TRUE(Sequences::StartNamed(main, QStringLiteral("Kitchen")));
+  EXPECT_EQ(Globals.SequenceLine.value(0), (QStringList{"12:00:00", "Long", "None", "43200", "True"}));
+  EXPECT_EQ(main.mDelai, 43200);
+  main.mStop(QString());
+}
+
 TEST_F(SequencesSheetTest, CancelEscAndTheCloseBoxReadTheFileBackAndAnswerCancel) {
   const QByteArray stored = "True\tFalse\tFalse\tFalse\tFalse\n00:05:00\tTea\tNone\t300\tFalse\n";
   const std::function<void(WindowSequences &)> closings[] = {

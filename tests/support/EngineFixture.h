@@ -79,6 +79,13 @@ protected:
     w->Etat = Tocsinet::StopwatchRunning;
     w->mStart(true);
   }
+  // Starts the stopwatch on the line Globals.StopwatchContinue and Globals.StopwatchStart name, as
+  // the stopwatch window's Cancel and Continue do.
+  void continueStopwatch() {
+    origin = platform::Clock::Now();
+    w->Etat = Tocsinet::StopwatchRunning;
+    w->ContinueStopwatch();
+  }
   // Runs the event loop on the fake clock for the given seconds.
   void run(double seconds) { time.scheduler.advanceSeconds(seconds); }
   // Seconds on the fake clock since the count started.
