@@ -449,6 +449,10 @@ public:
   // Texts of the bottom strip: with no stopwatch running, and as the repaint shows it.
   QString IdleStripText() const;
   QString StripText() const;
+  // The list name, with the list's total time and cost when that option is on: the totals of the
+  // stopwatch window (Globals.TotalRezudev, Globals.TotalCost), plus `run` seconds of the running
+  // stopwatch that its line does not hold yet, costed at Globals.HRP.
+  QString ListStripText(double run) const;
   // The info line of the full-screen window for the run state etat.
   QString FullScreenInfoText(int etat) const;
   // The counter's help tag and value for the display mode; false when the mode draws nothing.

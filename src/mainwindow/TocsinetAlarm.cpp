@@ -313,13 +313,8 @@ void Tocsinet::AlarmClosingSteps() {
     for (int item : {5, 6, 7})
       vxStatusItem::SetItemEnabled(item, true);
 
-  QString strip = Globals.StopwatchesListName;
-  if (Globals.ShowStopwatchesListCost) {
-    const double total = Globals.TotalRezudev + (Etat == StopwatchRunning ? Reste : 0);
-    strip += QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(total) + QStringLiteral(" (") +
-             Money(total * Globals.HRP / 3600.0, true) + QStringLiteral(")");
-  }
-  DrawListName(strip, ListNameColor[size_t(SkinIndex())]);
+  DrawListName(ListStripText(Etat == StopwatchRunning ? Reste - Globals.StopwatchStart : 0),
+               ListNameColor[size_t(SkinIndex())]);
 
   if (Globals.BringTocsinetToTheForeground && !Globals.ModeSequence)
     BringToFront(false);

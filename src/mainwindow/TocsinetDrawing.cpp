@@ -13,6 +13,7 @@
 #include "mainwindow/Catalogue.h"
 #include "platform/Clock.h"
 #include "platform/LauncherEntry.h"
+#include "stopwatches/StopwatchRows.h"
 
 #include <cmath>
 #include <QAction>
@@ -329,14 +330,9 @@ QString Tocsinet::FullScreenInfoText(int etat) const {
     return Globals.SequenceLine.value(Globals.IndexSequence).value(1);
   if (etat == CountdownRunning && !CountDownComment.isEmpty())
     return CountDownComment;
-  if (Globals.ShowStopwatchesListName && etat == StopwatchRunning) {
-    if (!Globals.ShowStopwatchesListCost)
-      return Globals.StopwatchesListName;
-    // The list's time with this run, the list's cost as last computed without it.
-    const double total = Globals.TotalRezudev + Reste - Globals.StopwatchStart;
-    return Globals.StopwatchesListName + QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(total) +
-           QStringLiteral(" (") + Tocsinet::Money(Globals.TotalCost, true) + u')';
-  }
+  // The list's time and cost with this run, as the strip shows them.
+  if (Globals.ShowStopwatchesListName && etat == StopwatchRunning)
+    return ListStripText(Reste - Globals.StopwatchStart);
   return {};
 }
 
@@ -414,28 +410,24 @@ void Tocsinet::Repaint() {
 
 // ---- The bottom strip and the help tags
 
-namespace {
-// The list name with a total time and its cost.
-QString listWithTotal(double seconds) {
-  return Globals.StopwatchesListName + QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(seconds) +
-         QStringLiteral(" (") + Tocsinet::Money(seconds * Globals.HRP / 3600, true) + u')';
+QString Tocsinet::ListStripText(double run) const {
+  if (!Globals.ShowStopwatchesListCost)
+    return Globals.StopwatchesListName;
+  const double cost = Globals.TotalCost + StopwatchRows::costOf(run, Globals.HRP);
+  return Globals.StopwatchesListName + QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(Globals.TotalRezudev + run) +
+         QStringLiteral(" (") + Tocsinet::Money(cost, true) + u')';
 }
-} // namespace
 
 QString Tocsinet::IdleStripText() const {
   if (Globals.ModeSequence)
     return Globals.SequenceLine.value(Globals.IndexSequence).value(1);
-  if (Globals.ShowStopwatchesListCost)
-    return listWithTotal(Globals.TotalRezudev);
-  return Globals.StopwatchesListName;
+  return ListStripText(0);
 }
 
 QString Tocsinet::StripText() const {
   if (Globals.ModeSequence || Etat != StopwatchRunning)
     return IdleStripText();
-  if (Globals.ShowStopwatchesListCost)
-    return listWithTotal(Globals.TotalRezudev + (Reste - Globals.StopwatchStart));
-  return Globals.StopwatchesListName;
+  return ListStripText(Reste - Globals.StopwatchStart);
 }
 
 void Tocsinet::DrawListName(const QString &text, const QColor &colour) {

@@ -233,6 +233,8 @@ void Tocsinet::mStart(bool chrono) {
       } else {
         Delai = Reste = 0;
         Globals.StopwatchStart = 0;
+        // The run will be a line at the list's default rate: its running cost is at that price.
+        Globals.HRP = StopwatchLines::price(Globals.HRByDefault);
         StartTime = now;
         DrawButton(Start1(), 2, 1);
         DisplayMode = DisplayModeCounter;
@@ -652,11 +654,7 @@ void Tocsinet::mStop(const QString &comment) {
   if (Globals.ShowStatusItem)
     ShowStatusImage(Idle + 1);
 
-  QString strip = Globals.StopwatchesListName;
-  if (Globals.ShowStopwatchesListCost)
-    strip += QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(Globals.TotalRezudev) + QStringLiteral(" (") +
-             Money(Globals.TotalCost, true) + QStringLiteral(")");
-  DrawListName(strip, ListNameColor[size_t(qBound(0, Globals.Skin, 2))]);
+  DrawListName(ListStripText(0), ListNameColor[size_t(qBound(0, Globals.Skin, 2))]);
 
   ApplyWindowGroup(false);
 }

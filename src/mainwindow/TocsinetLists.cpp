@@ -17,6 +17,7 @@
 #include "presets/PresetLines.h"
 #include "stopwatches/ListFolder.h"
 #include "stopwatches/StopwatchLines.h"
+#include "stopwatches/StopwatchRows.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +32,12 @@ QString defaultListsFolder() { return platform::Folders::preferences() + QString
 
 bool sameFolder(const QString &a, const QString &b) {
   return !a.isEmpty() && !b.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+// The totals of the list in memory: its time and its cost, the figures of the stopwatch window.
+void updateListTotals() {
+  Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
+  Globals.TotalCost = StopwatchRows::totalCost(Globals.StopwatchesLine);
 }
 
 // The nearest folder that exists at or above a path, for the folder chooser to open at.
@@ -197,7 +204,7 @@ void Tocsinet::LoadStopwatchesLines(const QString &file, bool mayCreate) {
     }
     break;
   }
-  Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
+  updateListTotals();
   UpdateHelpTags();
   Globals.StopwatchesListIndex = -1;
 }
@@ -226,7 +233,7 @@ int Tocsinet::RecordStopwatchLine(int index, const QString &line) {
   } else {
     Globals.StopwatchesLine[index] = line;
   }
-  Globals.TotalRezudev = StopwatchLines::total(Globals.StopwatchesLine);
+  updateListTotals();
   // Written before anything else can happen: a window that opens on the run, the end of the
   // session or of the machine. A failed write is told to the user and the line stays in memory.
   SaveStopwatchesLines(stopwatchListFile());

@@ -59,6 +59,20 @@ double costOf(double seconds, double pricePerHour) {
   return std::isfinite(cost) && cost > 0 ? cost : 0;
 }
 
+double lineCost(const QString &line) {
+  const QStringList fields = line.split(QLatin1Char('\t'));
+  const double cost = costOf(TextNumbers::val(fields.value(4)), ratePrice(correctedRate(fields.value(5))));
+  // Rounded as the row's text rounds it ("#,0.00"), so that the sum is the sum of what is shown.
+  return QLocale::c().toString(cost, 'f', 2).toDouble();
+}
+
+double totalCost(const QStringList &lines) {
+  double sum = 0;
+  for (const QString &line : lines)
+    sum += lineCost(line);
+  return sum;
+}
+
 bool secondsOfCost(double cost, double pricePerHour, double &seconds) {
   if (!(pricePerHour > 0) || !std::isfinite(pricePerHour))
     return false;

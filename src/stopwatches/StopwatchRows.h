@@ -45,6 +45,11 @@ double readMoney(const QString &text);
 
 // The cost of a run: seconds at a price per hour. Never negative, never infinite.
 double costOf(double seconds, double pricePerHour);
+// The cost of a stopwatch line as its row shows it: its seconds (field 5) at the price of its own
+// rate (field 6, as correctedRate reads it), in whole cents.
+double lineCost(const QString &line);
+// The total cost of a list as the stopwatch window's total shows it: the sum of its lines' costs.
+double totalCost(const QStringList &lines);
 // The seconds a cost buys at a price per hour; false when the price is 0 or less (no usable
 // number), and the seconds are then left alone. A negative cost counts as 0.
 bool secondsOfCost(double cost, double pricePerHour, double &seconds);

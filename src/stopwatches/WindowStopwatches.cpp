@@ -490,7 +490,7 @@ void WindowStopwatches::appendRow(const QStringList &fields) {
   setCell(row, Time, fields.value(1));
   setCell(row, Duration, fields.value(2));
   ListBoxStopwatches->item(row, Duration)->setData(kStoredText, fields.value(2));
-  setCell(row, Cost, formatMoney(costOf(TextNumbers::val(fields.value(4)), Globals.HRP)));
+  setCell(row, Cost, formatMoney(lineCost(fields.join(QLatin1Char('\t')))));
   setCell(row, Rate, rateName(rate));
   setCell(row, Description, fields.value(3));
   setCell(row, Seconds, fields.value(4));

@@ -156,13 +156,14 @@ TEST_F(Drawing, FullScreenInfoLine) {
   Globals.TotalRezudev = 3600;
   Globals.StopwatchStart = 600;
   Globals.TotalCost = 1234.5;
+  Globals.HRP = 36;
   w.Reste = 900;
   w.CountDownComment = "Tea";
   EXPECT_EQ(w.FullScreenInfoText(Tocsinet::CountdownRunning), "Tea");
   EXPECT_EQ(w.FullScreenInfoText(Tocsinet::StopwatchRunning), "Website");
   Globals.ShowStopwatchesListCost = true;
-  // The list's time with this run, the list's stored cost.
-  EXPECT_EQ(w.FullScreenInfoText(Tocsinet::StopwatchRunning), "Website, 01:05:00 (1,234.50)");
+  // The list's time and cost with this run (300 s at 36 an hour), as the strip shows them.
+  EXPECT_EQ(w.FullScreenInfoText(Tocsinet::StopwatchRunning), "Website, 01:05:00 (1,237.50)");
   EXPECT_EQ(w.FullScreenInfoText(Tocsinet::Idle), "");
   Globals.ShowStopwatchesListName = false;
   EXPECT_EQ(w.FullScreenInfoText(Tocsinet::StopwatchRunning), "");

@@ -275,6 +275,6 @@ TEST_F(Stopwatch, TheStripShowsTheListsCostGroupedAfterAStopAndAfterAnAlarm) {
   EXPECT_EQ(w->ListNameTxt, "Work, 12:30:00 (1,234.50)");
   startCountdown(3);
   run(4);
-  EXPECT_EQ(w->ListNameTxt, "Work, 12:30:00 (1,250.00)");
+  EXPECT_EQ(w->ListNameTxt, "Work, 12:30:00 (1,234.50)") << "one cost, whatever draws the strip";
   QLocale::setDefault(saved);
 }

@@ -94,7 +94,8 @@ TEST_F(Drawing, RepaintStripTexts) {
   Globals.StopwatchesListName = "Website";
   Globals.ShowStopwatchesListCost = true;
   Globals.TotalRezudev = 3600;
-  Globals.HRP = 40;
+  Globals.TotalCost = 40; // the list's cost as its window totals it
+  Globals.HRP = 40;       // the running stopwatch's price
   const QColor colour = w.ListNameColor[0];
   const struct {
     const char *name;
@@ -125,7 +126,7 @@ TEST_F(Drawing, RepaintStripTexts) {
   Globals.ModeSequence = false;
   w.Etat = Tocsinet::Idle;
   Globals.TotalRezudev = 360000;
-  Globals.HRP = 12.5;
+  Globals.TotalCost = 1250;
   EXPECT_EQ(w.StripText(), "Website, 100:00:00 (1,250.00)");
   Globals.ShowStopwatchesListCost = false;
   EXPECT_EQ(w.StripText(), "Website");
@@ -194,6 +195,7 @@ TEST_F(Drawing, UpdateHelpTagsNamesTheListWhenNothingElseDoes) {
   // During a stopwatch the strip shows the list's total without the running seconds.
   Globals.ShowStopwatchesListCost = true;
   Globals.TotalRezudev = 60;
+  Globals.TotalCost = 1;
   Globals.HRP = 60;
   w.Etat = Tocsinet::StopwatchRunning;
   w.Reste = 30;

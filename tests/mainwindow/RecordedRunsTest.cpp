@@ -4,11 +4,13 @@
 #include "desktop/HotKeys.h"
 #include "foundations/Globals.h"
 #include "stopwatches/ListFolder.h"
+#include "stopwatches/WindowStopwatches.h"
 #include "support/DataFolders.h"
 #include "support/EngineFixture.h"
 
 #include <functional>
 #include <QFile>
+#include <QLabel>
 
 using testing_support::DataFolders;
 using testing_support::EngineFixture;
@@ -118,4 +120,25 @@ TEST_F(RecordedRuns, ANewStopwatchIsNewWhoeverStartsIt) {
     EXPECT_EQ(lines[2].section(u'\t', 2), "00:00:30\tNext\t30\t1");
     sheet.answer = "Ok";
   }
+}
+
+TEST_F(RecordedRuns, TheStripShowsTheCostTheListWindowTotals) {
+  // 600 s at 10 an hour and 1500 s at 30: 1.67 + 12.50 as the rows show them. The list's default
+  // rate, 2, costs 20 an hour.
+  Globals.HourlyRatesDescriptions = "By default\tSenior\tJunior";
+  Globals.ShowStopwatchesListCost = true;
+  DataFolders::write(listFile(), "2\n01/02/2027\t09:00:00\t00:10:00\tDesign\t600\t1\n"
+                                 "02/02/2027\t14:30:00\t00:25:00\tReview\t1500\t3\n");
+  w->LoadStopwatchesLines(listFile());
+  EXPECT_EQ(w->ListNameTxt, "Work, 00:35:00 (14.17)") << "at start";
+
+  startStopwatch();
+  run(90.5);
+  EXPECT_EQ(w->ListNameTxt, "Work, 00:36:30 (14.67)") << "while the stopwatch runs";
+  App::Event_HandleAppleEvent(QStringLiteral("mSTP"), QStringLiteral("Scripted"));
+  EXPECT_EQ(w->ListNameTxt, "Work, 00:36:30 (14.67)") << "after a scripted stop";
+
+  WindowStopwatches &window = WindowStopwatches::instance();
+  EXPECT_EQ(window.LabelTotalCost->text(), "14.67");
+  WindowStopwatches::destroyInstance();
 }
