@@ -41,9 +41,6 @@ namespace {
 
 WindowStopwatches *theWindow = nullptr;
 
-// The role of a Duration cell that keeps the duration as the list held it.
-constexpr int kStoredText = Qt::UserRole + 1;
-
 // The real opener of the stopwatch window for the main window's stop and list-name strip.
 class RealStopwatchSheet : public StopwatchSheet {
 public:
@@ -158,20 +155,14 @@ void WindowStopwatches::Layout() {
   ListBoxStopwatches->horizontalHeader()->setHighlightSections(false);
   ListBoxStopwatches->horizontalHeader()->setSortIndicatorShown(false);
   ListBoxStopwatches->setClickOpensEditor(Rate, false);
-  // Checks of the selected row: a date, a time of day, a duration up to 99:59:59. A duration the
-  // list already holds (a run of 100 hours or more, a text of an older version) stands as it is
-  // until its text is edited: selecting a row never changes it, never refuses it.
+  // Checks of the cells the user edits: a date, a time of day, a duration up to 99:59:59. A
+  // duration the list already holds (a run of 100 hours or more) stands as it is until its text is
+  // edited (EditableList checks edited cells only).
   ListBoxStopwatches->setCellCheck(Date, [](bool &ok, const QString &text) { return vxMethodes::CheckDate(ok, text); });
   ListBoxStopwatches->setCellCheck(
       Time, [](bool &ok, const QString &text) { return vxMethodes::CheckTime(ok, text, 23, 59, 59); });
-  ListBoxStopwatches->setCellCheck(Duration, [this](bool &ok, const QString &text) {
-    const QTableWidgetItem *cell = ListBoxStopwatches->item(ListBoxStopwatches->selectedRow(), Duration);
-    if (cell && text == cell->data(kStoredText).toString()) {
-      ok = true;
-      return text;
-    }
-    return vxMethodes::CheckTime(ok, text, 99, 59, 59);
-  });
+  ListBoxStopwatches->setCellCheck(
+      Duration, [](bool &ok, const QString &text) { return vxMethodes::CheckTime(ok, text, 99, 59, 59); });
   connect(ListBoxStopwatches, &EditableList::commitButtonsEnabled, this, [this] { updateButtons(); });
   connect(ListBoxStopwatches, &EditableList::cellCommitted, this,
           [this](int row, int column) { ListBoxStopwatches_CellAction(row, column); });
@@ -489,7 +480,6 @@ void WindowStopwatches::appendRow(const QStringList &fields) {
   setCell(row, Date, fields.value(0));
   setCell(row, Time, fields.value(1));
   setCell(row, Duration, fields.value(2));
-  ListBoxStopwatches->item(row, Duration)->setData(kStoredText, fields.value(2));
   setCell(row, Cost, formatMoney(lineCost(fields.join(QLatin1Char('\t')))));
   setCell(row, Rate, rateName(rate));
   setCell(row, Description, fields.value(3));
