@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <QTranslator>
@@ -57,6 +58,9 @@ QString codeOfLocale(const QString &locale) {
   return {};
 }
 
+// The English caption of the built-in ringing, which sequence files store.
+constexpr char kMechanicalRinging[] = "Mechanical ringing";
+
 QString catalogueFile(const QString &code) {
   if (code.compare(QLatin1String("Fr"), Qt::CaseInsensitive) == 0)
     return QStringLiteral(":/translations/tocsinet_fr.qm");
@@ -87,6 +91,26 @@ QString languageFromEnvironment(const QProcessEnvironment &environment) {
   }
   const QString code = codeOfLocale(locale);
   return code.isEmpty() ? QStringLiteral("En") : code;
+}
+
+QString numbersLocaleName(const QProcessEnvironment &environment) {
+  const QString code = languageFromEnvironment(environment);
+  QString numeric;
+  for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    numeric = environment.value(QLatin1String(variable));
+    if (!numeric.isEmpty())
+      break;
+  }
+  const QString numericCode = codeOfLocale(numeric);
+  if (numericCode == code || (numericCode.isEmpty() && code == QLatin1String("En")))
+    return {};
+  // "fr_CA.UTF-8@euro" names the locale "fr_CA".
+  auto localeName = [](const QString &entry) { return entry.section(u'.', 0, 0).section(u'@', 0, 0); };
+  for (const QString &entry : environment.value(QStringLiteral("LANGUAGE")).split(u':', Qt::SkipEmptyParts)) {
+    if (codeOfLocale(entry) == code)
+      return localeName(entry);
+  }
+  return code.toLower();
 }
 
 bool loadLanguage(const QString &code) {
@@ -138,8 +162,28 @@ QString withoutMnemonic(const QString &text) {
   return plain;
 }
 
+QStringList MechanicalRingingCaptions() {
+  static const QStringList captions = [] {
+    QStringList all{QString::fromUtf8(kMechanicalRinging)};
+    for (const char *code : {"Fr", "De"}) {
+      QTranslator catalogue;
+      if (catalogue.load(catalogueFile(QLatin1String(code)))) {
+        const QString caption =
+            withoutMnemonic(catalogue.translate(nullptr, "Localizations.Txt_MechanicalRinging"));
+        if (!caption.isEmpty() && !all.contains(caption))
+          all.append(caption);
+      }
+    }
+    return all;
+  }();
+  return captions;
+}
+
 QString installTranslations() {
   loadLanguage(languageFromEnvironment());
+  // Numbers and money take the forms of the interface's language.
+  if (const QString name = numbersLocaleName(); !name.isEmpty())
+    QLocale::setDefault(QLocale(name));
   return Language();
 }
 

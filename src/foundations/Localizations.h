@@ -38,6 +38,17 @@ QString withMnemonic(QString (*getter)());
 // A text with its mnemonic marks taken out ("Cu&t" gives "Cut", "&&" gives "&").
 QString withoutMnemonic(const QString &text);
 
+// The locale whose forms numbers and money take in the language the environment asks for: the
+// user's locale for numbers (LC_ALL, LC_NUMERIC, LANG) when it speaks that language, or speaks
+// none of the three while English applies; otherwise the entry of LANGUAGE that chose the language ("fr_FR" from
+// LANGUAGE=fr_FR with LANG=en_US), or the language itself. Answers an empty name ("") when the
+// user's locale stands.
+QString numbersLocaleName(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+// The built-in ringing's caption in English, French and German, whatever language is loaded: a
+// sequence step made in any of them names the built-in ringing.
+QStringList MechanicalRingingCaptions();
+
 // Menu bar.
 QString MenuFile();
 QString MenuFile_CloseWindow();

@@ -6,8 +6,9 @@
 #include "platform/WindowGroup.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,6 +25,9 @@ public:
 };
 
 DialogRunner *installedRunner = nullptr;
+
+// The narrowest alert box, in pixels.
+constexpr int kDialogMinimumWidth = 320;
 
 void putMainWindowInto(const std::shared_ptr<platform::WindowGroup> &group, platform::WindowGroup::Level fallback) {
   Tocsinet *window = Tocsinet::existing();
@@ -114,6 +118,12 @@ QString vxDialogBox(const QString &message, const QString &explanation, const QS
     action->hide();
   else
     box.setDefaultButton(action);
+
+  // The window manager writes the program's name above a box of a few words too: the box is never
+  // narrower than a title bar needs for it and its buttons.
+  if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+    grid->addItem(new QSpacerItem(kDialogMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 
   QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   QAbstractButton *clicked = DialogRunner::current().run(box);

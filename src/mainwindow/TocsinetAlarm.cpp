@@ -101,7 +101,7 @@ std::shared_ptr<platform::Sound> Tocsinet::SequenceStepSound(const QString &name
     sound = platform::openSound(folder + tried);
     if (sound)
       sound->setVolume(Globals.VolumeAlarme);
-  } else if (name.compare(Localizations::Txt_MechanicalRinging(), Qt::CaseInsensitive) == 0) {
+  } else if (Localizations::MechanicalRingingCaptions().contains(name, Qt::CaseInsensitive)) {
     sound = Catalogue::Sonnerie();
   }
   platform::SystemLog(QStringLiteral("Play sound: ") + tried);

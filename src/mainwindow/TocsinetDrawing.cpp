@@ -47,6 +47,14 @@ QString shortDuration(qint64 seconds) {
 
 double textWidth(const QFont &font, const QString &text) { return QFontMetricsF(font).horizontalAdvance(text); }
 
+// The room the bottom strip keeps at either end for its pop-up triangle.
+constexpr int kStripMargin = 14;
+
+// The text as it fits into the width: whole, or cut at its end with an ellipsis.
+QString fitted(const QFont &font, const QString &text, int width) {
+  return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+}
+
 // Draws a text with its left end at x and its baseline at y.
 void drawText(QImage &image, const QFont &font, const QColor &colour, int x, int y, const QString &text) {
   QPainter p(&image);
@@ -340,9 +348,10 @@ void Tocsinet::MirrorFullScreen(const QString &text, int etatOnEntry) {
   WindowFullScreen &fs = WindowFullScreen::instance();
   fs.LabelDelai()->setText(vxMethodes::FormatTotalSeconds(mDelai));
 
-  auto drawCentred = [](platform::Canvas *c, const QString &line, int baseline) {
+  auto drawCentred = [](platform::Canvas *c, const QString &text, int baseline) {
     ClearCanvas(c);
     const QFont font = c->font();
+    const QString line = fitted(font, text, c->width());
     drawText(c->Graphics(), font, c->palette().color(QPalette::WindowText),
              int(c->width() / 2.0 - textWidth(font, line) / 2), baseline, line);
     c->Refresh();
@@ -438,9 +447,11 @@ void Tocsinet::DrawListName(const QString &text, const QColor &colour) {
   // A screen reader reads the strip as it shows.
   c->setAccessibleName(shown);
   const QFont font = DrawingFont(9);
-  const int x = int(c->width() / 2.0 - textWidth(font, shown) / 2);
+  // The text stays clear of the pop-up triangle at either end; a longer one ends with an ellipsis.
+  const QString line = fitted(font, shown, c->width() - 2 * kStripMargin);
+  const int x = int(c->width() / 2.0 - textWidth(font, line) / 2);
   PatchBackground(c);
-  drawText(c->Graphics(), font, colour, x, 8, shown);
+  drawText(c->Graphics(), font, colour, x, 8, line);
   if (MouseInCanvasListName) {
     QPainter p(&c->Graphics());
     p.drawImage(kWidth - 13, 3, PopupTriangle(ListNameColor[size_t(SkinIndex())]));

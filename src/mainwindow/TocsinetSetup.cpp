@@ -514,8 +514,9 @@ QString Tocsinet::TitleClockText(const QDateTime &when, const QString &language)
   const QTime t = when.time();
   const QString date = language == QLatin1String("En") ? two(d.month()) + QLatin1Char('/') + two(d.day())
                                                        : two(d.day()) + QLatin1Char('/') + two(d.month());
-  return QString(5, QLatin1Char(' ')) + date + QString(10, QLatin1Char(' ')) + two(t.hour()) + QLatin1Char(':') +
-         two(t.minute());
+  // The title bar of a 215-pixel window leaves little room beside its buttons: no padding blanks,
+  // so that the window manager shows the whole date and time.
+  return date + QStringLiteral("  ") + two(t.hour()) + QLatin1Char(':') + two(t.minute());
 }
 
 QString Tocsinet::DateTimeStamp(const QDateTime &when) {

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
@@ -66,6 +67,17 @@ template <typename W, typename F> void quietly(W *w, F f) {
   f();
   w->blockSignals(blocked);
 }
+
+// The tab bar's style: the desktop's tabs with a little less room beside each name, so that the
+// seven names of every language stand side by side at the form's text size.
+class TabBarStyle : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
+    if (metric == PM_TabBarTabHSpace)
+      return qMin(16, QProxyStyle::pixelMetric(metric, option, widget));
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 } // namespace
 
@@ -206,6 +218,9 @@ void WindowPrefs::CreateControls() {
   TabPanel1 = new QTabWidget(this);
   TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
   TabPanel1->setFont(pixelFont(13));
+  auto *tabStyle = new TabBarStyle;
+  tabStyle->setParent(TabPanel1);
+  TabPanel1->tabBar()->setStyle(tabStyle);
   for (const char *name : {"Apparence", "Alarmes", "Chrono", "Parole", "Raccourcis", "Télécommande", "Autres"}) {
     auto *p = new QWidget;
     p->setObjectName(QStringLiteral("TabPage%1").arg(TabPanel1->count() + 1));
@@ -491,12 +506,8 @@ void WindowPrefs::LayOutCaptions() {
   // Every control goes to its place in the form. The pages lie inside the tab panel: their origin is
   // where the panel shows its current page.
   TabPanel1->setGeometry(20, 14, 610, 584);
-  // The seven tab names fit the panel's width: the largest text size that lets them, down to 9.
-  for (int pixels = 13; pixels >= 9; --pixels) {
-    TabPanel1->tabBar()->setFont(pixelFont(pixels));
-    if (TabPanel1->tabBar()->sizeHint().width() <= TabPanel1->width() - 4)
-      break;
-  }
+  // The seven tab names share the panel's width at the form's text size in every language.
+  TabPanel1->tabBar()->setFont(pixelFont(13));
   QResizeEvent resize(TabPanel1->size(), QSize());
   QCoreApplication::sendEvent(TabPanel1, &resize);
   QPoint origin(20, 14);

@@ -3,6 +3,7 @@
 #include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
+#include "foundations/Localizations.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 
@@ -34,6 +35,17 @@ double Sequence::totalSeconds() const {
   for (const QStringList &s : steps)
     total += TextNumbers::val(s.value(TotalSeconds));
   return total;
+}
+
+QString storedSound(const QString &name) {
+  const QStringList captions = Localizations::MechanicalRingingCaptions();
+  return captions.contains(name, Qt::CaseInsensitive) ? captions.first() : name;
+}
+
+QString shownSound(const QString &name) {
+  return Localizations::MechanicalRingingCaptions().contains(name, Qt::CaseInsensitive)
+             ? Localizations::Txt_MechanicalRinging()
+             : name;
 }
 
 QStringList step(const QString &duration, const QString &message, const QString &sound, int seconds, bool record) {

@@ -18,6 +18,14 @@
 // with LF.
 namespace SequenceFiles {
 
+// The name a step's sound is stored under: the built-in ringing under its English caption, in
+// whatever language it was chosen, so that a file reads the same in every language; another sound
+// under its own name.
+QString storedSound(const QString &name);
+// The name a step's sound is shown under: the built-in ringing, stored under its caption in any of
+// the three languages, under its caption in the interface's language.
+QString shownSound(const QString &name);
+
 // The five columns of a step, as in Globals.SequenceLine and the sequences sheet's step list.
 enum StepField : int {
   Duration = 0,

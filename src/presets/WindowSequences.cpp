@@ -368,7 +368,11 @@ void WindowSequences::appendRow(const QStringList &fields) {
   const int row = ListBoxSequences->rowCount();
   ListBoxSequences->insertRow(row);
   for (int column = Duration; column < ColumnCount; ++column) {
-    auto *cell = new QTableWidgetItem(column == Record ? QString() : fieldText(fields.value(column)));
+    QString text = column == Record ? QString() : fieldText(fields.value(column));
+    // The built-in ringing shows under its caption in the interface's language.
+    if (column == Sound)
+      text = SequenceFiles::shownSound(text);
+    auto *cell = new QTableWidgetItem(text);
     // Duration and message are typed in place; the sound comes from its menu and the mark turns
     // with a click (so the view's own check-box handling stays out of it).
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -498,7 +502,7 @@ bool WindowSequences::SaveSequencesLines() {
   for (int row = 0; row < ListBoxSequences->rowCount(); ++row) {
     QStringList fields;
     for (int column = Duration; column < Record; ++column)
-      fields << fieldText(cellText(row, column));
+      fields << fieldText(column == Sound ? SequenceFiles::storedSound(cellText(row, column)) : cellText(row, column));
     fields << boolText(isRecorded(row));
     lines << fields.join(QLatin1Char('\t'));
   }
@@ -722,7 +726,7 @@ void WindowSequences::PushButtonStart_Action() {
     return; // the sheet stays up with its steps
   QList<QStringList> steps;
   for (int row = 0; row < ListBoxSequences->rowCount(); ++row)
-    steps << QStringList{cellText(row, Duration), cellText(row, Message), cellText(row, Sound),
+    steps << QStringList{cellText(row, Duration), cellText(row, Message), SequenceFiles::storedSound(cellText(row, Sound)),
                          cellText(row, TotalSeconds), boolText(isRecorded(row))};
   Globals.SequenceLine = steps;
   flagsToGlobals();

@@ -151,8 +151,9 @@ TEST_P(TitleClockOnScreen, ShowsTheDateInTheLanguagesOrderAndCopiesTheStamp) {
   ASSERT_NE(window, 0u) << program.output().toStdString();
   QThread::msleep(1200);
   const QDateTime now = QDateTime::currentDateTime();
-  // The title as the window manager gets it (the five leading blanks are cut by the reading).
+  // The title as the window manager gets it, and as it draws it above the window.
   const QString title = windowName(window);
+  ProgramUnderTest::screenshot("title-clock-" + language);
   EXPECT_TRUE(title == Tocsinet::TitleClockText(now, language).trimmed() ||
               title == Tocsinet::TitleClockText(now.addSecs(-60), language).trimmed())
       << title.toStdString();

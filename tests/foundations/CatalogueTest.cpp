@@ -204,6 +204,9 @@ TEST(FrenchCatalogue, PutsANoBreakSpaceBeforeEveryDoubleSign) {
     if (it.key() == QLatin1String("Localizations.Txt_AbbDays"))
       continue;
     const QString &text = it.value().translation;
+    // A sign alone is a name (the "?" menu), not punctuation.
+    if (Localizations::withoutMnemonic(text).size() == 1)
+      continue;
     for (qsizetype i = 0; i < text.size(); ++i) {
       const QChar sign = text.at(i);
       if (sign != u':' && sign != u';' && sign != u'!' && sign != u'?')

@@ -6,7 +6,9 @@
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 using testing_support::ScriptedDialogs;
 using vxMethodes::vxDialogBox;
@@ -106,4 +108,23 @@ TEST_F(DialogBox, WorksBeforeTheWindowGroupsExistAndWithoutMainWindow) {
 
   Tocsinet::destroyInstance();
   EXPECT_EQ(vxDialogBox("m", "", "OK", "", "", 1), "ActionButton");
+}
+
+// A box of a few words is still wide enough for the window manager to write the program's name in
+// its title bar beside the buttons; a long text makes it wider.
+TEST_F(DialogBox, IsWideEnoughForItsTitle) {
+  ScriptedDialogs dialogs;
+  QList<int> widths;
+  dialogs.whileShown = [&widths](QMessageBox &box) {
+    box.show();
+    QCoreApplication::processEvents();
+    widths.append(box.width());
+    box.hide();
+  };
+  vxDialogBox(QString(), Localizations::Txt_DefaultLocationRestored(), Localizations::Txt_Ok(), "", "",
+              vxMethodes::IconNote);
+  vxDialogBox(QString(), QString(200, u'x'), Localizations::Txt_Ok(), "", "", vxMethodes::IconNote);
+  ASSERT_EQ(widths.size(), 2);
+  EXPECT_GE(widths[0], 320);
+  EXPECT_GT(widths[1], widths[0]);
 }

@@ -115,6 +115,20 @@ TEST(Mnemonics, MarksComeOutOfEveryTextButTheMenus) {
   Localizations::loadLanguage("En");
 }
 
+namespace {
+
+// An environment of the given variables, and their description for a failure.
+QProcessEnvironment environmentOf(const QList<QPair<QString, QString>> &variables, QString &description) {
+  QProcessEnvironment env;
+  for (const auto &[name, value] : variables) {
+    env.insert(name, value);
+    description += name + "=" + value + " ";
+  }
+  return env;
+}
+
+} // namespace
+
 TEST(LanguageChoice, FollowsTheLocaleVariablesAsGettextDoes) {
   struct Case {
     QList<QPair<QString, QString>> env;
@@ -143,14 +157,38 @@ TEST(LanguageChoice, FollowsTheLocaleVariablesAsGettextDoes) {
       {{{"LANGUAGE", "fr"}}, "En"},
   };
   for (const Case &c : cases) {
-    QProcessEnvironment env;
     QString description;
-    for (const auto &[name, value] : c.env) {
-      env.insert(name, value);
-      description += name + "=" + value + " ";
-    }
+    const QProcessEnvironment env = environmentOf(c.env, description);
     EXPECT_EQ(Localizations::languageFromEnvironment(env), c.code) << description.toStdString();
   }
+}
+
+// Numbers take the forms of the interface's language: the user's locale when it speaks it, else
+// the locale that chose the language.
+TEST(LanguageChoice, NumbersFollowTheInterfacesLanguage) {
+  struct Case {
+    QList<QPair<QString, QString>> env;
+    QString locale; // "" for the user's own locale
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{{"LANG", "fr_FR.UTF-8"}}, ""},
+      {{{"LANG", "fr_CA.UTF-8"}, {"LANGUAGE", "fr"}}, ""},
+      {{{"LANG", "de_AT.UTF-8"}}, ""},
+      {{{"LANG", "C.UTF-8"}}, ""},
+      {{{"LANG", "es_ES.UTF-8"}}, ""},
+      {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr_FR.UTF-8"}}, "fr_FR"},
+      {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es:de_CH@euro"}}, "de_CH"},
+      {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "de"},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}}, "fr"},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "en_GB:fr"}}, "en_GB"},
+  };
+  for (const Case &c : cases) {
+    QString description;
+    const QProcessEnvironment env = environmentOf(c.env, description);
+    EXPECT_EQ(Localizations::numbersLocaleName(env), c.locale) << description.toStdString();
+  }
+  EXPECT_EQ(QLocale(QStringLiteral("fr_FR")).toString(0.05, 'f', 2), QStringLiteral("0,05"));
 }
 
 namespace {

@@ -218,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{
                           "Ring", {"Ring", "Ring.aif"}, "Ring", {"Current alarm sound: Ring", "Play sound: Ring"}},
                       LookupCase{"Mechanical ringing", {}, "Sonnerie.wav", {"Play sound: Mechanical ringing.mp3"}},
+                      // A step made in French or German rings the built-in ringing in any language.
+                      LookupCase{"Sonnerie mécanique", {}, "Sonnerie.wav", {"Play sound: Sonnerie mécanique.mp3"}},
+                      LookupCase{"mechanisches klingeln", {}, "Sonnerie.wav", {"Play sound: mechanisches klingeln.mp3"}},
                       LookupCase{"None", {}, "", {"Play sound: None.mp3"}},
                       // A name that reaches out of the sounds folder opens nothing there.
                       LookupCase{"../sounds/Bell", {"Bell.aiff"}, "", {"Play sound: ../sounds/Bell.mp3"}}),

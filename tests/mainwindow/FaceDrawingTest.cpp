@@ -16,6 +16,11 @@ QImage expectedStrip(Tocsinet &w, const QString &text, const QColor &colour) {
   return withText(background(c), plain(9), colour, int(c->width() / 2.0 - widthOf(plain(9), text) / 2), 8, text);
 }
 
+// The strip's text as it fits between the triangles' places: whole, or ending with an ellipsis.
+QString fittedStrip(Tocsinet &w, const QString &text) {
+  return QFontMetrics(plain(9)).elidedText(text, Qt::ElideRight, w.CanvasStopwatches()->width() - 28);
+}
+
 QImage expectedCounter(Tocsinet &w, const QString &text) {
   platform::Canvas *c = w.CanvasDelai();
   return withText(background(c), digits(12), w.CounterColor[size_t(w.SkinIndex())],
@@ -160,11 +165,15 @@ TEST_F(Drawing, StripTextTable) {
   Globals.Skin = 2;
   w.MakeSkinPictures();
   const QColor colour = w.ListNameColor[2];
-  // Long and short texts stay centred; a text wider than the strip is cut on both sides.
+  // Short texts stay centred and whole; a text wider than the strip ends with an ellipsis, its start
+  // in view.
   for (const char *text : {"", "A", "Client: Dupont & Fils", "Ça coûte 1 234,50 € — été",
                            "A very long stopwatch list name that does not fit into the strip at all"}) {
+    const QString shown = fittedStrip(w, QString::fromUtf8(text));
+    EXPECT_EQ(shown.endsWith(u'…'), qstrlen(text) > 40) << text;
     w.DrawListName(QString::fromUtf8(text), colour);
-    EXPECT_TRUE(samePixels(w.CanvasStopwatches()->image(), expectedStrip(w, QString::fromUtf8(text), colour))) << text;
+    EXPECT_TRUE(samePixels(w.CanvasStopwatches()->image(), expectedStrip(w, shown, colour))) << text;
+    EXPECT_EQ(w.CanvasStopwatches()->accessibleName(), QString::fromUtf8(text)) << "a screen reader reads it whole";
   }
 }
 

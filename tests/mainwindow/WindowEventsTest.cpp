@@ -161,10 +161,10 @@ TEST_F(WindowEvents, EveryKeyIsUsedUp) {
 
 TEST(TitleClock, ShowsDateAndTimeWithoutSecondsInTheLanguagesOrder) {
   const QDateTime morning(QDate(2027, 3, 7), QTime(9, 5, 59));
-  EXPECT_EQ(Tocsinet::TitleClockText(morning, "En"), "     03/07          09:05");
-  EXPECT_EQ(Tocsinet::TitleClockText(morning, "Fr"), "     07/03          09:05");
-  EXPECT_EQ(Tocsinet::TitleClockText(morning, "De"), "     07/03          09:05");
-  EXPECT_EQ(Tocsinet::TitleClockText(QDateTime(QDate(2026, 12, 16), QTime(0, 0)), "En"), "     12/16          00:00");
+  EXPECT_EQ(Tocsinet::TitleClockText(morning, "En"), "03/07  09:05");
+  EXPECT_EQ(Tocsinet::TitleClockText(morning, "Fr"), "07/03  09:05");
+  EXPECT_EQ(Tocsinet::TitleClockText(morning, "De"), "07/03  09:05");
+  EXPECT_EQ(Tocsinet::TitleClockText(QDateTime(QDate(2026, 12, 16), QTime(0, 0)), "En"), "12/16  00:00");
 }
 
 TEST(TitleClock, CopiedStampNamesTheDayAndAlwaysReadsYearMonthDay) {

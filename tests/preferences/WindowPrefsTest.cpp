@@ -37,6 +37,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QFontInfo>
 #include <QToolButton>
 #include <QTest>
 #include <QTimer>
@@ -164,6 +165,7 @@ TEST_P(PrefsLayout, EveryControlLiesInsideItsPageWhollyShownAndApartFromTheOther
   EXPECT_TRUE(window.contains(w.placeInWindow(w.PushButtonOk)));
   EXPECT_EQ(w.TabPanel1->tabText(0), Localizations::Txt_PrefsTabs().section(u',', 0, 0));
   EXPECT_LE(w.TabPanel1->tabBar()->sizeHint().width(), w.TabPanel1->width()) << "every tab name shows";
+  EXPECT_EQ(QFontInfo(w.TabPanel1->tabBar()->font()).pixelSize(), 13) << "tab names are never drawn smaller to fit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrefsLayout, ::testing::Values("En", "Fr", "De"));

@@ -357,6 +357,45 @@ TEST_F(SequencesSheetTest, TheLibraryListsTheFilesAndSwitchesAfterSaving) {
   EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Pasta"))));
 }
 
+// The built-in ringing is stored under one key whatever the language it was chosen in: a file made
+// in French opens in English with the English caption, and the English sheet writes the same bytes
+// a French one does.
+TEST_F(SequencesSheetTest, TheBuiltInRingingIsStoredTheSameInEveryLanguage) {
+  const QByteArray neutral = "False\tFalse\tFalse\tFalse\tFalse\n"
+                             "00:05:00\tTea\tMechanical ringing\t300\tFalse\n"
+                             "00:01:00\tBread\tMechanical ringing\t60\tFalse\n";
+  struct Case {
+    const char *language;
+    QByteArray stored; // an older file, made in the language of the second step's caption
+    const char *shown;
+  };
+  const Case cases[] = {
+      {"En", "False\tFalse\tFalse\tFalse\tFalse\n00:05:00\tTea\tMechanical ringing\t300\tFalse\n"
+             "00:01:00\tBread\tSonnerie mécanique\t60\tFalse\n",
+       "Mechanical ringing"},
+      {"Fr", "False\tFalse\tFalse\tFalse\tFalse\n00:05:00\tTea\tMechanisches Klingeln\t300\tFalse\n"
+             "00:01:00\tBread\tmechanical RINGING\t60\tFalse\n",
+       "Sonnerie mécanique"},
+      {"De", neutral, "Mechanisches Klingeln"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.language);
+    ASSERT_TRUE(Localizations::loadLanguage(QLatin1String(c.language)));
+    writeFile(file(), c.stored);
+    runSheet([&c](WindowSequences &w) {
+      ASSERT_EQ(w.ListBoxSequences->rowCount(), 2);
+      EXPECT_EQ(w.cellText(0, WindowSequences::Sound), QString::fromUtf8(c.shown));
+      EXPECT_EQ(w.cellText(1, WindowSequences::Sound), QString::fromUtf8(c.shown));
+      w.PushButtonStart_Action();
+    });
+    EXPECT_EQ(fileBytes(file()), neutral);
+    ASSERT_EQ(Globals.SequenceLine.size(), 2);
+    EXPECT_EQ(Globals.SequenceLine[1].value(WindowSequences::Sound), "Mechanical ringing");
+    WindowSequences::destroyInstance();
+  }
+  Localizations::loadLanguage(QStringLiteral("En"));
+}
+
 } // namespace
 
 namespace {

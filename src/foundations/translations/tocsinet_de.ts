@@ -53,7 +53,7 @@
     </message>
     <message id="Localizations.MenuOptions">
         <source>&amp;Options</source>
-        <translation>&amp;Optionen</translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message id="Localizations.MenuOptions_TickTock">
         <source>&amp;Tick-Tock</source>
@@ -173,7 +173,7 @@
     </message>
     <message id="Localizations.MenuHelp">
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation>&amp;?</translation>
     </message>
     <message id="Localizations.Txt_TocsinetHelp">
         <source>Tocsinet &amp;Help…</source>
@@ -657,7 +657,7 @@
     </message>
     <message id="Localizations.Txt_Credits">
         <source><byte value="xd"/>Development and design<byte value="xd"/>The Tocsinet developers<byte value="xd"/>The Tocsinet designers<byte value="xd"/><byte value="xd"/>Assistance<byte value="xd"/>The Tocsinet contributors<byte value="xd"/>The Tocsinet reviewers<byte value="xd"/><byte value="xd"/>English localization<byte value="xd"/>The Tocsinet translators<byte value="xd"/><byte value="xd"/>German localization<byte value="xd"/>The Tocsinet translators<byte value="xd"/><byte value="xd"/>Icon<byte value="xd"/>The Tocsinet artists<byte value="xd"/><byte value="xd"/>Thanks to all the testers<byte value="xd"/>for their patience and their reports,<byte value="xd"/>and to everyone who supports Tocsinet.<byte value="xd"/><byte value="xd"/>Would you like Tocsinet in your language?<byte value="xd"/>Ask us for a new localization:<byte value="xd"/>Help menu ▸ Tocsinet Feedback<byte value="xd"/></source>
-        <translation><byte value="xd"/>Entwicklung und Gestaltung<byte value="xd"/>Die Entwickler von Tocsinet<byte value="xd"/>Die Gestalter von Tocsinet<byte value="xd"/><byte value="xd"/>Mitarbeit<byte value="xd"/>Die Mitwirkenden von Tocsinet<byte value="xd"/>Die Korrekturleser von Tocsinet<byte value="xd"/><byte value="xd"/>Englische Lokalisierung<byte value="xd"/>Die Übersetzer von Tocsinet<byte value="xd"/><byte value="xd"/>Deutsche Lokalisierung<byte value="xd"/>Die Übersetzer von Tocsinet<byte value="xd"/><byte value="xd"/>Symbol<byte value="xd"/>Die Grafiker von Tocsinet<byte value="xd"/><byte value="xd"/>Dank an alle Tester<byte value="xd"/>für ihre Geduld und ihre Rückmeldungen<byte value="xd"/>und an alle, die Tocsinet unterstützen.<byte value="xd"/><byte value="xd"/>Möchten Sie Tocsinet in Ihrer Sprache?<byte value="xd"/>Fragen Sie uns nach einer neuen Lokalisierung:<byte value="xd"/>Menü Hilfe ▸ Feedback zu Tocsinet<byte value="xd"/></translation>
+        <translation><byte value="xd"/>Entwicklung und Gestaltung<byte value="xd"/>Die Entwickler von Tocsinet<byte value="xd"/>Die Gestalter von Tocsinet<byte value="xd"/><byte value="xd"/>Mitarbeit<byte value="xd"/>Die Mitwirkenden von Tocsinet<byte value="xd"/>Die Korrekturleser von Tocsinet<byte value="xd"/><byte value="xd"/>Englische Lokalisierung<byte value="xd"/>Die Übersetzer von Tocsinet<byte value="xd"/><byte value="xd"/>Deutsche Lokalisierung<byte value="xd"/>Die Übersetzer von Tocsinet<byte value="xd"/><byte value="xd"/>Symbol<byte value="xd"/>Die Grafiker von Tocsinet<byte value="xd"/><byte value="xd"/>Dank an alle Tester<byte value="xd"/>für ihre Geduld und ihre Rückmeldungen<byte value="xd"/>und an alle, die Tocsinet unterstützen.<byte value="xd"/><byte value="xd"/>Möchten Sie Tocsinet in Ihrer Sprache?<byte value="xd"/>Fragen Sie uns nach einer neuen Lokalisierung:<byte value="xd"/>Menü ? ▸ Feedback zu Tocsinet<byte value="xd"/></translation>
     </message>
     <message id="Localizations.Txt_MakersNotice">
         <source>Copyright © 2026 the Tocsinet developers<byte value="xd"/>Countdowns, alarms and stopwatches<byte value="xd"/>for the Linux desktop</source>
@@ -673,7 +673,7 @@
     </message>
     <message id="Localizations.Txt_PrefsTabs">
         <source>Appearance,Alarms,Stopwatch,Speech,Hot Keys,Remote,Others</source>
-        <translation>Darstellung,Alarme,Stoppuhr,Sprachausgabe,Tastenkürzel,Fernbedienung,Sonstiges</translation>
+        <translation>Darstellung,Alarme,Stoppuhr,Sprache,Tasten,Fernbedienung,Sonstiges</translation>
     </message>
     <message id="Localizations.Txt_Float">
         <source>Keep Tocsinet on top</source>

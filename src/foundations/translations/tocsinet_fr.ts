@@ -173,7 +173,7 @@
     </message>
     <message id="Localizations.MenuHelp">
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>&amp;?</translation>
     </message>
     <message id="Localizations.Txt_TocsinetHelp">
         <source>Tocsinet &amp;Help…</source>
@@ -657,7 +657,7 @@
     </message>
     <message id="Localizations.Txt_Credits">
         <source><byte value="xd"/>Development and design<byte value="xd"/>The Tocsinet developers<byte value="xd"/>The Tocsinet designers<byte value="xd"/><byte value="xd"/>Assistance<byte value="xd"/>The Tocsinet contributors<byte value="xd"/>The Tocsinet reviewers<byte value="xd"/><byte value="xd"/>English localization<byte value="xd"/>The Tocsinet translators<byte value="xd"/><byte value="xd"/>German localization<byte value="xd"/>The Tocsinet translators<byte value="xd"/><byte value="xd"/>Icon<byte value="xd"/>The Tocsinet artists<byte value="xd"/><byte value="xd"/>Thanks to all the testers<byte value="xd"/>for their patience and their reports,<byte value="xd"/>and to everyone who supports Tocsinet.<byte value="xd"/><byte value="xd"/>Would you like Tocsinet in your language?<byte value="xd"/>Ask us for a new localization:<byte value="xd"/>Help menu ▸ Tocsinet Feedback<byte value="xd"/></source>
-        <translation><byte value="xd"/>Développement et conception<byte value="xd"/>Les développeurs de Tocsinet<byte value="xd"/>Les concepteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Assistance<byte value="xd"/>Les contributeurs de Tocsinet<byte value="xd"/>Les relecteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Localisation anglaise<byte value="xd"/>Les traducteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Localisation allemande<byte value="xd"/>Les traducteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Icône<byte value="xd"/>Les graphistes de Tocsinet<byte value="xd"/><byte value="xd"/>Merci à tous les testeurs<byte value="xd"/>pour leur patience et leurs retours,<byte value="xd"/>et à tous ceux qui soutiennent Tocsinet.<byte value="xd"/><byte value="xd"/>Vous aimeriez Tocsinet dans votre langue&#xa0;?<byte value="xd"/>Demandez-nous une nouvelle localisation&#xa0;:<byte value="xd"/>menu Aide ▸ Vos remarques sur Tocsinet<byte value="xd"/></translation>
+        <translation><byte value="xd"/>Développement et conception<byte value="xd"/>Les développeurs de Tocsinet<byte value="xd"/>Les concepteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Assistance<byte value="xd"/>Les contributeurs de Tocsinet<byte value="xd"/>Les relecteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Localisation anglaise<byte value="xd"/>Les traducteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Localisation allemande<byte value="xd"/>Les traducteurs de Tocsinet<byte value="xd"/><byte value="xd"/>Icône<byte value="xd"/>Les graphistes de Tocsinet<byte value="xd"/><byte value="xd"/>Merci à tous les testeurs<byte value="xd"/>pour leur patience et leurs retours,<byte value="xd"/>et à tous ceux qui soutiennent Tocsinet.<byte value="xd"/><byte value="xd"/>Vous aimeriez Tocsinet dans votre langue&#xa0;?<byte value="xd"/>Demandez-nous une nouvelle localisation&#xa0;:<byte value="xd"/>menu&#xa0;? ▸ Vos remarques sur Tocsinet<byte value="xd"/></translation>
     </message>
     <message id="Localizations.Txt_MakersNotice">
         <source>Copyright © 2026 the Tocsinet developers<byte value="xd"/>Countdowns, alarms and stopwatches<byte value="xd"/>for the Linux desktop</source>
