@@ -26,8 +26,8 @@ struct Language {
 
 const Language kLanguages[] = {
     {"en_US.UTF-8", "alt+e", "r", "e", "alt+h", "Presets", "a"},
-    {"fr_FR.UTF-8", "alt+d", "d", "m", "alt+a", "Préréglages", "p"},
-    {"de_DE.UTF-8", "alt+b", "v", "b", "alt+h", "Voreinstellungen", "b"},
+    {"fr_FR.UTF-8", "alt+d", "d", "m", "alt+question", "Préréglages", "p"},
+    {"de_DE.UTF-8", "alt+b", "v", "b", "alt+question", "Voreinstellungen", "b"},
 };
 
 // The visible window of that exact title, or 0 once the timeout has passed. The names are compared
