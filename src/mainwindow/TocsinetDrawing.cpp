@@ -422,6 +422,8 @@ void Tocsinet::Repaint() {
 QString Tocsinet::ListStripText(double run) const {
   if (!Globals.ShowStopwatchesListCost)
     return Globals.StopwatchesListName;
+  // A continued line held more than the stopwatch counts up to: the list has its time already.
+  run = qMax(0.0, run);
   const double cost = Globals.TotalCost + StopwatchRows::costOf(run, Globals.HRP);
   return Globals.StopwatchesListName + QStringLiteral(", ") + vxMethodes::FormatTotalSeconds(Globals.TotalRezudev + run) +
          QStringLiteral(" (") + Tocsinet::Money(cost, true) + u')';

@@ -561,9 +561,13 @@ void Tocsinet::mStop(const QString &comment) {
       Globals.HRP = StopwatchLines::price(Globals.HRByDefault);
     }
     const double counted = Reste + (CountDownTimeCarried ? CountDownTime : 0.0);
-    fields[2] = vxMethodes::FormatTotalSeconds(counted);
     fields[3] = StopwatchComment;
-    fields[4] = CountDownTimeCarried ? TextNumbers::formatDouble(counted) : QString::number(Reste);
+    // A continued line longer than the stopwatch's 12-hour cap (typed, or from an older version)
+    // ran capped: it keeps the time it holds, never less.
+    if (!continued || counted >= StopwatchLines::seconds(Globals.StopwatchesLine.at(LastStopwatchesListIndex))) {
+      fields[2] = vxMethodes::FormatTotalSeconds(counted);
+      fields[4] = CountDownTimeCarried ? TextNumbers::formatDouble(counted) : QString::number(Reste);
+    }
     // The run is in the list file from here on, whatever happens to the window that shows it.
     LastStopwatchesListIndex =
         RecordStopwatchLine(continued ? LastStopwatchesListIndex : -1, StopwatchLines::line(fields));

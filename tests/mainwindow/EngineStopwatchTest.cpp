@@ -117,6 +117,24 @@ TEST_F(Stopwatch, StopOfAContinuedLineRewritesItsDurationOnly) {
   EXPECT_DOUBLE_EQ(Globals.HRP, 30.0); // the line's own rate
 }
 
+TEST_F(Stopwatch, AContinuedLineLongerThanTheCapKeepsItsTime) {
+  // Twenty hours, typed in the list; the stopwatch counts at most twelve.
+  Globals.StopwatchesLine = {"01/02/2027\t09:00:00\t20:00:00\tSurvey\t72000\t2"};
+  Globals.ShowStopwatchesListCost = true;
+  Globals.TotalRezudev = 72000;
+  startStopwatch();
+  run(5.5);
+  sheet.answer = "Continue";
+  sheet.continueRow = 0;
+  w->mStop(QString());
+  run(3);
+  EXPECT_EQ(w->Reste, 43200) << "it runs capped";
+  EXPECT_TRUE(w->ListNameTxt.startsWith("Work, 20:00:05")) << w->ListNameTxt.toStdString();
+  sheet.answer = "Ok";
+  w->mStop(QString());
+  EXPECT_EQ(Globals.StopwatchesLine.value(0), "01/02/2027\t09:00:00\t20:00:00\tSurvey\t72000\t2");
+}
+
 TEST_F(Stopwatch, AContinuedLineThatIsNoLongerThereBecomesANewLine) {
   givenTwoLines();
   Globals.StopwatchContinue = true;
