@@ -6,6 +6,10 @@
 #include "platform/System.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace DataFiles {
 
@@ -14,47 +18,121 @@ namespace {
 // One spelling per file, so that "a/./b" and "a/b" are the same file.
 QString key(const QString &path) { return QDir::cleanPath(QDir(path).absolutePath()); }
 
+// Which file stands at the path (a link is followed): its device and inode; empty when nothing is
+// there; "?" when that cannot be told.
+QString identity(const QString &path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? QString() : QStringLiteral("?");
+  return QStringLiteral("%1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+}
+
+void remember(const QString &path) {
+  const QString id = identity(path);
+  if (id.isEmpty() || id == QLatin1String("?"))
+    Globals.FilesRead.remove(key(path));
+  else
+    Globals.FilesRead.insert(key(path), id);
+}
+
+QString refusal(const QString &path, WriteCheck why) {
+  return why == WriteCheck::Replaced
+             ? QStringLiteral("%1: another file took its place since it was read").arg(path)
+             : QStringLiteral("%1: not read in this run, left as it is").arg(path);
+}
+
 } // namespace
 
-TextFile::ReadStatus read(const QString &path, QStringList &lines) {
-  QString error;
-  const TextFile::ReadStatus status = TextFile::readLines(path, lines, &error);
-  const QString file = key(path);
-  if (status == TextFile::ReadStatus::Unreadable) {
-    if (!Globals.UnreadableFiles.contains(file))
-      Globals.UnreadableFiles.append(file);
-    report(path, Localizations::Txt_FileNotRead(),
-           error);
-  } else {
-    // Readable again (or gone): it may be written, and a new failure is told again.
-    Globals.UnreadableFiles.removeAll(file);
-    forget(path);
-  }
+WriteCheck check(const QString &path) {
+  if (path.isEmpty())
+    return WriteCheck::NotRead;
+  const QString id = identity(path);
+  if (id.isEmpty())
+    return WriteCheck::Allowed; // a new file
+  const auto known = Globals.FilesRead.constFind(key(path));
+  if (known == Globals.FilesRead.constEnd() || id == QLatin1String("?"))
+    return WriteCheck::NotRead;
+  return *known == id ? WriteCheck::Allowed : WriteCheck::Replaced;
+}
+
+TextFile::ReadStatus readLines(const QString &path, QStringList &lines, QString *error) {
+  const TextFile::ReadStatus status = TextFile::readLines(path, lines, error);
+  if (status == TextFile::ReadStatus::Ok)
+    remember(path);
+  else
+    Globals.FilesRead.remove(key(path));
   return status;
 }
 
-bool write(const QString &path, const QStringList &lines) {
+WriteCheck writeLines(const QString &path, const QStringList &lines, QString *error) {
+  const WriteCheck allowed = check(path);
+  if (allowed != WriteCheck::Allowed) {
+    if (error)
+      *error = refusal(path, allowed);
+    return allowed;
+  }
+  if (!TextFile::writeLines(path, lines, error))
+    return WriteCheck::Failed;
+  remember(path);
+  return WriteCheck::Allowed;
+}
+
+TextFile::ReadStatus read(const QString &path, QStringList &lines) {
+  QString error;
+  const TextFile::ReadStatus status = readLines(path, lines, &error);
+  if (status == TextFile::ReadStatus::Unreadable)
+    report(path, Localizations::Txt_FileNotRead(), error);
+  else
+    forget(path); // readable again (or gone): a new failure is told again
+  return status;
+}
+
+bool write(const QString &path, const QStringList &lines) { return writeRows(path, lines, path); }
+
+bool writeRows(const QString &path, const QStringList &lines, const QString &from) {
   if (path.isEmpty())
     return false;
-  if (isUnreadable(path)) {
-    platform::DebugLog(QStringLiteral("Not saved, the file could not be read: %1").arg(path));
+  // Lines of one file never go over another: only into their own file or a new one.
+  if ((from.isEmpty() || !samePath(path, from)) && !identity(path).isEmpty()) {
+    platform::DebugLog(QStringLiteral("Not saved, the lines of %1 are not written over %2")
+                           .arg(from.isEmpty() ? QStringLiteral("no file") : from, path));
     return false;
   }
   QString error;
-  if (!TextFile::writeLines(path, lines, &error)) {
+  switch (writeLines(path, lines, &error)) {
+  case WriteCheck::Allowed:
+    forget(path);
+    return true;
+  case WriteCheck::NotRead:
+    platform::DebugLog(QStringLiteral("Not saved: %1").arg(error));
+    return false;
+  case WriteCheck::Replaced:
+  case WriteCheck::Failed:
     reportNotSaved(path, error);
     return false;
   }
-  forget(path);
-  return true;
+  return false;
 }
 
-bool isUnreadable(const QString &path) { return !path.isEmpty() && Globals.UnreadableFiles.contains(key(path)); }
+void renamed(const QString &from, const QString &to) {
+  if (const auto id = Globals.FilesRead.take(key(from)); !id.isEmpty())
+    Globals.FilesRead.insert(key(to), id);
+  if (Globals.FilesReported.removeAll(key(from)) > 0)
+    Globals.FilesReported.append(key(to));
+}
+
+void removed(const QString &path) {
+  Globals.FilesRead.remove(key(path));
+  forget(path);
+}
+
+void leaveAlone(const QString &path) { Globals.FilesRead.remove(key(path)); }
+
+bool samePath(const QString &a, const QString &b) { return !a.isEmpty() && !b.isEmpty() && key(a) == key(b); }
 
 void reportNotSaved(const QString &path, const QString &reason) {
   TextFile::reportOnce(path, QStringLiteral("Not saved: %1").arg(reason));
-  report(path, Localizations::Txt_FileNotSaved(),
-         reason);
+  report(path, Localizations::Txt_FileNotSaved(), reason);
 }
 
 void report(const QString &path, const QString &message, const QString &reason) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -132,6 +133,9 @@ struct GlobalsData {
 
   // Current stopwatch list
   QStringList StopwatchesLine;
+  // The file the lines of StopwatchesLine were read from, the only file besides a new one that they
+  // may be written into; empty before the current list is read.
+  QString StopwatchesLineFile;
   int StopwatchesListIndex = 0;
   int HRByDefault = 0;
   double HRP = 0;
@@ -176,9 +180,10 @@ struct GlobalsData {
   std::shared_ptr<platform::WindowGroup> WindowTocsinetNormal;
   std::shared_ptr<Sleeping> WakeNotifier;
 
-  // The program's data files that failed this run (see DataFiles.h): files that exist but could not
-  // be read, which are never written over, and files whose failure the user has been told of.
-  QStringList UnreadableFiles;
+  // The program's data files this run (see DataFiles.h): the files it read or wrote, by path, with
+  // the identity of the file found there (the only files it may write over), and files whose
+  // failure the user has been told of.
+  QHash<QString, QString> FilesRead;
   QStringList FilesReported;
 
   // The user domain constant of the original folder lookups; kept for callers that set and read it.

@@ -600,6 +600,14 @@ QString Txt_ReasonFolderNotMade() {
   //% "the folder cannot be made"
   return text(QT_TRID_NOOP("Localizations.Txt_ReasonFolderNotMade"), "the folder cannot be made");
 }
+QString Txt_ListNotReadKeepLines() {
+  //% "This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list."
+  return text(QT_TRID_NOOP("Localizations.Txt_ListNotReadKeepLines"), "This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list.");
+}
+QString Txt_PrefsDamaged() {
+  //% "The preferences file was damaged./%Tocsinet starts with its default settings. A copy of the damaged file was kept beside it:"
+  return text(QT_TRID_NOOP("Localizations.Txt_PrefsDamaged"), "The preferences file was damaged./%Tocsinet starts with its default settings. A copy of the damaged file was kept beside it:");
+}
 QString Txt_CanNotDeleteFirstLine() {
   //% "You can't delete the first line."
   return text(QT_TRID_NOOP("Localizations.Txt_CanNotDeleteFirstLine"), "You can't delete the first line.");

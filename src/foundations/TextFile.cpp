@@ -278,33 +278,42 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
   return true;
 }
 
-bool isSaveLeftover(const QString &name, const QSet<QString> &siblings) {
-  auto randomTail = [&name](qsizetype from) {
-    if (name.size() - from != 6)
+bool isSaveLeftover(const QString &name) {
+  // ".<name>.save-XXXXXX": hidden, so no name a user gives a list or a sequence can take this form.
+  if (!name.startsWith(QLatin1Char('.')))
+    return false;
+  const qsizetype mark = name.lastIndexOf(kLeftoverMark);
+  const qsizetype tail = mark + kLeftoverMark.size();
+  if (mark <= 0 || name.size() - tail != 6)
+    return false;
+  for (qsizetype i = tail; i < name.size(); ++i)
+    if (!(name[i].isLetterOrNumber() && name[i].unicode() < 0x80))
       return false;
-    for (qsizetype i = from; i < name.size(); ++i)
-      if (!(name[i].isLetterOrNumber() && name[i].unicode() < 0x80))
-        return false;
-    return true;
-  };
-  if (name.startsWith(QLatin1Char('.'))) {
-    const qsizetype mark = name.lastIndexOf(kLeftoverMark);
-    if (mark > 0 && randomTail(mark + kLeftoverMark.size()))
-      return true;
+  return true;
+}
+
+int removeSaveLeftovers(const QString &folder) {
+  int removed = 0;
+  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString &name : names) {
+    if (!isSaveLeftover(name))
+      continue;
+    const QString path = QDir(folder).filePath(name);
+    // A regular file only, never what a link points to.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+      continue;
+    if (QFile::remove(path)) {
+      ++removed;
+      platform::DebugLog(QStringLiteral("Removed the leftover of an interrupted save: %1").arg(path));
+    }
   }
-  const qsizetype dot = name.size() - 7;
-  return dot > 0 && name[dot] == QLatin1Char('.') && randomTail(dot + 1) && siblings.contains(name.left(dot));
+  return removed;
 }
 
 QStringList userFileNames(const QString &folder) {
-  const QStringList all =
-      QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  const QSet<QString> siblings(all.cbegin(), all.cend());
-  QStringList names;
-  for (const QString &name : all)
-    if (!isSaveLeftover(name, siblings))
-      names.append(name);
-  return names;
+  // Hidden files (our own temporary files among them) are not listed; every other name is the user's.
+  return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace TextFile

@@ -48,13 +48,15 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = n
 bool reportOnce(const QString &path, const QString &message);
 void forgetReports();
 
-// Whether a file name is a temporary copy left by one of our saves that was interrupted before its
-// rename: our own hidden ".name.save-XXXXXX" files, and the "name.XXXXXX" copies of earlier versions
-// beside a file "name" of the same folder (siblings holds the folder's names).
-bool isSaveLeftover(const QString &name, const QSet<QString> &siblings);
+// Whether a file name is a temporary file of one of our saves, left when it was interrupted before
+// its rename: our own hidden ".name.save-XXXXXX" files. No name a user can give a list or a
+// sequence has this form.
+bool isSaveLeftover(const QString &name);
+// Removes the leftovers of interrupted saves from a folder (regular files only); answers how many.
+int removeSaveLeftovers(const QString &folder);
 
-// The names of the regular files of a folder that a list of the user's files may show: neither
-// hidden files nor leftovers of our saves, sorted without regard to case.
+// The names of the regular files of a folder that a list of the user's files may show: every file
+// that is not hidden, sorted without regard to case.
 QStringList userFileNames(const QString &folder);
 
 } // namespace TextFile

@@ -1,6 +1,6 @@
 #include "foundations/vxPrefs.h"
 
-#include "foundations/TextFile.h"
+#include "foundations/DataFiles.h"
 #include "foundations/TextNumbers.h"
 
 #include <cmath>
@@ -97,7 +97,7 @@ qint32 Value::toInt() const { return type() == Integer ? std::get<qint32>(v_) : 
 
 LoadResult vxLoadPrefs(const QString &file) {
   QStringList lines;
-  switch (TextFile::readLines(file, lines)) {
+  switch (DataFiles::readLines(file, lines)) {
   case TextFile::ReadStatus::Missing:
     return LoadResult::Missing;
   case TextFile::ReadStatus::Unreadable:
@@ -135,7 +135,7 @@ bool vxSavePrefs(const QString &file, QString *error) {
   lines.reserve(Pref.size());
   for (qsizetype i = 0; i < Pref.size(); ++i)
     lines.append(oneLine(PrefName[i]) + kSeparator + oneLine(PrefValue[i].toText()));
-  return TextFile::writeLines(file, lines, error);
+  return DataFiles::writeLines(file, lines, error) == DataFiles::WriteCheck::Allowed;
 }
 
 void vxInitPrefs(const QString &) {

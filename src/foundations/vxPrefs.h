@@ -62,8 +62,10 @@ Value vxGetPref(const QString &name, const Value &defaultValue);
 void vxSetPref(const QString &name, const Value &value);
 
 // Writes one "name = value" line per entry, in store order, replacing the file atomically. CR and LF
-// inside a name or value are written as blanks. Returns false, with the reason in error, when the
-// file could not be written; the previous file is then left whole. The store is not changed.
+// inside a name or value are written as blanks. A file that this run did not read is never written
+// over (DataFiles.h): a file that could not be read, or one that another program put in place of the
+// one read. Returns false, with the reason in error, when the file was not written; the previous
+// file is then left whole. The store is not changed.
 bool vxSavePrefs(const QString &file, QString *error = nullptr);
 
 // Empties the store. The file is not deleted: the next vxSavePrefs replaces it atomically, so a save

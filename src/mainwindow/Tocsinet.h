@@ -212,6 +212,9 @@ public:
   void LoadUserPresets(const QString &file);
   void SpeakTime(const QString &prefix, double seconds, const QString &suffix);
   void SavePrefs();
+  // Keeps a copy of a preferences file that could not be used beside it ("….damaged") and tells
+  // the user; without a copy the file is left alone for the whole run.
+  void KeepDamagedPrefs(const QString &file);
   void VerifierMaj(bool showResult);
   void mKeyDown(const QString &key);
   int LoadAlarmSounds(const QString &folder);
@@ -236,6 +239,8 @@ public:
   // Globals.StopwatchStart name (the stopwatch window's Cancel and Continue, the resume at
   // start-up); mStart(true) from anywhere else starts a new run.
   void ContinueStopwatch();
+  // After the stopwatch-list folder changed: the current list is read from the new folder.
+  void FollowStopwatchesFolder();
   // The rate number a text names: 1 when it names none of a table of that many rates.
   static int RateNumber(const QString &text, int rates);
   bool SaveUserPresets(const QString &file);
@@ -648,7 +653,9 @@ public:
   void LoadStopwatchesLines(const QString &file, bool mayCreate);
   // SaveStopwatchesLines writes Globals.HRByDefault and Globals.StopwatchesLine into `file` and
   // answers whether it did; a failure (the folder or the file) is told to the user once, and the
-  // lines stay in memory. No step that would drop them may follow a false answer.
+  // lines stay in memory. No step that would drop them may follow a false answer. The lines go only
+  // into the file they were read from (Globals.StopwatchesLineFile) or into a new file, which then
+  // becomes theirs; a list that was never read (the start did not get that far) is not written.
   // Rebuilds the Edit > Stopwatches List submenu; a missing folder is located first (mayLocate) or
   // leaves the submenu as it was.
   void LoadStopwatchesNames(bool mayLocate);

@@ -183,6 +183,8 @@ void Tocsinet::LoadStopwatchesLines(const QString &file, bool mayCreate) {
   if (!ListFolder::stopwatches().exists())
     return;
   Globals.TotalRezudev = 0;
+  // Whatever the read gives, the lines in memory are now those of this file, and go nowhere else.
+  Globals.StopwatchesLineFile = file;
   QStringList fileLines;
   switch (DataFiles::read(file, fileLines)) {
   case TextFile::ReadStatus::Ok: {
@@ -223,7 +225,26 @@ bool Tocsinet::SaveStopwatchesLines(const QString &file) {
     platform::DebugLog(QStringLiteral("A stopwatch list without a valid name is not saved."));
     return false;
   }
-  return DataFiles::write(file, StopwatchLines::compose(Globals.HRByDefault, Globals.StopwatchesLine));
+  // Before the current list was read there is nothing of it to save (the start did not get that
+  // far): its file is left as it is.
+  if (Globals.StopwatchesLineFile.isEmpty() && Globals.StopwatchesLine.isEmpty()) {
+    platform::DebugLog(QStringLiteral("The current stopwatch list was not read; %1 is left as it is.").arg(file));
+    return false;
+  }
+  // The lines go back into the file they were read from, or into a new one (Save as…, New list…).
+  if (!DataFiles::writeRows(file, StopwatchLines::compose(Globals.HRByDefault, Globals.StopwatchesLine),
+                            Globals.StopwatchesLineFile))
+    return false;
+  Globals.StopwatchesLineFile = file;
+  return true;
+}
+
+void Tocsinet::FollowStopwatchesFolder() {
+  // The lines in memory belong to the list's file in the old folder; the list of that name in the
+  // new folder is read, so that what is shown is what is written there.
+  if (Globals.StopwatchesLineFile.isEmpty() || DataFiles::samePath(Globals.StopwatchesLineFile, stopwatchListFile()))
+    return;
+  LoadStopwatchesLines(stopwatchListFile());
 }
 
 int Tocsinet::RecordStopwatchLine(int index, const QString &line) {

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Menu.h"
+#include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
@@ -329,11 +330,16 @@ void Tocsinet::LoadPrefs() {
                             Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
   }
 
-  // A file of a version before 5.0.0, or of none, is not read. It stays on disk until the next save
-  // replaces it.
+  // A file of a version before 5.0.0, or of none, is not read. A copy of it is kept beside it
+  // before the next save replaces it, and the user is told where.
   const QString version = vxPrefs::vxGetPref(QStringLiteral("App.ShortVersion"), Value(QString())).toText().trimmed();
-  if (!UpdateCheck::isVersionText(version) || UpdateCheck::compareVersions(version, QStringLiteral("5.0.0")) < 0)
+  if (!UpdateCheck::isVersionText(version) || UpdateCheck::compareVersions(version, QStringLiteral("5.0.0")) < 0) {
+    const bool holdsSettings = std::any_of(vxPrefs::Pref.cbegin(), vxPrefs::Pref.cend(),
+                                           [](const QString &line) { return !line.trimmed().isEmpty(); });
     vxPrefs::vxInitPrefs(file);
+    if (readable && holdsSettings)
+      KeepDamagedPrefs(file);
+  }
 
   QList<PrefRow> rows = prefRows(*this);
   std::stable_sort(rows.begin(), rows.end(),
@@ -349,6 +355,27 @@ void Tocsinet::LoadPrefs() {
     CanvasSequences()->setHelpTag(QString());
 }
 
+void Tocsinet::KeepDamagedPrefs(const QString &file) {
+  // A name beside the file that nothing holds yet: an earlier copy stays too.
+  QString copy = file + QStringLiteral(".damaged");
+  for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+    copy = file + QStringLiteral(".damaged %1").arg(n);
+  if (!QFile::copy(file, copy)) {
+    // Without a copy the file is the only one: it is never written over in this run.
+    DataFiles::leaveAlone(file);
+    platform::DebugLog(QStringLiteral("Preferences not used and not copied, left as they are: %1").arg(file));
+    vxMethodes::vxDialogBox(Localizations::Txt_PrefsNotRead(),
+                            file + QLatin1Char('\n') + Localizations::Txt_PrefsNotReadExplanation(),
+                            Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
+    return;
+  }
+  platform::DebugLog(QStringLiteral("Preferences not used, kept as %1").arg(copy));
+  const QString text = Localizations::Txt_PrefsDamaged();
+  vxMethodes::vxDialogBox(text.section(QStringLiteral("/%"), 0, 0),
+                          text.section(QStringLiteral("/%"), 1) + QLatin1Char('\n') + copy, Localizations::Txt_Ok(),
+                          QString(), QString(), vxMethodes::IconCaution);
+}
+
 void Tocsinet::SavePrefs() {
   const QString file = PrefsFile();
   vxPrefs::vxInitPrefs(file);
@@ -360,6 +387,11 @@ void Tocsinet::SavePrefs() {
   LastSavePrefsOk = vxPrefs::vxSavePrefs(file, &error);
   if (LastSavePrefsOk)
     return;
+  // A file this run could not read (told at start) is left as it is, whoever asks for the save.
+  if (DataFiles::check(file) == DataFiles::WriteCheck::NotRead) {
+    platform::DebugLog(QStringLiteral("Preferences not saved: %1").arg(error));
+    return;
+  }
   // The reason names the file. Said once per run; the settings stay in memory.
   TextFile::reportOnce(file, QStringLiteral("Preferences not saved: %1").arg(error));
   if (!PrefsSaveFailureReported) {

@@ -12,6 +12,7 @@
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 #include "foundations/vxPrefs.h"
@@ -123,7 +124,12 @@ void Tocsinet::Initialisation() {
   step("SkinColours", [this] { MakeSkinColours(); });
   step("Logo", [this] { MakeLogo(); });
   // The folder of the preferences file exists before anything is saved there.
-  step("DefaultFolders", [this] { VerifyDefaultFolders(); });
+  // The leftovers of saves that were interrupted (a crash, a power loss) go at start.
+  step("DefaultFolders", [this] {
+    VerifyDefaultFolders();
+    TextFile::removeSaveLeftovers(platform::Folders::preferences());
+    TextFile::removeSaveLeftovers(ListFolder::sequences().path());
+  });
   step("Preferences", [this] { LoadPrefs(); });
   step("Title", [this] {
     if (Globals.ShowDateTime) {
@@ -210,6 +216,7 @@ void Tocsinet::Initialisation() {
       if (!ListFolder::stopwatches().exists())
         throw NilObjectException();
     }
+    TextFile::removeSaveLeftovers(ListFolder::stopwatches().path());
     // The list keeps the letter case of its file: "default list" is the file "Default list".
     Globals.StopwatchesListName = ListFolder::stopwatches().spelling(Globals.StopwatchesListName);
     LoadStopwatchesLines(stopwatchListFile());

@@ -833,6 +833,7 @@ void WindowPrefs::PushButtonOk_Action() {
     folder += u'/';
   if (!folder.isEmpty())
     Globals.StopwatchesDataLocation = folder;
+  main.FollowStopwatchesFolder();
   const int after = PopupMenuApresAlarme->currentIndex() + 1;
   Globals.EndDisplayMode = after >= 3 && after <= 7 ? after : 1;
   Globals.TocsinetFloat = CheckBoxWindowFloat->isChecked();

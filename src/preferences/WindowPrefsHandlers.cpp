@@ -505,6 +505,7 @@ void WindowPrefs::PushButtonSet_Action() {
         failed << item.fileName();
     }
   }
+  main.FollowStopwatchesFolder();
   if (!failed.isEmpty())
     vxMethodes::vxDialogBox(Localizations::Txt_ListsNotCopied(),
                             chosen + QLatin1Char('\n') + failed.join(QStringLiteral(", ")), Localizations::Txt_Ok(), QString(), QString(),

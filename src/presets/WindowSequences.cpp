@@ -506,8 +506,17 @@ bool WindowSequences::SaveSequencesLines() {
     fields << boolText(isRecorded(row));
     lines << fields.join(QLatin1Char('\t'));
   }
-  // A file that could not be read is never written over; a failure is told once.
-  return DataFiles::write(currentFile(), lines);
+  // A file that could not be read is never written over, and the steps go only into the file they
+  // were read from or into a new one; a failure is told once.
+  const QString file = currentFile();
+  if (!DataFiles::writeRows(file, lines, stepsFile_))
+    return false;
+  stepsFile_ = file;
+  return true;
+}
+
+bool WindowSequences::leaveSequence() {
+  return SaveSequencesLines() || mayLeaveUnsaved(currentFile(), ListBoxSequences->rowCount());
 }
 
 void WindowSequences::LoadSequenceLines(const QString &file) {
@@ -515,6 +524,8 @@ void WindowSequences::LoadSequenceLines(const QString &file) {
   if (file.isEmpty() || !QFileInfo::exists(file))
     return;
   QStringList lines;
+  // The steps shown from here on are this file's.
+  stepsFile_ = file;
   const TextFile::ReadStatus status = DataFiles::read(file, lines);
   {
     const QSignalBlocker block(ListBoxSequences);
@@ -555,13 +566,13 @@ int WindowSequences::InitPopupSequence() {
   cSequence = 0;
   PopupMenuSequencesList->clear();
   QStringList names = ListFolder::sequences().names();
+  // The current sequence is the file of its exact name; only without one, the sequence its name
+  // designates in another letter case: "Walk" and "walk" are two sequences.
+  cSequence = int(qMax(qsizetype(0), names.indexOf(ListFolder::sequences().existingName(Globals.SequenceListName))));
   if (names.isEmpty())
     names = {Globals.SequenceListName};
-  for (int row = 0; row < names.size(); ++row) {
+  for (int row = 0; row < names.size(); ++row)
     PopupMenuSequencesList->addItem(names[row]);
-    if (names[row].compare(Globals.SequenceListName, Qt::CaseInsensitive) == 0)
-      cSequence = row;
-  }
   const int count = int(names.size());
   PopupMenuSequencesList->insertSeparator(count);
   PopupMenuSequencesList->addItem(Localizations::Txt_NewSequence());
@@ -572,6 +583,11 @@ int WindowSequences::InitPopupSequence() {
     PopupMenuSequencesList->addItem(Localizations::Txt_Delete());
   PopupMenuSequencesList->setCurrentIndex(cSequence);
   Globals.SequenceListName = names[cSequence];
+  // What is shown is what is written: when the current sequence is now another file than the one
+  // the steps came from (that file has gone), the steps are read from it.
+  const QString file = currentFile();
+  if (!stepsFile_.isEmpty() && !DataFiles::samePath(file, stepsFile_) && QFileInfo::exists(file))
+    LoadSequenceLines(file);
   Initialized = true;
   return count;
 }
@@ -583,7 +599,7 @@ void WindowSequences::PopupMenuSequencesList_Change(int row) {
     return;
   // The sequence being edited is written before anything else; nothing that could drop it follows
   // a write that failed.
-  if (!SaveSequencesLines()) {
+  if (!leaveSequence()) {
     selectCurrentSequenceRow();
     return;
   }
@@ -672,11 +688,14 @@ void WindowSequences::RenameSequence() {
   const QString oldFile = Sequences::ExistingFile(previous);
   if (name.compare(previous, Qt::CaseInsensitive) == 0 || oldFile.isEmpty())
     return;
-  if (!QFile::rename(oldFile, Sequences::Folder() + name)) {
+  // The same file under its new name; the steps shown go with it.
+  if (!ListFolder::sequences().rename(previous, name)) {
     platform::Beep();
     nSequence = InitPopupSequence();
     return;
   }
+  if (DataFiles::samePath(stepsFile_, oldFile))
+    stepsFile_ = Sequences::Folder() + name;
   Globals.SequenceListName = name;
   nSequence = InitPopupSequence();
 }
@@ -704,7 +723,7 @@ void WindowSequences::DeleteSequence() {
 void WindowSequences::PushButtonOk_Action() {
   if (!Globals.CanClose)
     return;
-  if (!SaveSequencesLines())
+  if (!leaveSequence())
     return; // the sheet stays up with its steps
   flagsToGlobals();
   Globals.Button = QStringLiteral("Ok");
@@ -722,7 +741,7 @@ void WindowSequences::PushButtonCancel_Action() {
 void WindowSequences::PushButtonStart_Action() {
   if (!Globals.CanClose || ListBoxSequences->rowCount() < 1)
     return;
-  if (!SaveSequencesLines())
+  if (!leaveSequence())
     return; // the sheet stays up with its steps
   QList<QStringList> steps;
   for (int row = 0; row < ListBoxSequences->rowCount(); ++row)

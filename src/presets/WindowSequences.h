@@ -137,7 +137,13 @@ private:
   void RenameSequence();
   void DeleteSequence();
   QString currentFile() const;
+  // Writes the steps before another sequence takes their place (or the sheet closes); answers
+  // whether the sequence may be left. A sequence whose file could not be read may be left when it
+  // shows no steps; with steps the user is told how to keep them.
+  bool leaveSequence();
 
+  // The file the steps shown were read from: they are written into it, or into a new file.
+  QString stepsFile_;
   int nSequence = 0;
   int cSequence = 0;
   double TotalSequence = 0;

@@ -1,5 +1,6 @@
 #include "stopwatches/ListFolder.h"
 
+#include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
@@ -8,9 +9,17 @@
 #include "platform/Folders.h"
 #include "platform/System.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 ListFolder::ListFolder(const QString &path) : path_(path) {
   if (!path_.isEmpty() && !path_.endsWith(u'/'))
@@ -91,8 +100,133 @@ bool ListFolder::rename(const QString &from, const QString &to, QString *error) 
   QFile file(path_ + old);
   if (!file.rename(path_ + to))
     return fail(Localizations::Txt_FileReason().arg(path_ + old, file.errorString()));
+  // The same file under its new name: what this run may write of it, and the lines read from it,
+  // follow it.
+  DataFiles::renamed(path_ + old, path_ + to);
+  if (DataFiles::samePath(Globals.StopwatchesLineFile, path_ + old))
+    Globals.StopwatchesLineFile = path_ + to;
   return true;
 }
+
+namespace {
+
+QString systemError(const QString &path, int code) {
+  return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+}
+
+// Makes a folder of the Trash (mode 0700) unless it is there. Only a real folder will do: a file or
+// a link in its place makes the Trash unusable, never something to write into.
+bool trashFolder(const QString &path, QString *why) {
+  const QByteArray name = QFile::encodeName(path);
+  if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+    *why = systemError(path, errno);
+    return false;
+  }
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    *why = QStringLiteral("%1: is not a folder").arg(path);
+    return false;
+  }
+  return true;
+}
+
+// A Trash folder with its "files" and "info" folders, made when missing.
+bool usableTrash(const QString &trash, QString *why) {
+  return trashFolder(trash, why) && trashFolder(trash + QStringLiteral("/files"), why) &&
+         trashFolder(trash + QStringLiteral("/info"), why);
+}
+
+dev_t deviceOf(const QString &path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
+}
+
+// The top folder of the mount that holds the path: the highest folder above it on its device.
+QString mountTop(const QString &path) {
+  const dev_t device = deviceOf(path);
+  QString top = QFileInfo(path).absolutePath();
+  for (;;) {
+    const QString parent = QFileInfo(top).absolutePath();
+    if (parent == top || deviceOf(parent) != device)
+      return top;
+    top = parent;
+  }
+}
+
+// Puts the file into the Trash folder `trash` under a name the Trash does not hold yet, with the
+// information file that lets the desktop put it back (`original` is its path as the Trash records it).
+bool intoTrash(const QString &file, const QString &trash, const QString &original, QString *why) {
+  const QString base = QFileInfo(file).fileName();
+  for (int n = 1; n < 10000; ++n) {
+    const QString name = n == 1 ? base : QStringLiteral("%1.%2").arg(base).arg(n);
+    const QString info = trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo");
+    const QByteArray infoName = QFile::encodeName(info);
+    const int fd = ::open(infoName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == EEXIST)
+      continue;
+    if (fd < 0) {
+      *why = systemError(info, errno);
+      return false;
+    }
+    const QString target = trash + QStringLiteral("/files/") + name;
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat st {};
+    if (::lstat(targetName.constData(), &st) == 0) {
+      ::close(fd);
+      ::unlink(infoName.constData());
+      continue;
+    }
+    const QByteArray text = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(original, "/") + "\nDeletionDate=" +
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
+                            "\n";
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
+    const int writeError = errno;
+    ::close(fd);
+    if (!written) {
+      ::unlink(infoName.constData());
+      *why = systemError(info, writeError);
+      return false;
+    }
+    if (::rename(QFile::encodeName(file).constData(), targetName.constData()) != 0) {
+      const int code = errno;
+      ::unlink(infoName.constData());
+      *why = systemError(file, code);
+      return false;
+    }
+    return true;
+  }
+  *why = QStringLiteral("%1: the Trash holds too many items of that name").arg(trash);
+  return false;
+}
+
+// Moves a file into the desktop's Trash (the freedesktop Trash): the user's own Trash for a file of
+// the same disk, else the Trash at the top of the file's disk. The file is moved, never copied; when
+// no Trash can take it, it stays where it was.
+bool moveFileToTrash(const QString &file, QString *why) {
+  QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+    dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+  const QString home = QDir::cleanPath(dataHome + QStringLiteral("/Trash"));
+  if (!usableTrash(home, why))
+    return false;
+  const QString absolute = QFileInfo(file).absoluteFilePath();
+  if (deviceOf(home + QStringLiteral("/files")) == deviceOf(absolute))
+    return intoTrash(absolute, home, absolute, why);
+  // Another disk: its own Trash, named after the user, with the path from the disk's top.
+  const QString top = mountTop(absolute);
+  const QString uid = QString::number(::getuid());
+  const QString relative = QDir(top).relativeFilePath(absolute);
+  struct stat shared {};
+  const QString sharedTrash = top + QStringLiteral("/.Trash");
+  QString ignored;
+  if (::lstat(QFile::encodeName(sharedTrash).constData(), &shared) == 0 && S_ISDIR(shared.st_mode) &&
+      (shared.st_mode & S_ISVTX) && usableTrash(sharedTrash + QLatin1Char('/') + uid, &ignored))
+    return intoTrash(absolute, sharedTrash + QLatin1Char('/') + uid, relative, why);
+  const QString own = top + QStringLiteral("/.Trash-") + uid;
+  return usableTrash(own, why) && intoTrash(absolute, own, relative, why);
+}
+
+} // namespace
 
 bool ListFolder::moveToTrash(const QString &name, QString *error) const {
   const QString existing = existingName(name);
@@ -101,14 +235,27 @@ bool ListFolder::moveToTrash(const QString &name, QString *error) const {
       *error = Localizations::Txt_FileReason().arg(path_ + name, Localizations::Txt_ReasonNoSuchList());
     return false;
   }
-  QFile file(path_ + existing);
-  if (!file.moveToTrash()) {
+  QString why;
+  if (!moveFileToTrash(path_ + existing, &why)) {
     if (error)
-      *error = Localizations::Txt_FileReason().arg(
-          file.fileName(), file.errorString().isEmpty() ? Localizations::Txt_ReasonTrashRefused() : file.errorString());
+      *error = why;
     return false;
   }
+  DataFiles::removed(path_ + existing);
   return true;
+}
+
+bool mayLeaveUnsaved(const QString &file, int rows) {
+  if (DataFiles::check(file) != DataFiles::WriteCheck::NotRead)
+    return false;
+  if (rows == 0)
+    return true;
+  platform::Beep();
+  const QString text = Localizations::Txt_ListNotReadKeepLines();
+  const QString separator = QStringLiteral("/%");
+  vxMethodes::vxDialogBox(text.section(separator, 0, 0), file + QLatin1Char('\n') + text.section(separator, 1),
+                          Localizations::Txt_Ok(), QString(), QString(), vxMethodes::IconCaution);
+  return false;
 }
 
 void tellNameRefused(ListFolder::NameCheck why) {

@@ -53,6 +53,12 @@ private:
   QString path_;
 };
 
+// After the rows of a list (or the steps of a sequence) could not be written into its file: whether
+// the list may be left anyway. A write that failed has been told, and nothing that would drop the
+// rows may follow it. A file that could not be read stays as it is: with no rows nothing is lost by
+// leaving it; with rows the user is told (the beep and a message) how to keep them.
+bool mayLeaveUnsaved(const QString &file, int rows);
+
 // Tells the user why a name was refused (Invalid or Exists): the system beep, then the message.
 void tellNameRefused(ListFolder::NameCheck why);
 

@@ -1,6 +1,7 @@
 #include "stopwatches/WindowStopwatches.h"
 
 #include "app/Menu.h"
+#include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
 #include "foundations/ListWindow.h"
 #include "foundations/Localizations.h"
@@ -758,10 +759,7 @@ QString WindowStopwatches::listFile(const QString &name) const {
 
 QString WindowStopwatches::currentListFile() const { return listFile(Globals.StopwatchesListName); }
 
-QStringList WindowStopwatches::listNames() const {
-  // Temporary copies left by an interrupted save are no lists.
-  return TextFile::userFileNames(Globals.StopwatchesDataLocation);
-}
+QStringList WindowStopwatches::listNames() const { return ListFolder::stopwatches().names(); }
 
 void WindowStopwatches::selectCurrentListRow() {
   const QSignalBlocker block(PopupMenuStopwatchesList);
@@ -780,10 +778,10 @@ void WindowStopwatches::InitPopupStopwatches() {
     return;
   }
   QStringList names = listNames();
-  Globals.cList = 0;
-  for (int i = 0; i < names.size(); ++i)
-    if (names[i].compare(Globals.StopwatchesListName, Qt::CaseInsensitive) == 0)
-      Globals.cList = i;
+  // The current list is the file of its exact name; only without one, the list its name designates
+  // in another letter case: "Client" and "client" are two lists.
+  const QString current = ListFolder::stopwatches().existingName(Globals.StopwatchesListName);
+  Globals.cList = int(qMax(qsizetype(0), names.indexOf(current)));
   if (names.isEmpty())
     names << Globals.StopwatchesListName;
   Globals.nList = int(names.size());
@@ -795,9 +793,15 @@ void WindowStopwatches::InitPopupStopwatches() {
   PopupMenuStopwatchesList->addItem(Localizations::Txt_Rename());
   if (Globals.nList > 1)
     PopupMenuStopwatchesList->addItem(Localizations::Txt_Delete());
-  Globals.StopwatchesListName = PopupMenuStopwatchesList->itemText(Globals.cList);
   PopupMenuStopwatchesList->setCurrentIndex(Globals.cList);
   Initialized = true;
+  // What is shown is what is written: when the current list is now another file than the one the
+  // rows came from (that list's file has gone), the rows are read from it.
+  const QString name = PopupMenuStopwatchesList->itemText(Globals.cList);
+  const bool otherFile = !DataFiles::samePath(listFile(name), Globals.StopwatchesLineFile);
+  Globals.StopwatchesListName = name;
+  if (otherFile && main && QFileInfo::exists(listFile(name)))
+    showList(name);
 }
 
 void WindowStopwatches::showList(const QString &name) {
@@ -812,9 +816,14 @@ void WindowStopwatches::showList(const QString &name) {
   FillStopwatchesList();
 }
 
+bool WindowStopwatches::leaveList() {
+  const QString file = currentListFile();
+  return SaveStopwatchesListBox(file) || mayLeaveUnsaved(file, ListBoxStopwatches->rowCount());
+}
+
 void WindowStopwatches::switchTo(int row) {
   // No switch when the list being left could not be written: its rows stay on screen.
-  if (!SaveStopwatchesListBox(currentListFile())) {
+  if (!leaveList()) {
     selectCurrentListRow();
     return;
   }
@@ -831,7 +840,7 @@ bool WindowStopwatches::askName(const QString &command, const QString &prompt, c
 
 void WindowStopwatches::newList() {
   // The list being left is written first; when it cannot be, no new list replaces it on screen.
-  if (!SaveStopwatchesListBox(currentListFile()))
+  if (!leaveList())
     return;
   const QString old = Globals.StopwatchesListName;
   if (askName(Localizations::Txt_NewList(), Localizations::Txt_Untitled(), Localizations::Txt_Untitled())) {
@@ -878,7 +887,7 @@ void WindowStopwatches::renameList() {
 
 void WindowStopwatches::deleteList() {
   // What the user typed in the list shown is written before another list may take its place.
-  if (!SaveStopwatchesListBox(currentListFile()))
+  if (!leaveList())
     return;
   QStringList names;
   for (int row = 0; row < Globals.nList; ++row)

@@ -157,6 +157,10 @@ private:
   // Asks the list-name dialog for a name (New list…, Save as…, Rename…); true with the name, which
   // passed the name check, in Globals.TxtReturn.
   bool askName(const QString &command, const QString &prompt, const QString &text);
+  // Writes the rows into the current list's file before another list takes their place; answers
+  // whether the list may be left. A list whose file could not be read may be left when it shows no
+  // rows; with rows the user is told how to keep them.
+  bool leaveList();
   void switchTo(int row);
   // Makes the list `name` the one shown, read from its file (the run this window opened on belongs
   // to another list from then on).

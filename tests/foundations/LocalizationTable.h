@@ -18,7 +18,7 @@ struct Text {
   const char *english;
 };
 
-inline const std::array<Text, 253> kTexts = {{
+inline const std::array<Text, 255> kTexts = {{
     {"MenuFile", &Localizations::MenuFile, "&File"},
     {"MenuFile_CloseWindow", &Localizations::MenuFile_CloseWindow, "&Close Window"},
     {"MenuEdit", &Localizations::MenuEdit, "&Edit"},
@@ -124,6 +124,10 @@ inline const std::array<Text, 253> kTexts = {{
     {"Txt_ReasonTrashRefused", &Localizations::Txt_ReasonTrashRefused, "the Trash refused it"},
     {"Txt_ReasonFolderMissing", &Localizations::Txt_ReasonFolderMissing, "the folder does not exist"},
     {"Txt_ReasonFolderNotMade", &Localizations::Txt_ReasonFolderNotMade, "the folder cannot be made"},
+    {"Txt_ListNotReadKeepLines", &Localizations::Txt_ListNotReadKeepLines,
+     "This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list."},
+    {"Txt_PrefsDamaged", &Localizations::Txt_PrefsDamaged,
+     "The preferences file was damaged./%Tocsinet starts with its default settings. A copy of the damaged file was kept beside it:"},
     {"Txt_CanNotDeleteFirstLine", &Localizations::Txt_CanNotDeleteFirstLine, "You can't delete the first line."},
     {"Txt_FolderDoesNotExist", &Localizations::Txt_FolderDoesNotExist, "The folder does not exist."},
     {"Txt_LocateStopwatchesList", &Localizations::Txt_LocateStopwatchesList, "Stopwatches data folder does not exist. Please change the stopwatches data folder location."},
@@ -312,7 +316,7 @@ inline const std::array kLists = {
 inline const std::array kComposites = {
     &Localizations::Txt_CountdownIsRunning, &Localizations::Txt_StopwatchIsRunning, &Localizations::Txt_ResumeCountDown,
     &Localizations::Txt_ResumeStopwatch,    &Localizations::Txt_ChooseNotification, &Localizations::Txt_FileExists,
-    &Localizations::Txt_InvalidName,
+    &Localizations::Txt_InvalidName, &Localizations::Txt_ListNotReadKeepLines, &Localizations::Txt_PrefsDamaged,
 };
 
 // Sets an environment variable for the life of the object.

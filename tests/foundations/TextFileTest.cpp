@@ -158,11 +158,24 @@ TEST_F(TextFiles, ASaveKeepsTheFilesPermissionsAndLinks) {
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
-TEST_F(TextFiles, LeftoversOfInterruptedSavesAreNoUserFiles) {
-  for (const char *name : {"Work list", "Work list.vQMBGH", ".Work list.save-a1B2c3", "Budget.v2", "Orphan.ABC123",
-                           "Client B", "client a"})
+// Only our own hidden temporary files are leftovers: a name a user can type ("Taxes.abc123" beside
+// "Taxes") is a file of the user's, listed and never removed.
+TEST_F(TextFiles, OnlyOurOwnTemporaryFilesAreLeftoversAndTheyGoAtStart) {
+  for (const char *name : {"Work list", "Work list.vQMBGH", ".Work list.save-a1B2c3", ".tocsinet.save-Zz0099",
+                           "Budget.v2", "Orphan.ABC123", "Client B", "client a", ".hidden", ".x.save-abc"})
     put(QString::fromUtf8(name), "1\n");
   ASSERT_TRUE(QDir().mkpath(path("A folder")));
-  EXPECT_EQ(TextFile::userFileNames(dir.path()),
-            (QStringList{"Budget.v2", "client a", "Client B", "Orphan.ABC123", "Work list"}));
+  ASSERT_TRUE(QDir().mkpath(path(".y.save-QQQQQQ")));
+  const QStringList users{"Budget.v2", "client a", "Client B", "Orphan.ABC123", "Work list", "Work list.vQMBGH"};
+  EXPECT_EQ(TextFile::userFileNames(dir.path()), users);
+  EXPECT_FALSE(TextFile::isSaveLeftover("Taxes.abc123"));
+  EXPECT_TRUE(TextFile::isSaveLeftover(".Taxes.save-abc123"));
+
+  EXPECT_EQ(TextFile::removeSaveLeftovers(dir.path()), 2);
+  EXPECT_EQ(TextFile::userFileNames(dir.path()), users);
+  const QStringList all = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const char *gone : {".Work list.save-a1B2c3", ".tocsinet.save-Zz0099"})
+    EXPECT_FALSE(all.contains(gone)) << gone;
+  for (const char *kept : {".hidden", ".x.save-abc", ".y.save-QQQQQQ", "A folder"})
+    EXPECT_TRUE(all.contains(kept)) << kept;
 }

@@ -238,16 +238,16 @@ TEST_F(OddFiles, HugeWindowPositionsAreBroughtOntoTheScreens) {
   }
 }
 
-TEST_F(OddFiles, LeftoversOfInterruptedSavesAreNotListedAsLists) {
+TEST_F(OddFiles, OurOwnSaveLeftoversAreNoListsButEveryNameAUserCanTypeIs) {
   for (const char *name : {"Work", "Work.vQMBGH", ".Work.save-a1B2c3", "Client"})
     put(listsFolder() + QLatin1String(name), "1\n");
   w->LoadStopwatchesNames();
-  EXPECT_EQ(Globals.nList, 2);
+  EXPECT_EQ(Globals.nList, 3);
   QStringList shown;
   for (int i = 0; i < Globals.nList; ++i)
     if (QAction *item = w->Edit_StopwatchesItem(i))
       shown << item->text();
-  EXPECT_EQ(shown, (QStringList{"Client", "Work"}));
+  EXPECT_EQ(shown, (QStringList{"Client", "Work", "Work.vQMBGH"}));
   for (const char *name : {"Work.vQMBGH", ".Work.save-a1B2c3", "Client"})
     QFile::remove(listsFolder() + QLatin1String(name));
 }

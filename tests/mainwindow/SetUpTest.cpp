@@ -6,6 +6,7 @@
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/vxPrefs.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Clock.h"
@@ -413,6 +414,9 @@ TEST_F(WholeOpening, APreferencesFileThatCannotBeReadIsToldAndNeverWrittenOver) 
     testing_support::AsOrdinaryUser user;
     Tocsinet &w = open();
     EXPECT_EQ(w.mDelai, 180) << "the defaults";
+    // The preferences window's OK and the session manager's save request save as the quit does.
+    w.SavePrefs();
+    EXPECT_FALSE(vxPrefs::vxSavePrefs(prefsFolder() + "Tocsinet Prefs")) << "the store itself keeps the rule";
     closeAndTakeBackTheQuit(w);
   }
   ASSERT_FALSE(dialogs.shown.isEmpty());
@@ -429,4 +433,85 @@ TEST_F(WholeOpening, NothingWaitsInPlaceBeforeTheWindowShows) {
   Tocsinet &w = open();
   EXPECT_TRUE(w.isVisible());
   EXPECT_LT(platform::Clock::Now() - before, 0.02) << "seconds of the clock spent opening";
+}
+
+// The end of the session during a dialog of the opening that comes before the current list is read
+// (the warning that no alarm is chosen, the sounds installed, a presets file that cannot be read):
+// the list the opening never read stays as it is, byte for byte.
+TEST_F(WholeOpening, TheSessionEndingBeforeTheListIsReadLeavesTheListAsItIs) {
+  struct Case {
+    const char *dialog;
+    QStringList prefs;
+    QStringList sounds;
+    bool presetsUnreadable;
+  };
+  const QByteArray list = "2\n12/16/2026\t09:00:00\t00:10:00\tDesign review\t600\t1\n"
+                          "12/16/2026\t10:00:00\t00:01:30\tCall\t90\t2\n";
+  const QStringList client{"StopwatchesListName = Client", "ShowStatusItem = False"};
+  for (const Case &c : {Case{"choose an alarm", client + QStringList{"SoundAlarmID = 0", "VisualAlarmID = 0",
+                                                                     "GrowlNotifications = False"},
+                             {"Bell.wav"}, false},
+                        Case{"sounds installed", client, {}, false},
+                        Case{"presets not read", client, {"Bell.wav"}, true}}) {
+    SCOPED_TRACE(c.dialog);
+    Tocsinet::destroyInstance();
+    resetGlobals();
+    QDir(soundsFolder()).removeRecursively();
+    QDir(prefsFolder()).removeRecursively();
+    returningUser(c.prefs, c.sounds);
+    QDir().mkpath(prefsFolder() + "Stopwatches");
+    {
+      QFile f(prefsFolder() + "Stopwatches/Client");
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(list);
+    }
+    if (c.presetsUnreadable)
+      QDir().mkpath(prefsFolder() + "User Presets"); // a folder where the file should be
+    dialogs.shown.clear();
+    steps.clear();
+    dialogs.whileShown = [](QMessageBox &) { App::endSession(); };
+    open();
+    dialogs.whileShown = nullptr;
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_FALSE(steps.contains("StopwatchLists"));
+    EXPECT_TRUE(quitAskedAndTakenBack());
+    QFile f(prefsFolder() + "Stopwatches/Client");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), list);
+  }
+}
+
+// A preferences file that cannot be used (a damaged version line) gives the defaults, but a copy of
+// it is kept beside it before anything replaces it, and the user is told where; an earlier copy
+// stays.
+TEST_F(WholeOpening, ADamagedPreferencesFileIsKeptBesideItBeforeTheDefaultsReplaceIt) {
+  const QByteArray damaged[] = {"App.ShortVersion = 5\x01" "0.0\nHourlyRatesPrices = 85\t120\nmDelai = 600\n",
+                                "App.Short\xffVersion = 5.1.0\nHourlyRatesPrices = 99\nmDelai = 900\n"};
+  const QString file = prefsFolder() + "Tocsinet Prefs";
+  const QString copies[] = {file + ".damaged", file + ".damaged 2"};
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Tocsinet::destroyInstance();
+    resetGlobals();
+    returningUser({});
+    {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(damaged[run]);
+    }
+    dialogs.shown.clear();
+    Tocsinet &w = open();
+    EXPECT_EQ(w.mDelai, 180) << "the defaults";
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    const QString text = Localizations::Txt_PrefsDamaged();
+    EXPECT_EQ(dialogs.shown.first().message, text.section("/%", 0, 0));
+    EXPECT_TRUE(dialogs.shown.first().explanation.contains(copies[run])) << dialogs.shown.first().explanation.toStdString();
+    closeAndTakeBackTheQuit(w);
+    for (int kept = 0; kept <= run; ++kept) {
+      QFile copy(copies[kept]);
+      ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << copies[kept].toStdString();
+      EXPECT_EQ(copy.readAll(), damaged[kept]);
+    }
+    EXPECT_EQ(prefsIn(file).value("mDelai"), "180") << "the defaults are written after the copy";
+  }
 }

@@ -623,6 +623,7 @@ TEST_F(PrefsWindow, SetSavesTheListInUseThenCopiesTheListsWithoutOverwriting) {
   TextFile::writeLines(old + "Home", {"1"});
   Globals.StopwatchesListName = QStringLiteral("Work");
   Globals.HRByDefault = 1;
+  Tocsinet::instance().LoadStopwatchesLines(old + "Work");
   Globals.StopwatchesLine = QStringList{QStringLiteral("unsaved line")};
   QTemporaryDir target;
   TextFile::writeLines(target.path() + "/Home", {"2", "kept"});

@@ -6,6 +6,7 @@
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
 #include "stopwatches/StopwatchRows.h"
@@ -13,6 +14,7 @@
 #include "support/Fakes.h"
 #include "support/FocusedKeys.h"
 #include "support/FakeTime.h"
+#include "support/ScriptedDialogs.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -683,4 +685,100 @@ TEST_F(StopwatchLibrary, DeleteMovesTheListToTheTrashAndKeepsWhatWasTyped) {
   EXPECT_FALSE(QFile::exists(folder.filePath("Archive")));
   EXPECT_TRUE(QFile::exists(data.path() + "/Trash/files/Archive"));
   EXPECT_EQ(fileLines("Work").value(1).section('\t', 3, 3), "Kept");
+}
+
+// ---- What is shown is what is written
+
+namespace {
+
+QByteArray bytesOf(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Two lists whose names differ only in letter case are two lists: the one chosen in the menu is
+// the one the window shows and writes, and the other keeps its lines.
+TEST_F(StopwatchLibrary, CaseTwinsAreTwoListsAndTheRowsGoBackIntoTheirOwn) {
+  writeFile("Client", QStringLiteral("1\n%1\n").arg(line(dateOf(2026, 2, 1), "08:00:00", "02:00:00", "Upper", "7200")));
+  writeFile("client", QStringLiteral("1\n%1\n").arg(line(dateOf(2026, 2, 2), "09:00:00", "03:00:00", "Lower", "10800")));
+  for (const QString &chosen : {QStringLiteral("Client"), QStringLiteral("client")}) {
+    SCOPED_TRACE(chosen.toStdString());
+    const QString twin = chosen == "Client" ? "client" : "Client";
+    const QByteArray twinBytes = bytesOf(folder.filePath(twin));
+    ASSERT_TRUE(Tocsinet::instance().SwitchStopwatchesList(chosen));
+    run([&](WindowStopwatches &w) {
+      EXPECT_EQ(Globals.StopwatchesListName, chosen);
+      EXPECT_EQ(w.PopupMenuStopwatchesList->currentText(), chosen);
+      ASSERT_EQ(w.ListBoxStopwatches->rowCount(), 1);
+      EXPECT_EQ(w.cellText(0, Description), chosen == "Client" ? "Upper" : "Lower");
+      w.PushButtonOk_Action();
+    });
+    EXPECT_EQ(bytesOf(folder.filePath(twin)), twinBytes);
+    EXPECT_TRUE(fileLines(chosen).value(1).contains(chosen == "Client" ? "Upper" : "Lower"));
+  }
+}
+
+// A name a user types that looks like a temporary file of a save ("Taxes.abc123" beside "Taxes")
+// is a list like any other: New list… and Rename… make it current, and no other list is written.
+TEST_F(StopwatchLibrary, ANameThatLooksLikeASaveLeftoverIsAListLikeAnyOther) {
+  writeFile("Taxes", QStringLiteral("1\n%1\n").arg(line(dateOf(2026, 3, 1), "08:00:00", "10:00:00", "Taxes", "36000")));
+  struct Case {
+    const char *command;
+    QString (*text)();
+  };
+  for (const Case &c : {Case{"New list…", &Localizations::Txt_NewList}, Case{"Rename…", &Localizations::Txt_Rename}}) {
+    SCOPED_TRACE(c.command);
+    const QByteArray archive = bytesOf(folder.filePath("Archive"));
+    const QByteArray taxes = bytesOf(folder.filePath("Taxes"));
+    run([&](WindowStopwatches &w) {
+      answerDialog(QStringLiteral("Taxes.abc123"));
+      w.PopupMenuStopwatchesList_Change(commandRow(w, c.text()));
+      EXPECT_EQ(Globals.StopwatchesListName, "Taxes.abc123");
+      EXPECT_EQ(w.PopupMenuStopwatchesList->currentText(), "Taxes.abc123");
+      w.PushButtonOk_Action();
+    });
+    EXPECT_EQ(bytesOf(folder.filePath("Archive")), archive) << "the first list is untouched";
+    EXPECT_EQ(bytesOf(folder.filePath("Taxes")), taxes);
+    QFile::remove(folder.filePath("Taxes.abc123"));
+    Globals.StopwatchesListName = QStringLiteral("Work");
+    Tocsinet::instance().SaveStopwatchesLines(folder.filePath("Work"));
+  }
+}
+
+// The current list's file moved away while the program runs: the window shows the list it makes
+// current, read from its file, and writes no other list's rows into it.
+TEST_F(StopwatchLibrary, AListWhoseFileWentAwayNeverWritesItsRowsIntoAnother) {
+  QTemporaryDir elsewhere;
+  const QByteArray archive = bytesOf(folder.filePath("Archive"));
+  ASSERT_TRUE(QFile::rename(folder.filePath("Work"), elsewhere.filePath("Work")));
+  run([](WindowStopwatches &w) {
+    EXPECT_EQ(Globals.StopwatchesListName, "Archive");
+    ASSERT_EQ(w.ListBoxStopwatches->rowCount(), 1);
+    EXPECT_EQ(w.cellText(0, Description), "Old");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(bytesOf(folder.filePath("Archive")), archive);
+}
+
+// A list that could not be read is never written, not even after a rename under a new name.
+TEST_F(StopwatchLibrary, AnUnreadableListRenamedIsStillNeverWritten) {
+  testing_support::ScriptedDialogs dialogs;
+  QByteArray big = "1\n";
+  big.append(QByteArray(int(TextFile::kMaxBytes), 'x'));
+  {
+    QFile f(folder.filePath("Big"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(big);
+  }
+  Globals.StopwatchesListName = QStringLiteral("Big");
+  Tocsinet::instance().LoadStopwatchesLines(folder.filePath("Big"));
+  run([](WindowStopwatches &w) {
+    answerDialog(QStringLiteral("Huge"));
+    w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_Rename()));
+    EXPECT_EQ(Globals.StopwatchesListName, "Huge");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(bytesOf(folder.filePath("Huge")), big);
 }

@@ -406,6 +406,13 @@
     <message id="Localizations.Txt_ReasonFolderNotMade">
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
+    <message id="Localizations.Txt_ListNotReadKeepLines">
+        <source>This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list.</source>
+        <translation>Diese Liste konnte nicht gelesen werden, daher können die angezeigten Zeilen nicht darin gespeichert werden./%Bewahren Sie sie mit „Speichern unter…“ auf oder löschen Sie sie, um eine andere Liste zu wählen.</translation>
+    </message>
+    <message id="Localizations.Txt_PrefsDamaged">
+        <source>The preferences file was damaged./%Tocsinet starts with its default settings. A copy of the damaged file was kept beside it:</source>
+        <translation>Die Einstellungsdatei war beschädigt./%Tocsinet startet mit den Standardeinstellungen. Eine Kopie der beschädigten Datei wurde daneben aufbewahrt:</translation>
     </message>
     <message id="Localizations.Txt_CanNotDeleteFirstLine">
         <source>You can&apos;t delete the first line.</source>

@@ -406,6 +406,13 @@
     <message id="Localizations.Txt_ReasonFolderNotMade">
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
+    <message id="Localizations.Txt_ListNotReadKeepLines">
+        <source>This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list.</source>
+        <translation>Cette liste n’a pas pu être lue, les lignes affichées ne peuvent donc pas y être enregistrées./%Conservez-les avec Enregistrer sous…, ou supprimez-les pour choisir une autre liste.</translation>
+    </message>
+    <message id="Localizations.Txt_PrefsDamaged">
+        <source>The preferences file was damaged./%Tocsinet starts with its default settings. A copy of the damaged file was kept beside it:</source>
+        <translation>Le fichier des préférences était endommagé./%Tocsinet démarre avec ses réglages par défaut. Une copie du fichier endommagé a été conservée à côté de lui :</translation>
     </message>
     <message id="Localizations.Txt_CanNotDeleteFirstLine">
         <source>You can&apos;t delete the first line.</source>
