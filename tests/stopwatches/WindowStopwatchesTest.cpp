@@ -15,6 +15,7 @@
 #include "support/FocusedKeys.h"
 #include "support/FakeTime.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Unprivileged.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -762,23 +763,30 @@ TEST_F(StopwatchLibrary, AListWhoseFileWentAwayNeverWritesItsRowsIntoAnother) {
   EXPECT_EQ(bytesOf(folder.filePath("Archive")), archive);
 }
 
-// A list that could not be read is never written, not even after a rename under a new name.
+// A list that could not be read (no read right) is never written, not even after a rename under a
+// new name.
 TEST_F(StopwatchLibrary, AnUnreadableListRenamedIsStillNeverWritten) {
   testing_support::ScriptedDialogs dialogs;
-  QByteArray big = "1\n";
-  big.append(QByteArray(int(TextFile::kMaxBytes), 'x'));
+  const QByteArray locked = "1\n" + line(dateOf(2026, 4, 1), "08:00:00", "05:00:00", "Billed", "18000").toUtf8() + "\n";
   {
-    QFile f(folder.filePath("Big"));
+    QFile f(folder.filePath("Locked"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(big);
+    f.write(locked);
   }
-  Globals.StopwatchesListName = QStringLiteral("Big");
-  Tocsinet::instance().LoadStopwatchesLines(folder.filePath("Big"));
-  run([](WindowStopwatches &w) {
-    answerDialog(QStringLiteral("Huge"));
-    w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_Rename()));
-    EXPECT_EQ(Globals.StopwatchesListName, "Huge");
-    w.PushButtonOk_Action();
-  });
-  EXPECT_EQ(bytesOf(folder.filePath("Huge")), big);
+  // The folder is open to the ordinary user; the list is readable by nobody.
+  QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+  QFile::setPermissions(folder.filePath("Locked"), QFileDevice::Permissions());
+  {
+    testing_support::AsOrdinaryUser user;
+    Globals.StopwatchesListName = QStringLiteral("Locked");
+    Tocsinet::instance().LoadStopwatchesLines(folder.filePath("Locked"));
+    run([](WindowStopwatches &w) {
+      answerDialog(QStringLiteral("Renamed"));
+      w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_Rename()));
+      EXPECT_EQ(Globals.StopwatchesListName, "Renamed");
+      w.PushButtonOk_Action();
+    });
+  }
+  QFile::setPermissions(folder.filePath("Renamed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(bytesOf(folder.filePath("Renamed")), locked);
 }
