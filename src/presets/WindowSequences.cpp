@@ -598,12 +598,14 @@ void WindowSequences::PopupMenuSequencesList_Change(int row) {
   if (!Initialized)
     return;
   // The sequence being edited is written before anything else; nothing that could drop it follows
-  // a write that failed.
-  if (!leaveSequence()) {
+  // a write that failed. Steps shown of a sequence that could not be read can still go into a new
+  // file with Save as….
+  const int n = nSequence;
+  const bool keptBySaveAs = row == n + 3 && DataFiles::check(currentFile()) == DataFiles::WriteCheck::NotRead;
+  if (!keptBySaveAs && !leaveSequence()) {
     selectCurrentSequenceRow();
     return;
   }
-  const int n = nSequence;
   if (row >= 0 && row < n) {
     if (row == cSequence)
       return;

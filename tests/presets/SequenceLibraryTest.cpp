@@ -5,6 +5,9 @@
 #include "ListSheetFixture.h"
 #include "presets/SequenceStart.h"
 #include "stopwatches/WindowNSRD.h"
+#include "foundations/Localizations.h"
+#include "foundations/TextFile.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,6 +122,57 @@ TEST_F(SequenceLibrary, DeletingTheCurrentSequenceMakesThePreviousOneCurrent) {
     w.PushButtonOk_Action();
   });
   EXPECT_EQ(files(), (QStringList{"Bread", "Pasta"}));
+}
+
+// A name a user types that looks like a temporary file of a save ("Long step.abc123" beside "Long
+// step") is a sequence like any other: it becomes current, and the first sequence keeps its steps.
+TEST_F(SequenceLibrary, ANameThatLooksLikeASaveLeftoverIsASequenceLikeAnyOther) {
+  writeFile(file("Long step"), kTea);
+  const QByteArray bread = fileBytes(file("Bread"));
+  run<WindowSequences>([](WindowSequences &w) {
+    choose(w, NewSequence, QStringLiteral("Long step.abc123"));
+    EXPECT_EQ(Globals.SequenceListName, "Long step.abc123");
+    EXPECT_EQ(w.PopupMenuSequencesList->currentText(), "Long step.abc123");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileBytes(file("Bread")), bread);
+  EXPECT_EQ(fileBytes(file("Long step")), kTea);
+}
+
+// A current sequence that could not be read (larger than the program reads): another one can be
+// chosen and OK closes, this time and the next; steps typed there are kept with Save as…, never
+// lost.
+TEST_F(SequenceLibrary, AnUnreadableSequenceCanBeLeftAndStepsTypedThereAreKept) {
+  testing_support::ScriptedDialogs dialogs;
+  QByteArray big = "False\tFalse\tFalse\tFalse\tFalse\n";
+  big.append(QByteArray(int(TextFile::kMaxBytes), 'x'));
+  writeFile(file("Huge"), big);
+  Globals.SequenceListName = QStringLiteral("Huge");
+  run<WindowSequences>([](WindowSequences &w) {
+    EXPECT_EQ(w.ListBoxSequences->rowCount(), 0);
+    w.PopupMenuSequencesList_Change(w.PopupMenuSequencesList->findText("Bread"));
+    EXPECT_EQ(Globals.SequenceListName, "Bread");
+    EXPECT_EQ(w.cellText(0, WindowSequences::Message), "Rise");
+    w.PushButtonOk_Action();
+  });
+  Globals.SequenceListName = QStringLiteral("Huge");
+  run<WindowSequences>([](WindowSequences &w) { w.PushButtonOk_Action(); });
+  dialogs.shown.clear();
+  run<WindowSequences>([&](WindowSequences &w) {
+    w.BevelButtonAdd_Action();
+    QCoreApplication::processEvents();
+    w.ListBoxSequences->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.ListBoxSequences->rowCount(), 1);
+    w.PushButtonOk_Action();
+    ASSERT_EQ(dialogs.shown.size(), 1) << "the step cannot go into the file: the user is told";
+    EXPECT_EQ(dialogs.shown[0].message, Localizations::Txt_ListNotReadKeepLines().section("/%", 0, 0));
+    choose(w, SaveAs, QStringLiteral("Rescued"));
+    EXPECT_EQ(Globals.SequenceListName, "Rescued");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileBytes(file("Huge")), big);
+  EXPECT_EQ(fileBytes(file("Rescued")).count('\n'), 2) << "the flag line and the step";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "foundations/TextFile.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
+#include "stopwatches/ListFolder.h"
 #include "stopwatches/StopwatchRows.h"
 #include "stopwatches/WindowNSRD.h"
 #include "support/Fakes.h"
@@ -789,4 +790,51 @@ TEST_F(StopwatchLibrary, AnUnreadableListRenamedIsStillNeverWritten) {
   }
   QFile::setPermissions(folder.filePath("Renamed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(bytesOf(folder.filePath("Renamed")), locked);
+}
+
+// A current list that could not be read (larger than the program reads): the window tells nothing
+// more than the read did and lets the user choose another list; rows added there are never lost:
+// the user is told to keep them with Save as… before leaving.
+TEST_F(StopwatchLibrary, AnUnreadableListCanBeLeftAndRowsAddedThereAreKept) {
+  testing_support::ScriptedDialogs dialogs;
+  QByteArray big = "1\n";
+  big.append(QByteArray(int(TextFile::kMaxBytes), 'x'));
+  {
+    QFile f(folder.filePath("Big"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(big);
+  }
+  auto openBig = [] {
+    Globals.StopwatchesListName = QStringLiteral("Big");
+    Tocsinet::instance().LoadStopwatchesLines(stopwatchListFile());
+  };
+  openBig();
+  run([](WindowStopwatches &w) {
+    EXPECT_EQ(w.PopupMenuStopwatchesList->currentText(), "Big");
+    EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 0);
+    w.PopupMenuStopwatchesList_Change(w.PopupMenuStopwatchesList->findText("Archive"));
+    EXPECT_EQ(Globals.StopwatchesListName, "Archive") << "the unreadable list is left";
+    EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 1);
+    w.PushButtonOk_Action();
+  });
+
+  openBig();
+  dialogs.shown.clear();
+  run([&](WindowStopwatches &w) {
+    w.BevelButtonAdd_Action();
+    QCoreApplication::processEvents();
+    w.ListBoxStopwatches->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.ListBoxStopwatches->rowCount(), 1);
+    w.PopupMenuStopwatchesList_Change(w.PopupMenuStopwatchesList->findText("Archive"));
+    EXPECT_EQ(Globals.StopwatchesListName, "Big") << "rows are there: the list stays";
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].message, Localizations::Txt_ListNotReadKeepLines().section("/%", 0, 0));
+    answerDialog(QStringLiteral("Rescued"));
+    w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_SaveAs()));
+    EXPECT_EQ(Globals.StopwatchesListName, "Rescued");
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileLines("Rescued").size(), 2) << "the rate line and the added row";
+  EXPECT_EQ(bytesOf(folder.filePath("Big")), big);
 }
