@@ -36,9 +36,9 @@ void remember(const QString &path) {
 }
 
 QString refusal(const QString &path, WriteCheck why) {
-  return why == WriteCheck::Replaced
-             ? QStringLiteral("%1: another file took its place since it was read").arg(path)
-             : QStringLiteral("%1: not read in this run, left as it is").arg(path);
+  // Only a replaced file is told to the user; a file not read is logged.
+  return why == WriteCheck::Replaced ? Localizations::Txt_FileReason().arg(path, Localizations::Txt_ReasonReplaced())
+                                     : QStringLiteral("%1: not read in this run, left as it is").arg(path);
 }
 
 } // namespace

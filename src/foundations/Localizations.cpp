@@ -600,6 +600,14 @@ QString Txt_ReasonFolderNotMade() {
   //% "the folder cannot be made"
   return text(QT_TRID_NOOP("Localizations.Txt_ReasonFolderNotMade"), "the folder cannot be made");
 }
+QString Txt_ReasonReplaced() {
+  //% "another file took its place since it was read"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonReplaced"), "another file took its place since it was read");
+}
+QString Txt_ReasonNotFolder() {
+  //% "is not a folder"
+  return text(QT_TRID_NOOP("Localizations.Txt_ReasonNotFolder"), "is not a folder");
+}
 QString Txt_ListNotReadKeepLines() {
   //% "This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list."
   return text(QT_TRID_NOOP("Localizations.Txt_ListNotReadKeepLines"), "This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list.");

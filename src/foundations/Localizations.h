@@ -155,6 +155,8 @@ QString Txt_ReasonNameRefused();
 QString Txt_ReasonTrashRefused();
 QString Txt_ReasonFolderMissing();
 QString Txt_ReasonFolderNotMade();
+QString Txt_ReasonReplaced();
+QString Txt_ReasonNotFolder();
 QString Txt_ListNotReadKeepLines(); // composite
 QString Txt_PrefsDamaged(); // composite; the path of the copy follows
 QString Txt_CanNotDeleteFirstLine();

@@ -111,7 +111,7 @@ bool ListFolder::rename(const QString &from, const QString &to, QString *error) 
 namespace {
 
 QString systemError(const QString &path, int code) {
-  return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+  return Localizations::Txt_FileReason().arg(path, QString::fromLocal8Bit(std::strerror(code)));
 }
 
 // Makes a folder of the Trash (mode 0700) unless it is there. Only a real folder will do: a file or
@@ -124,7 +124,7 @@ bool trashFolder(const QString &path, QString *why) {
   }
   struct stat st {};
   if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    *why = QStringLiteral("%1: is not a folder").arg(path);
+    *why = Localizations::Txt_FileReason().arg(path, Localizations::Txt_ReasonNotFolder());
     return false;
   }
   return true;
@@ -195,7 +195,7 @@ bool intoTrash(const QString &file, const QString &trash, const QString &origina
     }
     return true;
   }
-  *why = QStringLiteral("%1: the Trash holds too many items of that name").arg(trash);
+  *why = Localizations::Txt_FileReason().arg(trash, Localizations::Txt_ReasonTrashRefused());
   return false;
 }
 

@@ -18,7 +18,7 @@ struct Text {
   const char *english;
 };
 
-inline const std::array<Text, 255> kTexts = {{
+inline const std::array<Text, 257> kTexts = {{
     {"MenuFile", &Localizations::MenuFile, "&File"},
     {"MenuFile_CloseWindow", &Localizations::MenuFile_CloseWindow, "&Close Window"},
     {"MenuEdit", &Localizations::MenuEdit, "&Edit"},
@@ -124,6 +124,8 @@ inline const std::array<Text, 255> kTexts = {{
     {"Txt_ReasonTrashRefused", &Localizations::Txt_ReasonTrashRefused, "the Trash refused it"},
     {"Txt_ReasonFolderMissing", &Localizations::Txt_ReasonFolderMissing, "the folder does not exist"},
     {"Txt_ReasonFolderNotMade", &Localizations::Txt_ReasonFolderNotMade, "the folder cannot be made"},
+    {"Txt_ReasonReplaced", &Localizations::Txt_ReasonReplaced, "another file took its place since it was read"},
+    {"Txt_ReasonNotFolder", &Localizations::Txt_ReasonNotFolder, "is not a folder"},
     {"Txt_ListNotReadKeepLines", &Localizations::Txt_ListNotReadKeepLines,
      "This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list."},
     {"Txt_PrefsDamaged", &Localizations::Txt_PrefsDamaged,

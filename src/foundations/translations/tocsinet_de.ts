@@ -406,6 +406,15 @@
     <message id="Localizations.Txt_ReasonFolderNotMade">
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonReplaced">
+        <source>another file took its place since it was read</source>
+        <translation>eine andere Datei hat seit dem Lesen ihren Platz eingenommen</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNotFolder">
+        <source>is not a folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
     <message id="Localizations.Txt_ListNotReadKeepLines">
         <source>This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list.</source>
         <translation>Diese Liste konnte nicht gelesen werden, daher können die angezeigten Zeilen nicht darin gespeichert werden./%Bewahren Sie sie mit „Speichern unter…“ auf oder löschen Sie sie, um eine andere Liste zu wählen.</translation>

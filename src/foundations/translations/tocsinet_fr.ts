@@ -406,6 +406,15 @@
     <message id="Localizations.Txt_ReasonFolderNotMade">
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonReplaced">
+        <source>another file took its place since it was read</source>
+        <translation>un autre fichier a pris sa place depuis sa lecture</translation>
+    </message>
+    <message id="Localizations.Txt_ReasonNotFolder">
+        <source>is not a folder</source>
+        <translation>n’est pas un dossier</translation>
+    </message>
     <message id="Localizations.Txt_ListNotReadKeepLines">
         <source>This list could not be read, so the lines shown cannot be saved into it./%Keep them with Save as…, or delete them to choose another list.</source>
         <translation>Cette liste n’a pas pu être lue, les lignes affichées ne peuvent donc pas y être enregistrées./%Conservez-les avec Enregistrer sous…, ou supprimez-les pour choisir une autre liste.</translation>
