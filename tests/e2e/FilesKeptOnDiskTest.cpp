@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QThread>
 
 using namespace testing_support;
@@ -77,3 +78,36 @@ TEST_F(CaseTwinsOnScreen, TheListChosenIsTheListWrittenAndItsTwinKeepsItsRows) {
   EXPECT_EQ(bytesOf(listFile(program, "client")), lower);
   EXPECT_EQ(bytesOf(listFile(program, "Client")), upper);
 }
+
+// A preferences file with a damaged version line: the program starts with its defaults, says at
+// start where the copy of the damaged file lies, in the interface's language, and keeps the copy.
+class DamagedPrefsOnScreen : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(DamagedPrefsOnScreen, TheStartUpMessageSaysWhereTheCopyIsKept) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+  const QString locale = QString::fromLatin1(GetParam());
+  ProgramUnderTest program;
+  setLanguage(program, locale);
+  prepareReturningUser(program);
+  const QString prefs = program.configHome() + "/Tocsinet/Tocsinet Prefs";
+  const QByteArray damaged = "App.ShortVersion = 5\x01" "0.0\nHourlyRatesDescriptions = Senior\tJunior\n"
+                             "HourlyRatesPrices = 120\t60\n";
+  {
+    QFile f(prefs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(damaged);
+  }
+  ASSERT_TRUE(program.start());
+  const qulonglong message = waitForDialog(program);
+  ASSERT_NE(message, 0u) << program.output().toStdString();
+  QThread::msleep(500);
+  const QString shot = ProgramUnderTest::screenshot("damaged-prefs-" + locale.left(2));
+  QImage(shot).copy(program.windowGeometry(message)).save(shot);
+  run("xdotool", {"key", "Return"}); // OK, to whatever has the focus
+  ASSERT_NE(waitForMainWindow(program), 0u) << program.output().toStdString();
+  EXPECT_EQ(program.terminate(), 0);
+  EXPECT_EQ(bytesOf(prefs + ".damaged"), damaged);
+  EXPECT_EQ(readPrefs(program).value("HourlyRatesPrices"), "85") << "the defaults, written after the copy";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DamagedPrefsOnScreen, ::testing::Values("en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"));

@@ -238,3 +238,23 @@ TEST_F(ListNameDialog, EveryControlFitsInsideTheDialog) {
   }
   Localizations::loadLanguage("En");
 }
+
+// The desktop's Trash cannot take the list (a plain file stands where its folder should be): the
+// delete is a failure told to the user, the list stays where it was, and nothing is put anywhere
+// else (no "files" folder made in the working folder).
+TEST_F(ListNameDialog, ADeleteTheTrashCannotTakeIsToldAndTheListStays) {
+  QDir(folders.trash()).removeRecursively();
+  DataFolders::write(QDir::cleanPath(folders.trash()), "not a folder");
+  const QByteArray list = DataFolders::read(folders.lists() + "Client B");
+  const QStringList here = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  WindowNSRD &d = WindowNSRD::instance();
+  d.SetUpDelete(Localizations::Txt_Delete(), {"Work", "Client B"}, 1);
+  d.PushButtonOk->click();
+  EXPECT_EQ(Globals.Button, "");
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_EQ(dialogs.shown[0].message, Localizations::Txt_NotMovedToTrash());
+  EXPECT_TRUE(dialogs.shown[0].explanation.contains("Trash")) << dialogs.shown[0].explanation.toStdString();
+  EXPECT_EQ(DataFolders::read(folders.lists() + "Client B"), list);
+  EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), here);
+  EXPECT_TRUE(closed());
+}
