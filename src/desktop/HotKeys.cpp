@@ -242,10 +242,14 @@ void HotKeyPressed(int id) {
 bool KeyboardRawKeyDown(int macCode, int macModifiers) {
   if (!Globals.WindowHotKeysOpen)
     return false;
+  WindowHotKeys *sheet = WindowHotKeys::existing();
+  // A key that another hot key has stays with it: the sheet says so and keeps what it showed.
+  if (sheet && sheet->refuses(macCode, macModifiers))
+    return true;
   const size_t id = size_t(std::clamp(Globals.HKId, 0, int(Globals.HotKeyCode.size()) - 1));
   Globals.HotKeyCode[id] = macCode;
   Globals.HotKeyModifiers[id] = macModifiers;
-  if (WindowHotKeys *sheet = WindowHotKeys::existing())
+  if (sheet)
     sheet->setShortcutText(vxMethodes::ModifierKeysText(macModifiers) + vxMethodes::KeyCodeText(macCode));
   return true;
 }

@@ -179,6 +179,13 @@ QStringList MechanicalRingingCaptions() {
   return captions;
 }
 
+QString captioned(const QString &caption, const QString &value) {
+  QString head = QString(caption).replace(QLatin1Char('\r'), QLatin1Char(' ')).trimmed();
+  while (!head.isEmpty() && (head.back() == QLatin1Char(':') || head.back().isSpace()))
+    head.chop(1);
+  return head + Txt_2Dots().remove(QLatin1Char('\r')) + value;
+}
+
 QString installTranslations() {
   loadLanguage(languageFromEnvironment());
   // Numbers and money take the forms of the interface's language.
@@ -1165,6 +1172,18 @@ QString Txt_HK_StartCountdown() {
 QString Txt_HK_StartStopwatch() {
   //% "Start/Stop stopwatch"
   return text(QT_TRID_NOOP("Localizations.Txt_HK_StartStopwatch"), "Start/Stop stopwatch");
+}
+QString Txt_HotKeyTaken() {
+  //% "This shortcut already belongs to “%1”."
+  return text(QT_TRID_NOOP("Localizations.Txt_HotKeyTaken"), "This shortcut already belongs to “%1”.");
+}
+QString Txt_AddLine() {
+  //% "Add line"
+  return text(QT_TRID_NOOP("Localizations.Txt_AddLine"), "Add line");
+}
+QString Txt_DeleteLine() {
+  //% "Delete line"
+  return text(QT_TRID_NOOP("Localizations.Txt_DeleteLine"), "Delete line");
 }
 
 // Remote tab.

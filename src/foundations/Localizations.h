@@ -35,6 +35,10 @@ QString languageFromEnvironment(const QProcessEnvironment &environment = QProces
 // Menu captions carry their mnemonic in the catalogues: "&File", "Cu&t" ("&&" is an ampersand).
 // Every getter answers its text without the marks; a menu asks for them through withMnemonic.
 QString withMnemonic(QString (*getter)());
+// A value with its caption on one line, as a screen reader reads a label that shows a value: the
+// caption's own line break, colon and blanks give way to the language's colon ("Total time:
+// 00:02:30", "Temps total : 00:02:30").
+QString captioned(const QString &caption, const QString &value);
 // A text with its mnemonic marks taken out ("Cu&t" gives "Cut", "&&" gives "&").
 QString withoutMnemonic(const QString &text);
 
@@ -316,6 +320,9 @@ QString Txt_UseHotKeysForTocsinet();
 QString Txt_HotKeys();
 QString Txt_HK_StartCountdown();
 QString Txt_HK_StartStopwatch();
+QString Txt_HotKeyTaken(); // a key that another hot key has; %1 names that hot key
+QString Txt_AddLine(); // the + button of the list windows
+QString Txt_DeleteLine(); // the − button of the list windows
 
 // Preferences window: Remote tab.
 QString Txt_Remote();

@@ -104,10 +104,12 @@ enum : int {
   rightControlKey = 0x8000
 };
 
-// The modifier keys of a mask as the user reads them on Linux, each followed by " + ".
+// The modifier keys of a mask under the desktop's names in the interface's language, each followed by
+// "+" as in a key sequence ("Ctrl+Alt+", "Strg+Alt+").
 QString ModifierKeysText(int mask);
-// The label of a stored (Mac virtual) key code; keys without a fixed label show the character that the
-// current keyboard layout gives them, in capitals.
+// The label of a stored (Mac virtual) key code: keys that type no character carry the desktop's name
+// ("Esc", "F5", "Num+0"); the others show the character that the current keyboard layout gives
+// them, in capitals.
 QString KeyCodeText(int code);
 
 // ---- List-editing helpers (vxMethodesLists.cpp); see EditableList.h for the protocol

@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "desktop/vxStatusItem.h"
 #include "desktop/HotKeys.h"
+#include "desktop/WindowHotKeys.h"
 #include "foundations/Globals.h"
 #include "foundations/ListWindow.h"
 #include "foundations/Localizations.h"
@@ -389,23 +390,22 @@ void WindowPrefs::CreateHotKeys() {
   Label19 = label(t, "Label19", Txt_HotKeys, 38, 55, 122, 24, 13, true);
   CheckBoxUseHotKeysForTocsinet =
       checkBox(t, "CheckBoxUseHotKeysForTocsinet", Txt_UseHotKeysForTocsinet, 36, 82, 448);
-  const std::array<std::function<QString()>, 6> texts = {Txt_BringTocsinetToTheForeground, MenuEdit_SetTime,
-                                                         Txt_HK_StartCountdown,            Txt_HK_StartStopwatch,
-                                                         Txt_Stop,                         Txt_Pause};
   for (int i = 0; i < 6; ++i) {
-    const std::function<QString()> text = texts[size_t(i)];
-    // The label reads as its text followed by a colon.
+    // The label reads as the hot key's action followed by a colon.
     hkst_[size_t(i)] = label(
-        t, "HKst", [text] { return text() + ListWindow::oneLine(Txt_2Dots()); }, 36, 110 + 44 * i, i == 0 ? 448 : 362,
-        16, 12);
+        t, "HKst", [i] { return WindowHotKeys::actionName(i) + lines(Txt_2Dots()).trimmed(); }, 36, 110 + 44 * i,
+        i == 0 ? 448 : 362, 16, 12);
     hkst_[size_t(i)]->setProperty("index", i);
     QPushButton *b = pushButton(t, "BevelButtonHK", Txt_NotAssigned, 36, 128 + 44 * i, 578, 22, 13);
     b->setProperty("index", i);
-    b->setFocusPolicy(Qt::NoFocus);
-    // The caption is the shortcut; the accessible name says which hot key it sets.
-    b->setAccessibleName(text());
     bevelButtonHK_[size_t(i)] = b;
+    nameHotKeyButton(i);
   }
+}
+
+void WindowPrefs::nameHotKeyButton(int i) {
+  // The caption is the shortcut; a screen reader reads the action it belongs to with it.
+  BevelButtonHK(i)->setAccessibleName(Localizations::captioned(WindowHotKeys::actionName(i), BevelButtonHK(i)->text()));
 }
 
 void WindowPrefs::CreateRemote() {
@@ -776,6 +776,7 @@ void WindowPrefs::Event_Open() {
     HKst(i)->setEnabled(Globals.UseHotKeysForTocsinet);
     BevelButtonHK(i)->setEnabled(Globals.UseHotKeysForTocsinet);
     BevelButtonHK(i)->setText(HotKeys::ShortcutText(i));
+    nameHotKeyButton(i);
   }
 
   // Hourly rates

@@ -212,6 +212,8 @@ private:
   void CreateStopwatch();
   void CreateSpeech();
   void CreateHotKeys();
+  // Names a hot-key button after its action and its shortcut.
+  void nameHotKeyButton(int i);
   void CreateRemote();
   void CreateOthers();
   QWidget *page(int tab) const;

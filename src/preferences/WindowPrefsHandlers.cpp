@@ -266,7 +266,10 @@ void WindowPrefs::ConnectHandlers() {
   });
   for (int i = 0; i < 6; ++i)
     connect(BevelButtonHK(i), &QPushButton::clicked, this,
-            [this, i] { WindowHotKeys::Show(i, BevelButtonHK(i), this); });
+            [this, i] {
+              WindowHotKeys::Show(i, BevelButtonHK(i), this);
+              nameHotKeyButton(i);
+            });
 
   // ---- Remote: the listener follows the Listen button and the exclusive-mode box at once.
   connect(PushButtonRemoteListen, &QPushButton::clicked, this,

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using testing_support::EngineFixture;
@@ -234,17 +235,17 @@ TEST_F(SheetTest, TypedKeysAreCapturedTheLastOneRegisteredByOk) {
   HotKeys::RegisterAll();
   openSheet(2, [&](WindowHotKeys &sheet) {
     EXPECT_TRUE(Globals.WindowHotKeysOpen);
-    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("ctrl + A"));
+    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("Ctrl+A"));
     type(&sheet, 30, Qt::ShiftModifier);                                     // shift + A
     type(&sheet, 28, Qt::ControlModifier | Qt::AltModifier, Qt::Key_Return); // ctrl+alt+Return: no OK press
     EXPECT_TRUE(WindowHotKeys::existing());
     EXPECT_EQ(Globals.HotKeyCode[2], kReturn);
     EXPECT_EQ(Globals.HotKeyModifiers[2], kCmd | kOption);
-    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("alt + ctrl + \u21A9 return"));
+    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("Ctrl+Alt+Return"));
     sheet.PushButtonOk->click();
   });
   EXPECT_EQ(grabber.held, QSet<QString>{FakeGrabber::key(kReturn, kCmd | kOption)});
-  EXPECT_EQ(caption.text(), QStringLiteral("alt + ctrl + \u21A9 return"));
+  EXPECT_EQ(caption.text(), QStringLiteral("Ctrl+Alt+Return"));
   EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -271,7 +272,7 @@ TEST_F(SheetTest, AKeyHeldByAnotherProgramIsRefusedAndReported) {
   EXPECT_TRUE(grabber.held.isEmpty());
   // The key stays as typed, and the button shows it.
   EXPECT_EQ(Globals.HotKeyCode[2], kF5);
-  EXPECT_EQ(caption.text(), QStringLiteral("ctrl + F5"));
+  EXPECT_EQ(caption.text(), QStringLiteral("Ctrl+F5"));
   EXPECT_FALSE(Globals.HK[2]->isRegistered());
 }
 
@@ -285,7 +286,7 @@ TEST_F(SheetTest, CancelAfterTypingRestoresTheOldKeyUntouched) {
   });
   EXPECT_EQ(Globals.HotKeyCode[3], kA);
   EXPECT_EQ(Globals.HotKeyModifiers[3], kCmd);
-  EXPECT_EQ(caption.text(), QStringLiteral("ctrl + A"));
+  EXPECT_EQ(caption.text(), QStringLiteral("Ctrl+A"));
   EXPECT_TRUE(grabber.log.isEmpty());
 }
 
@@ -299,7 +300,7 @@ TEST_F(SheetTest, ClearThenCancelRegistersTheOldKeyAgain) {
     sheet.PushButtonCancel->click();
   });
   EXPECT_EQ(Globals.HotKeyCode[3], kA);
-  EXPECT_EQ(caption.text(), QStringLiteral("ctrl + A"));
+  EXPECT_EQ(caption.text(), QStringLiteral("Ctrl+A"));
   EXPECT_TRUE(grabber.held.contains(FakeGrabber::key(kA, kCmd)));
   EXPECT_TRUE(press(kA, kCmd));
 }
@@ -317,8 +318,11 @@ TEST_F(SheetTest, ClearThenOkLeavesNoKey) {
   EXPECT_TRUE(grabber.held.isEmpty());
 }
 
-TEST_F(SheetTest, ARegisteredHotKeyTypedWhileOpenBecomesTheShortcut) {
+// A key that another hot key has is refused with a message naming that hot key, whether it comes
+// through the grab (registered) or typed in the field; the sheet's own key is taken again.
+TEST_F(SheetTest, AKeyOfAnotherHotKeyIsRefusedWithAMessage) {
   setKey(2, kF5, kCmd);
+  setKey(3, kA, kShift);
   setKey(4, kA, kCmd);
   HotKeys::RegisterAll();
   openSheet(4, [&](WindowHotKeys &sheet) {
@@ -326,10 +330,75 @@ TEST_F(SheetTest, ARegisteredHotKeyTypedWhileOpenBecomesTheShortcut) {
     platform::pressHotKey(kF5, kCmd);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->Etat, Tocsinet::Idle);
-    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("ctrl + F5"));
-    sheet.PushButtonCancel->click();
+    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("Ctrl+A"));
+    // Hot key 3's key, typed while the field has the focus.
+    type(&sheet, 30, Qt::ShiftModifier, Qt::Key_A);
+    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("Ctrl+A"));
+    // Its own key, through the grab, is taken.
+    platform::pressHotKey(kA, kCmd);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("Ctrl+A"));
+    EXPECT_EQ(Globals.HotKeyCode[4], kA);
+    sheet.PushButtonOk->click();
   });
+  ASSERT_EQ(dialogs.shown.size(), 2);
+  EXPECT_EQ(dialogs.shown[0].message, Localizations::Txt_HotKeyTaken().arg(Localizations::Txt_HK_StartCountdown()));
+  EXPECT_EQ(dialogs.shown[1].message, Localizations::Txt_HotKeyTaken().arg(Localizations::Txt_HK_StartStopwatch()));
   EXPECT_EQ(Globals.HotKeyCode[4], kA);
+  EXPECT_EQ(Globals.HotKeyModifiers[4], kCmd);
+  EXPECT_EQ(Globals.HotKeyCode[2], kF5);
+}
+
+// Tab leaves the shortcut field for OK, Cancel and Clear (Tab is never captured); on a button Return
+// presses it and Esc cancels, as in any dialog.
+TEST_F(SheetTest, TabLeavesTheFieldAndTheButtonsAnswerTheKeyboard) {
+  setKey(1, kA, kCmd);
+  HotKeys::RegisterAll();
+  openSheet(1, [&](WindowHotKeys &sheet) {
+    EXPECT_EQ(sheet.focusWidget(), sheet.LabelRaccourci);
+    EXPECT_TRUE(sheet.windowTitle().startsWith(Localizations::MenuEdit_SetTime().chopped(1)));
+    type(&sheet, 63, Qt::ControlModifier, Qt::Key_F5);
+    EXPECT_EQ(sheet.LabelRaccourci->text(), QStringLiteral("Ctrl+F5"));
+    QTest::keyClick(sheet.LabelRaccourci, Qt::Key_Tab);
+    EXPECT_EQ(sheet.focusWidget(), sheet.PushButtonOk);
+    EXPECT_EQ(Globals.HotKeyCode[1], kF5) << "Tab is not captured";
+    QTest::keyClick(sheet.PushButtonOk, Qt::Key_Tab);
+    EXPECT_EQ(sheet.focusWidget(), sheet.PushButtonCancel);
+    QTest::keyClick(sheet.PushButtonCancel, Qt::Key_Tab);
+    EXPECT_EQ(sheet.focusWidget(), sheet.PushButtonClear);
+    QTest::keyClick(sheet.PushButtonClear, Qt::Key_Tab);
+    EXPECT_EQ(sheet.focusWidget(), sheet.LabelRaccourci);
+    QTest::keyClick(sheet.LabelRaccourci, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(sheet.focusWidget(), sheet.PushButtonClear);
+    // Esc on a button is Cancel: the old key comes back.
+    QTest::keyClick(sheet.PushButtonClear, Qt::Key_Escape);
+  });
+  EXPECT_EQ(Globals.HotKeyCode[1], kA);
+  EXPECT_EQ(caption.text(), QStringLiteral("Ctrl+A"));
+  EXPECT_TRUE(grabber.held.contains(FakeGrabber::key(kA, kCmd)));
+
+  // Return on OK registers the typed key.
+  openSheet(1, [&](WindowHotKeys &sheet) {
+    type(&sheet, 63, Qt::ControlModifier, Qt::Key_F5);
+    QTest::keyClick(sheet.LabelRaccourci, Qt::Key_Tab);
+    QTest::keyClick(sheet.PushButtonOk, Qt::Key_Return);
+  });
+  EXPECT_EQ(Globals.HotKeyCode[1], kF5);
+  EXPECT_EQ(caption.text(), QStringLiteral("Ctrl+F5"));
+  EXPECT_TRUE(grabber.held.contains(FakeGrabber::key(kF5, kCmd)));
+}
+
+// Closing the window without OK or Cancel is Cancel: no captured key stays behind unregistered.
+TEST_F(SheetTest, ClosingTheWindowIsCancel) {
+  setKey(5, kA, kCmd);
+  HotKeys::RegisterAll();
+  openSheet(5, [&](WindowHotKeys &sheet) {
+    type(&sheet, 63, Qt::ControlModifier, Qt::Key_F5);
+    sheet.close();
+  });
+  EXPECT_EQ(Globals.HotKeyCode[5], kA);
+  EXPECT_EQ(Globals.HotKeyModifiers[5], kCmd);
+  EXPECT_EQ(caption.text(), QStringLiteral("Ctrl+A"));
 }
 
 TEST_F(SheetTest, KeysGoTheirNormalWayAfterTheSheetCloses) {

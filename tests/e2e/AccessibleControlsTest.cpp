@@ -6,29 +6,12 @@
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QThread>
-#include <QTime>
 
 using testing_support::AccessibilityBus;
 using testing_support::ProgramUnderTest;
 
-namespace {
-
-// The counter in seconds, as the scripting interface answers it; -1 when it does not answer.
-int counterSeconds() {
-  const QDBusMessage reply = QDBusConnection::sessionBus().call(
-      QDBusMessage::createMethodCall("org.tocsinet.Tocsinet", "/org/tocsinet/Tocsinet",
-                                     "org.tocsinet.Tocsinet.Control1", "GetCounter"),
-      QDBus::Block, 5000);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return -1;
-  const QTime t = QTime::fromString(reply.arguments().first().toString().left(8), "hh:mm:ss");
-  return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : -1;
-}
-
-} // namespace
+using testing_support::counterSeconds;
 
 TEST(AccessibleControls, TheFaceButtonsArePressedByTheirNames) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";

@@ -1,101 +1,59 @@
+#include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "platform/KeyboardLayout.h"
 
 #include <gtest/gtest.h>
+#include <QKeySequence>
 
 using namespace vxMethodes;
 
-TEST(KeyLabels, ModifierTextsInTheirOrderWithLinuxNames) {
+// Labels read as the desktop writes its key sequences, in the interface's language: a hot key shows
+// as its menu shortcut would.
+TEST(KeyLabels, ModifiersAndKeysAsTheDesktopWritesTheirSequences) {
   const struct {
     int mask;
-    const char *text;
-  } cases[] = {
-      {0x0000, ""},
-      {0x0100, "ctrl + "},
-      {0x0300, "shift + ctrl + "},
-      {0x1900, "meta + alt + ctrl + "},
-      {0x0400, ""}, // caps lock is ignored
-      {0x2200, "shift + shift + "},
-      {0x8000, "meta + "},
-      {0x4000, "alt + "},
-      {0x0A00, "shift + alt + "},
-      {0xFF00, "shift + shift + meta + meta + alt + alt + ctrl + "},
-      {0x00FF, ""},
+    Qt::KeyboardModifiers modifiers;
+  } masks[] = {
+      {0x0000, {}},
+      {0x0100, Qt::ControlModifier},
+      {0x0300, Qt::ControlModifier | Qt::ShiftModifier},
+      {0x1900, Qt::MetaModifier | Qt::AltModifier | Qt::ControlModifier},
+      {0x0400, {}}, // caps lock is ignored
+      {0x2200, Qt::ShiftModifier},
+      {0x8000, Qt::MetaModifier},
+      {0x4000, Qt::AltModifier},
+      {0x0A00, Qt::ShiftModifier | Qt::AltModifier},
+      {0xFF00, Qt::ShiftModifier | Qt::MetaModifier | Qt::AltModifier | Qt::ControlModifier},
+      {0x00FF, {}},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(ModifierKeysText(c.mask), QString::fromUtf8(c.text)) << std::hex << c.mask;
-}
-
-TEST(KeyLabels, EveryFixedLabel) {
   const struct {
     int code;
-    const char *label;
-  } cases[] = {
-      {18, "1"},
-      {19, "2"},
-      {20, "3"},
-      {21, "4"},
-      {23, "5"},
-      {22, "6"},
-      {26, "7"},
-      {28, "8"},
-      {25, "9"},
-      {29, "0"},
-      {53, "⎋ esc"},
-      {122, "F1"},
-      {120, "F2"},
-      {99, "F3"},
-      {118, "F4"},
-      {96, "F5"},
-      {97, "F6"},
-      {98, "F7"},
-      {100, "F8"},
-      {101, "F9"},
-      {109, "F10"},
-      {103, "F11"},
-      {111, "F12"},
-      {105, "F13"},
-      {107, "F14"},
-      {113, "F15"},
-      {106, "F16"},
-      {48, "⇥ tab"},
-      {49, "space"},
-      {36, "↩ return"},
-      {51, "⌫ backspace"},
-      {117, "⌦ delete"},
-      {123, "⇠ left"},
-      {124, "⇢ right"},
-      {125, "⇣ down"},
-      {126, "⇡ up"},
-      {52, "⌅ enter"},
-      {82, "pad 0"},
-      {83, "pad 1"},
-      {84, "pad 2"},
-      {85, "pad 3"},
-      {86, "pad 4"},
-      {87, "pad 5"},
-      {88, "pad 6"},
-      {89, "pad 7"},
-      {91, "pad 8"},
-      {92, "pad 9"},
-      {67, "pad *"},
-      {78, "pad -"},
-      {69, "pad +"},
-      {81, "pad ="},
-      {65, "pad ."},
-      {71, "⌧ pad clear"},
-      {75, "pad /"},
-      {76, "↵ pad enter"},
-      {119, "↘ end"},
-      {115, "↖ home"},
-      {116, "⇞ page up"},
-      {121, "⇟ page down"},
+    QKeyCombination key;
+  } keys[] = {
+      {18, Qt::Key_1},         {29, Qt::Key_0},          {53, Qt::Key_Escape},   {122, Qt::Key_F1},
+      {106, Qt::Key_F16},      {48, Qt::Key_Tab},        {49, Qt::Key_Space},    {36, Qt::Key_Return},
+      {51, Qt::Key_Backspace}, {117, Qt::Key_Delete},    {123, Qt::Key_Left},    {126, Qt::Key_Up},
+      {52, Qt::Key_Enter},     {119, Qt::Key_End},       {116, Qt::Key_PageUp},  {71, Qt::Key_Clear},
+      {82, Qt::KeypadModifier | Qt::Key_0},              {76, Qt::KeypadModifier | Qt::Key_Enter},
+      {67, Qt::KeypadModifier | Qt::Key_Asterisk},
   };
-  EXPECT_EQ(std::size(cases), 59u);
-  for (const auto &c : cases)
-    EXPECT_EQ(KeyCodeText(c.code), QString::fromUtf8(c.label)) << c.code;
-  EXPECT_EQ(ModifierKeysText(0x0100) + KeyCodeText(122), "ctrl + F1");
-  EXPECT_EQ(ModifierKeysText(0x0A00) + KeyCodeText(49), "shift + alt + space");
+  for (const char *code : {"En", "Fr", "De"}) {
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(Localizations::loadLanguage(QLatin1String(code)));
+    for (const auto &m : masks) {
+      for (const auto &k : keys) {
+        const QKeySequence expected(QKeyCombination(m.modifiers | k.key.keyboardModifiers(), k.key.key()));
+        EXPECT_EQ(ModifierKeysText(m.mask) + KeyCodeText(k.code), expected.toString(QKeySequence::NativeText))
+            << std::hex << m.mask << std::dec << " " << k.code;
+      }
+    }
+    if (QLatin1String(code) == QLatin1String("De")) {
+      EXPECT_EQ(ModifierKeysText(0x0900) + KeyCodeText(122), "Strg+Alt+F1") << "Qt's German key names";
+    }
+  }
+  Localizations::loadLanguage(QStringLiteral("En"));
+  EXPECT_EQ(ModifierKeysText(0x0900) + KeyCodeText(122), "Ctrl+Alt+F1");
+  EXPECT_EQ(ModifierKeysText(0x0200) + KeyCodeText(49), "Shift+Space");
 }
 
 namespace {

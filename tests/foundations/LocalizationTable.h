@@ -18,7 +18,7 @@ struct Text {
   const char *english;
 };
 
-inline const std::array<Text, 257> kTexts = {{
+inline const std::array<Text, 260> kTexts = {{
     {"MenuFile", &Localizations::MenuFile, "&File"},
     {"MenuFile_CloseWindow", &Localizations::MenuFile_CloseWindow, "&Close Window"},
     {"MenuEdit", &Localizations::MenuEdit, "&Edit"},
@@ -275,6 +275,9 @@ inline const std::array<Text, 257> kTexts = {{
     {"Txt_HotKeys", &Localizations::Txt_HotKeys, "Hot keys:"},
     {"Txt_HK_StartCountdown", &Localizations::Txt_HK_StartCountdown, "Start/Stop countdown"},
     {"Txt_HK_StartStopwatch", &Localizations::Txt_HK_StartStopwatch, "Start/Stop stopwatch"},
+    {"Txt_HotKeyTaken", &Localizations::Txt_HotKeyTaken, "This shortcut already belongs to “%1”."},
+    {"Txt_AddLine", &Localizations::Txt_AddLine, "Add line"},
+    {"Txt_DeleteLine", &Localizations::Txt_DeleteLine, "Delete line"},
     {"Txt_Remote", &Localizations::Txt_Remote, "Remote control:"},
     {"Txt_RemoteListen", &Localizations::Txt_RemoteListen, "Listen"},
     {"Txt_RemoteExclusiveMode", &Localizations::Txt_RemoteExclusiveMode, "Exclusive mode"},

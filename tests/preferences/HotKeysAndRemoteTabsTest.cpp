@@ -68,7 +68,7 @@ TEST_F(HotKeysAndRemoteTabs, TheBoxRegistersAndWithdrawsTheHotKeysAtOnce) {
   Globals.HotKeyModifiers[2] = kCmd;
   WindowPrefs &w = open();
   EXPECT_FALSE(w.BevelButtonHK(2)->isEnabled());
-  EXPECT_EQ(w.BevelButtonHK(2)->text(), QStringLiteral("ctrl + F5"));
+  EXPECT_EQ(w.BevelButtonHK(2)->text(), QStringLiteral("Ctrl+F5"));
   EXPECT_EQ(w.BevelButtonHK(3)->text(), QStringLiteral("Not assigned"));
 
   w.CheckBoxUseHotKeysForTocsinet->setChecked(true);
@@ -103,7 +103,7 @@ TEST_F(HotKeysAndRemoteTabs, AShortcutButtonOpensTheSheetForItsHotKeyAndShowsThe
   });
   w.BevelButtonHK(4)->click();
   EXPECT_EQ(sheetFor, 4);
-  EXPECT_EQ(w.BevelButtonHK(4)->text(), QStringLiteral("ctrl + A"));
+  EXPECT_EQ(w.BevelButtonHK(4)->text(), QStringLiteral("Ctrl+A"));
   EXPECT_EQ(Globals.HotKeyCode[4], kA);
   EXPECT_TRUE(grabber.held.contains(FakeGrabber::key(kA, kCmd)));
 }

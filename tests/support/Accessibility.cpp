@@ -82,17 +82,8 @@ Accessible AccessibilityBus::application(const QString &appName) const {
 }
 
 QList<Accessible> AccessibilityBus::objects(const QString &appName, int limit) const {
-  QList<Accessible> found;
   const Accessible app = application(appName);
-  if (!app.isValid())
-    return found;
-  QList<Accessible> pending = children(app);
-  while (!pending.isEmpty() && found.size() < limit) {
-    const Accessible a = pending.takeFirst();
-    found << a;
-    pending << children(a);
-  }
-  return found;
+  return app.isValid() ? descendants(app, limit) : QList<Accessible>();
 }
 
 Accessible AccessibilityBus::find(const QString &appName, const QString &wanted, const QString &role,
@@ -121,6 +112,79 @@ QStringList AccessibilityBus::descriptions(const QString &appName) const {
 bool AccessibilityBus::doAction(const Accessible &a, int index) const {
   const QDBusMessage reply = call(bus_, a, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {index});
   return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() && reply.arguments().first().toBool();
+}
+
+QStringList AccessibilityBus::actionNames(const Accessible &a) const {
+  QStringList names;
+  const QDBusMessage reply = call(bus_, a, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                  {QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("NActions")});
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return names;
+  const int count = reply.arguments().first().value<QDBusVariant>().variant().toInt();
+  for (int i = 0; i < count; ++i) {
+    const QDBusMessage name = call(bus_, a, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("GetName"), {i});
+    names << (name.type() == QDBusMessage::ReplyMessage && !name.arguments().isEmpty()
+                  ? name.arguments().first().toString()
+                  : QString());
+  }
+  return names;
+}
+
+bool AccessibilityBus::hasState(const Accessible &a, State state) const {
+  const QDBusMessage reply = call(bus_, a, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetState"));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return false;
+  QList<uint> words;
+  const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+  arg >> words;
+  const int bit = int(state);
+  return bit / 32 < words.size() && (words[bit / 32] >> (bit % 32)) & 1u;
+}
+
+Accessible AccessibilityBus::focused(const QString &appName) const {
+  // Qt marks as focused more than the one control with the keyboard focus: the current tab of every
+  // tab bar, the current cell of every table and a tab widget along with its tab bar. So the first
+  // focused control in sight counts, a tab bar by its current tab, and a cell only when nothing else
+  // has the focus.
+  static const QStringList items = {QStringLiteral("page tab"), QStringLiteral("table cell"), QStringLiteral("cell"),
+                                    QStringLiteral("list item"), QStringLiteral("filler")};
+  QList<Accessible> tabs;
+  Accessible item;
+  for (const Accessible &a : objects(appName)) {
+    if (!hasState(a, Focused) || !hasState(a, Showing))
+      continue;
+    const QString role = roleName(a);
+    if (role == QLatin1String("page tab")) {
+      tabs << a;
+    } else if (items.contains(role)) {
+      if (!item.isValid() && role != QLatin1String("filler"))
+        item = a;
+    } else if (role == QLatin1String("page tab list")) {
+      for (const Accessible &c : children(a))
+        if (hasState(c, Focused))
+          return c;
+      return a;
+    } else {
+      return a;
+    }
+  }
+  return item;
+}
+
+QList<Accessible> AccessibilityBus::windows(const QString &appName) const {
+  const Accessible app = application(appName);
+  return app.isValid() ? children(app) : QList<Accessible>();
+}
+
+QList<Accessible> AccessibilityBus::descendants(const Accessible &root, int limit) const {
+  QList<Accessible> found;
+  QList<Accessible> pending = children(root);
+  while (!pending.isEmpty() && found.size() < limit) {
+    const Accessible a = pending.takeFirst();
+    found << a;
+    pending << children(a);
+  }
+  return found;
 }
 
 } // namespace testing_support

@@ -42,6 +42,18 @@ public:
   QList<Accessible> children(const Accessible &a) const;
   // Runs the object's action `index` (a button's press); false when it has none.
   bool doAction(const Accessible &a, int index = 0) const;
+  // The names of the object's actions (empty when it offers none).
+  QStringList actionNames(const Accessible &a) const;
+
+  // AT-SPI states (AtspiStateType numbers).
+  enum State { Checked = 4, Enabled = 8, Focusable = 11, Focused = 12, Showing = 25, Visible = 30, Checkable = 41 };
+  bool hasState(const Accessible &a, State state) const;
+  // The object of the application that has the keyboard focus, invalid when none has.
+  Accessible focused(const QString &appName) const;
+  // The application's top-level windows (frames and dialogs) as the bus lists them.
+  QList<Accessible> windows(const QString &appName) const;
+  // Every object under `root`, breadth first, at most `limit` of them.
+  QList<Accessible> descendants(const Accessible &root, int limit = 2000) const;
 
 private:
   QString property(const Accessible &a, const QString &name) const;

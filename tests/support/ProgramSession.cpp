@@ -2,10 +2,13 @@
 
 #include "app/App.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTime>
 
 namespace testing_support {
 
@@ -106,5 +109,16 @@ QMap<QString, QString> readPrefs(const ProgramUnderTest &program) {
 }
 
 QString clipboardText() { return run("xclip", {"-selection", "clipboard", "-o"}, 5000); }
+
+int counterSeconds() {
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(
+      QDBusMessage::createMethodCall("org.tocsinet.Tocsinet", "/org/tocsinet/Tocsinet",
+                                     "org.tocsinet.Tocsinet.Control1", "GetCounter"),
+      QDBus::Block, 5000);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return -1;
+  const QTime t = QTime::fromString(reply.arguments().first().toString().left(8), "hh:mm:ss");
+  return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : -1;
+}
 
 } // namespace testing_support

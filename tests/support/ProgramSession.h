@@ -33,5 +33,7 @@ bool waitForEnd(qint64 pid, int timeoutMs);
 QMap<QString, QString> readPrefs(const ProgramUnderTest &program);
 // The text on the X clipboard, read with xclip.
 QString clipboardText();
+// The counter in seconds, as the scripting interface answers it; -1 when it does not answer.
+int counterSeconds();
 
 } // namespace testing_support

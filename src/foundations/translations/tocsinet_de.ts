@@ -947,6 +947,18 @@
         <source>Start/Stop stopwatch</source>
         <translation>Stoppuhr starten/stoppen</translation>
     </message>
+    <message id="Localizations.Txt_HotKeyTaken">
+        <source>This shortcut already belongs to “%1”.</source>
+        <translation>Dieses Tastenkürzel gehört bereits zu „%1“.</translation>
+    </message>
+    <message id="Localizations.Txt_AddLine">
+        <source>Add line</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message id="Localizations.Txt_DeleteLine">
+        <source>Delete line</source>
+        <translation>Zeile löschen</translation>
+    </message>
     <message id="Localizations.Txt_Remote">
         <source>Remote control:</source>
         <translation>Fernbedienung:</translation>

@@ -947,6 +947,18 @@
         <source>Start/Stop stopwatch</source>
         <translation>Démarrer/arrêter le chronomètre</translation>
     </message>
+    <message id="Localizations.Txt_HotKeyTaken">
+        <source>This shortcut already belongs to “%1”.</source>
+        <translation>Ce raccourci appartient déjà à « %1 ».</translation>
+    </message>
+    <message id="Localizations.Txt_AddLine">
+        <source>Add line</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message id="Localizations.Txt_DeleteLine">
+        <source>Delete line</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
     <message id="Localizations.Txt_Remote">
         <source>Remote control:</source>
         <translation>Télécommande&#xa0;:</translation>
