@@ -398,6 +398,11 @@ void WindowStopwatches::closeEvent(QCloseEvent *event) {
 // ---- Closing buttons
 
 void WindowStopwatches::PushButtonOk_Action() {
+  // Rows shown on a list whose file could not be read cannot go into it: the user is told how to
+  // keep them, and the window stays.
+  const QString file = currentListFile();
+  if (DataFiles::check(file) == DataFiles::WriteCheck::NotRead && !mayLeaveUnsaved(file, ListBoxStopwatches->rowCount()))
+    return;
   Globals.Button = QStringLiteral("Ok");
   Globals.StopwatchContinue = false;
   Globals.StopwatchStart = 0;

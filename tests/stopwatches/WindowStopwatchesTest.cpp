@@ -826,10 +826,13 @@ TEST_F(StopwatchLibrary, AnUnreadableListCanBeLeftAndRowsAddedThereAreKept) {
     w.ListBoxStopwatches->setFocus();
     QCoreApplication::processEvents();
     ASSERT_EQ(w.ListBoxStopwatches->rowCount(), 1);
+    w.PushButtonOk_Action();
+    EXPECT_TRUE(w.isVisible()) << "OK keeps the window up: the row cannot go into the list";
     w.PopupMenuStopwatchesList_Change(w.PopupMenuStopwatchesList->findText("Archive"));
     EXPECT_EQ(Globals.StopwatchesListName, "Big") << "rows are there: the list stays";
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].message, Localizations::Txt_ListNotReadKeepLines().section("/%", 0, 0));
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    for (const auto &shown : dialogs.shown)
+      EXPECT_EQ(shown.message, Localizations::Txt_ListNotReadKeepLines().section("/%", 0, 0));
     answerDialog(QStringLiteral("Rescued"));
     w.PopupMenuStopwatchesList_Change(commandRow(w, Localizations::Txt_SaveAs()));
     EXPECT_EQ(Globals.StopwatchesListName, "Rescued");
