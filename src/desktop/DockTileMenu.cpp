@@ -4,6 +4,7 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
+#include "platform/Timer.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/LauncherEntry.h"
 #include "platform/System.h"
@@ -138,8 +139,7 @@ void DockTileMenu::ProcessCommand(int id) {
       MenuCommands::StartPreset(id - kFirstPreset, shownPresets_.at(id - kFirstPreset));
     break;
   }
-  if (Tocsinet *after = Tocsinet::existing()) {
-    vxMethodes::Pause(10, false);
-    after->DrawIcone();
-  }
+  // The taskbar icon is drawn again a sixth of a second later, once the command has settled.
+  if (Tocsinet *after = Tocsinet::existing())
+    platform::after(10, after, [after] { after->DrawIcone(); });
 }

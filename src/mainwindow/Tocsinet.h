@@ -203,6 +203,9 @@ public:
   // ---- Operations
   void DrawCounter(const QString &text);
   void mStart(bool stopwatch);
+  // What a start does once its first third of a second has passed: presets, tick-tock, taskbar
+  // icon, window group, the tick itself and the auto-hide.
+  void StartSettled();
   void mPause(bool value);
   void mStop(const QString &comment);
   void mSfx();
@@ -351,6 +354,9 @@ public:
   // sequence) compares it across the wait and drops its remaining steps when a count was started or
   // stopped meanwhile.
   quint64 RunGeneration = 0;
+  // Runs step the given ticks from now while events go on being handled; dropped when a count was
+  // started or stopped meanwhile, or when the window goes.
+  void AfterTicks(int ticks, std::function<void()> step);
   // Set when the alarm arms TimerDepassement: its first firing, unless a display-mode click forced
   // it early, applies the after-alarm choice to DisplayMode.
   bool DepassementFirstFiring = false;
@@ -377,8 +383,11 @@ public:
   bool WaitForAlarmSound(const std::shared_ptr<platform::Sound> &sound, quint64 generation);
   // The alarm's parts: the sound (once, looped or repeated; a sequence step's own sound), the restart
   // or stopwatch continuation of the after-alarm choice, the next step of a sequence, and the closing
-  // steps (status menu, strip, front, bar, full-screen window).
-  void AlarmSound(bool sequence);
+  // steps (status menu, strip, front, bar, full-screen window). AlarmSound answers true for a
+  // sequence step without a sound, which keeps a silence before AlarmSoundPlayed and the rest.
+  bool AlarmSound(bool sequence);
+  void AlarmSoundPlayed();
+  void AlarmAfterSound(quint64 generation, double alarm, bool sequence);
   // Answers false when a count was started or stopped while it waited for the sound.
   bool AlarmAfterAlarmRestart(quint64 generation);
   // Answers true when mAlarme ends with the step (a next step started, or the wait superseded).

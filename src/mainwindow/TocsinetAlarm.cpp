@@ -171,8 +171,21 @@ void Tocsinet::mAlarme() {
   if (AlarmSuperseded(generation))
     return;
 
-  AlarmSound(sequence);
+  if (AlarmSound(sequence)) {
+    // A step whose sound is missing keeps a second and a half of silence in its place, with events
+    // handled meanwhile.
+    platform::after(90, this, [this, generation, alarm, sequence] {
+      if (AlarmSuperseded(generation))
+        return;
+      AlarmSoundPlayed();
+      AlarmAfterSound(generation, alarm, sequence);
+    });
+    return;
+  }
+  AlarmAfterSound(generation, alarm, sequence);
+}
 
+void Tocsinet::AlarmAfterSound(quint64 generation, double alarm, bool sequence) {
   RealTime = alarm - RealTimeStart;
   Depassement = qint32(alarm - DepassementStart);
   TimerBarre().setMode(0);
@@ -190,9 +203,9 @@ void Tocsinet::mAlarme() {
   AlarmClosingSteps();
 }
 
-void Tocsinet::AlarmSound(bool sequence) {
+bool Tocsinet::AlarmSound(bool sequence) {
   if (Globals.SoundAlarmID <= 0 && !sequence)
-    return;
+    return false;
   if (Globals.SoundAlarmID > 0 && MusicPlayerControl())
     LowerItunesVolume();
 
@@ -201,22 +214,27 @@ void Tocsinet::AlarmSound(bool sequence) {
     SoundAlarmSequence = SequenceStepSound(Globals.SequenceLine.value(Globals.IndexSequence).value(2));
     once = SoundAlarmSequence;
     if (!once)
-      vxMethodes::Pause(90, false);
+      return true;
   } else if (isChecked(Options_Loop())) {
     if (Globals.SoundAlarm)
       Globals.SoundAlarm->PlayLooping();
-    return;
+    return false;
   } else if (isChecked(Options_Repeat())) {
     if (Globals.SoundAlarm)
       Globals.SoundAlarm->Play();
     TimerRepetition().setPeriod(qMax(1, Globals.RepeatDelay) * 1000 * (Globals.RepeatUnit == 1 ? 60 : 1));
     TimerRepetition().setMode(2);
-    return;
+    return false;
   } else {
     once = Globals.SoundAlarm;
   }
   if (once)
     once->Play();
+  AlarmSoundPlayed();
+  return false;
+}
+
+void Tocsinet::AlarmSoundPlayed() {
   // A sound played once gives the music back as soon as it has started.
   if (Globals.SoundAlarmID > 0 && iTunesVolumeReduced && MusicPlayerControl())
     RestoreItunesVolume();

@@ -290,24 +290,45 @@ void Tocsinet::mStart(bool chrono) {
     }
 
     RestoreItunesVolume();
-    vxMethodes::Pause(20, false);
-    LoadUserPresets(PresetLines::file());
-    if (isChecked(Options_TickTock()) && ticTac)
-      ticTac->PlayLooping();
-    DrawIcone();
-    ApplyWindowGroup(Etat > Idle);
-
-    TimerBarre().setMode(2);
-    TimerBarre().setPeriod(1000);
-    AlignTimerBarre();
-
-    if (Globals.AutoHide && Delai > 0 && !Globals.TocsinetFloat) {
-      vxMethodes::Pause(60, true);
-      hide();
-    }
+    // The rest follows a third of a second later, with events handled meanwhile; a start or stop in
+    // that time drops it. The tick counts from StartTime all the same.
+    AfterTicks(20, [this] { StartSettled(); });
   } catch (const std::exception &) {
     platform::DebugLog(QStringLiteral("** Exception Err = ?"));
   }
+}
+
+void Tocsinet::StartSettled() {
+  try {
+    LoadUserPresets(PresetLines::file());
+    // A pause made meanwhile keeps the tick and the tick-tock off until it is resumed.
+    if (!Globals.Paused) {
+      std::shared_ptr<platform::Sound> ticTac = Catalogue::TicTac();
+      if (isChecked(Options_TickTock()) && ticTac)
+        ticTac->PlayLooping();
+    }
+    DrawIcone();
+    ApplyWindowGroup(Etat > Idle);
+
+    if (!Globals.Paused) {
+      TimerBarre().setMode(2);
+      TimerBarre().setPeriod(1000);
+      AlignTimerBarre();
+    }
+
+    if (Globals.AutoHide && Delai > 0 && !Globals.TocsinetFloat)
+      platform::after(60, this, [this] { hide(); });
+  } catch (const std::exception &) {
+    platform::DebugLog(QStringLiteral("** Exception Err = ?"));
+  }
+}
+
+void Tocsinet::AfterTicks(int ticks, std::function<void()> step) {
+  const quint64 generation = RunGeneration;
+  platform::after(ticks, this, [this, generation, step = std::move(step)] {
+    if (RunGeneration == generation)
+      step();
+  });
 }
 
 // ---- The one-second tick

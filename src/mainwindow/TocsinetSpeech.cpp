@@ -124,13 +124,12 @@ void Tocsinet::OpenWindowSequences() {
     mDelai = qint32(qBound(0.0, step.value(3).trimmed().toDouble(), double(kMaxSeconds)));
     Etat = CountdownRunning;
     mStart(false);
-    if (Globals.SequenceSpeakMessage) {
-      const double started = StartTime;
-      vxMethodes::Pause(60, true);
-      // A stop or another start during the wait ends this step's business.
-      if (Globals.ModeSequence && Etat == CountdownRunning && StartTime == started)
-        platform::Speech::current().say(message);
-    }
+    // The message is spoken a second later; a stop or another start meanwhile silences it.
+    if (Globals.SequenceSpeakMessage)
+      AfterTicks(60, [this, message] {
+        if (Globals.ModeSequence && Etat == CountdownRunning)
+          platform::Speech::current().say(message);
+      });
   } else {
     Globals.ModeSequence = false;
   }

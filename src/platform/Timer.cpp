@@ -155,4 +155,33 @@ void wait(int ticks, bool handleEvents) {
   Scheduler::current().wait(qint64(ticks) * 1000 / 60, handleEvents);
 }
 
+namespace {
+
+// One pending step: a single-shot timer, a child of the step's owner so that it goes with it.
+class Continuation : public QObject {
+public:
+  Continuation(QObject *owner, int ticks, std::function<void()> step) : QObject(owner), step_(std::move(step)) {
+    timer_.setPeriod(int(qMax<qint64>(2, qint64(ticks) * 1000 / 60)));
+    timer_.setAction([this](Timer &) {
+      std::function<void()> step = std::move(step_);
+      step_ = nullptr;
+      // Posted before the step runs: the step may destroy the owner, and this with it.
+      deleteLater();
+      if (step)
+        step();
+    });
+    timer_.setMode(1);
+  }
+
+private:
+  Timer timer_;
+  std::function<void()> step_;
+};
+
+} // namespace
+
+void after(int ticks, QObject *owner, std::function<void()> step) {
+  new Continuation(owner ? owner : QCoreApplication::instance(), ticks, std::move(step));
+}
+
 } // namespace platform

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+
 namespace platform {
 
 class Timer;
@@ -77,5 +79,9 @@ private:
 // Waits in place for the given ticks (sixtieths of a second); with handleEvents, pending events and
 // timers are handled meanwhile.
 void wait(int ticks, bool handleEvents);
+
+// A wait that does not hold the program up: step runs once, the given ticks from now on the
+// program's clock, while events go on being handled meanwhile. It is dropped when owner goes first.
+void after(int ticks, QObject *owner, std::function<void()> step);
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "foundations/TextFile.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
+#include "platform/Timer.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Folders.h"
@@ -595,6 +596,7 @@ int WindowSequences::InitPopupSequence() {
 void WindowSequences::selectCurrentSequenceRow() { PopupMenuSequencesList->setCurrentIndex(cSequence); }
 
 void WindowSequences::PopupMenuSequencesList_Change(int row) {
+  settleNewSequence();
   if (!Initialized)
     return;
   // The sequence being edited is written before anything else; nothing that could drop it follows
@@ -663,13 +665,24 @@ void WindowSequences::NewSequence() {
   CheckBoxSequenceStepWithPause->setChecked(false);
   CheckBoxSequenceLoop->setChecked(false);
   Globals.SequenceListName = name;
-  vxMethodes::Pause(10, false);
-  if (!SaveSequencesLines())
-    Globals.SequenceListName = previous; // the steps shown stay those of no file: nothing was lost
-  else
-    LoadSequenceLines(currentFile());
-  nSequence = InitPopupSequence();
-  updateButtons();
+  // The new file is written a sixth of a second later, with events handled meanwhile.
+  newSequencePending_ = [this, previous] {
+    if (!SaveSequencesLines())
+      Globals.SequenceListName = previous; // the steps shown stay those of no file: nothing was lost
+    else
+      LoadSequenceLines(currentFile());
+    nSequence = InitPopupSequence();
+    updateButtons();
+  };
+  platform::after(10, this, [this] { settleNewSequence(); });
+}
+
+void WindowSequences::settleNewSequence() {
+  if (!newSequencePending_)
+    return;
+  const std::function<void()> pending = std::move(newSequencePending_);
+  newSequencePending_ = nullptr;
+  pending();
 }
 
 void WindowSequences::SaveSequenceAs() {
@@ -723,6 +736,7 @@ void WindowSequences::DeleteSequence() {
 // ---- Closing
 
 void WindowSequences::PushButtonOk_Action() {
+  settleNewSequence();
   if (!Globals.CanClose)
     return;
   if (!leaveSequence())
@@ -734,6 +748,7 @@ void WindowSequences::PushButtonOk_Action() {
 }
 
 void WindowSequences::PushButtonCancel_Action() {
+  settleNewSequence();
   LoadSequenceLines(Sequences::ExistingFile(Globals.SequenceListName));
   Globals.Button = QStringLiteral("Cancel");
   closing_ = true;
@@ -741,6 +756,7 @@ void WindowSequences::PushButtonCancel_Action() {
 }
 
 void WindowSequences::PushButtonStart_Action() {
+  settleNewSequence();
   if (!Globals.CanClose || ListBoxSequences->rowCount() < 1)
     return;
   if (!leaveSequence())
@@ -789,6 +805,7 @@ void WindowSequences::Event_Close() {
 }
 
 void WindowSequences::done(int result) {
+  settleNewSequence();
   if (!closed_) {
     closed_ = true;
     Event_Close();

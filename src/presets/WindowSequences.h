@@ -4,6 +4,7 @@
 #include "mainwindow/RemainingTimeBarHider.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -136,6 +137,10 @@ private:
   void SaveSequenceAs();
   void RenameSequence();
   void DeleteSequence();
+  // The end of New sequence…, which comes a sixth of a second after the rest; a closing or another
+  // library command in that time runs it first.
+  void settleNewSequence();
+  std::function<void()> newSequencePending_;
   QString currentFile() const;
   // Writes the steps before another sequence takes their place (or the sheet closes); answers
   // whether the sequence may be left. A sequence whose file could not be read may be left when it

@@ -79,7 +79,7 @@ TEST_F(AccessibleControls, NamesFollowTheHelpTags) {
 TEST_F(AccessibleControls, PressingTheButtonsRunsAStopwatchAsClicksDo) {
   pressAccessibly(w->Start1());
   EXPECT_EQ(w->Etat, Tocsinet::StopwatchRunning);
-  run(5);
+  run(5.5);
   EXPECT_EQ(w->Reste, 5);
   pressAccessibly(w->Pause());
   EXPECT_TRUE(Globals.Paused);

@@ -141,14 +141,62 @@ TEST_F(Sequence, ThreeStepsWithRecordingMissingSoundPausesAndLoopEndWithTheLogLi
   }
 }
 
-TEST_F(Sequence, AMissingSoundWaitsASecondAndAHalfAndTheNextStepFollows) {
+TEST_F(Sequence, AMissingSoundKeepsASecondAndAHalfOfSilenceWithEventsHandledThenTheNextStepFollows) {
   startSequence({{5, "One", "Nothing here", false}, {5, "Two", "Nothing here", false}});
-  run(5 + kTickLate + kAlarmWait);
-  // The step after waits 90 ticks without a sound, then starts.
+  const double silence = 5 + kTickLate + kAlarmWait; // where the step's sound would have played
+  double commandRanAt = -1;
+  at(silence + 0.5, [&] { commandRanAt = elapsed(); });
+  run(silence + 0.1);
   EXPECT_EQ(services.sounds.count("play"), 0);
-  EXPECT_EQ(Globals.IndexSequence, 1);
-  EXPECT_NEAR(w->StartTime - origin, 5 + kTickLate + kAlarmWait + 1.5, 0.02);
   EXPECT_EQ(log.system, QStringList{"Play sound: Nothing here.mp3"});
+  EXPECT_EQ(Globals.IndexSequence, 0) << "the next step waits for the end of the silence";
+  run(1.5);
+  EXPECT_NEAR(commandRanAt, silence + 0.5, 0.002) << "a command during the silence runs at its time";
+  EXPECT_EQ(Globals.IndexSequence, 1);
+  EXPECT_EQ(w->Etat, Tocsinet::CountdownRunning);
+  EXPECT_NEAR(w->StartTime - origin, silence + 1.5, 0.02);
+}
+
+TEST_F(Sequence, AStopOrAStartDuringTheSilenceOfAMissingSoundDropsTheNextStep) {
+  for (const char *what : {"stop", "stopwatch", "countdown"}) {
+    SCOPED_TRACE(what);
+    const QString command = QLatin1String(what);
+    startSequence({{5, "One", "Nothing here", false}, {5, "Two", "Nothing here", false}});
+    at(5 + kTickLate + kAlarmWait + 0.5, [&] {
+      if (command == "stop") {
+        w->mStop(QString());
+      } else if (command == "stopwatch") {
+        w->Etat = Tocsinet::StopwatchRunning;
+        w->mStart(true);
+      } else {
+        w->mDelai = 30;
+        w->Etat = Tocsinet::CountdownRunning;
+        w->mStart(false);
+      }
+    });
+    run(9);
+    EXPECT_EQ(Globals.IndexSequence, 0) << "no next step";
+    EXPECT_FALSE(log.system.contains("Sequence completed"));
+    if (command == "stop") {
+      EXPECT_EQ(w->Etat, Tocsinet::Idle);
+      EXPECT_FALSE(Globals.ModeSequence);
+      EXPECT_FALSE(w->TimerBarre().running());
+    } else if (command == "stopwatch") {
+      EXPECT_EQ(w->Etat, Tocsinet::StopwatchRunning);
+      EXPECT_FALSE(Globals.ModeSequence);
+      EXPECT_TRUE(w->TimerBarre().running());
+    } else {
+      // The countdown started in its place runs, with its own length.
+      EXPECT_EQ(w->Etat, Tocsinet::CountdownRunning);
+      EXPECT_EQ(w->Delai, 30);
+      EXPECT_TRUE(w->TimerBarre().running());
+    }
+    Globals.ModeSequence = false;
+    w->mStop(QString());
+    run(1);
+    log.system.clear();
+    commands.clear();
+  }
 }
 
 TEST_F(Sequence, AStopDuringThePauseEndsTheSequenceSilently) {

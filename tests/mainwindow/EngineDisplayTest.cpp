@@ -90,6 +90,8 @@ TEST_F(EngineDisplay, HidesAfterTheStartWhenAskedToUnlessNothingWasCounted) {
   EXPECT_TRUE(w->isVisible());
   w->mStop(QString());
   startCountdown(60);
+  EXPECT_TRUE(w->isVisible());
+  run(1);
   EXPECT_FALSE(w->isVisible());
   // The tick was armed before the wait of one second: the count went on meanwhile.
   EXPECT_EQ(w->Reste, 59);

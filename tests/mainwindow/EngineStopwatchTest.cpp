@@ -153,6 +153,7 @@ TEST_F(Stopwatch, CancelKeepsTheLineAndGoesOnFromIt) {
   run(95.5);
   sheet.answer = "Cancel";
   w->mStop(QString());
+  settleStart();
   ASSERT_EQ(Globals.StopwatchesLine.size(), 1);
   EXPECT_EQ(fields(0)[4], "95");
   EXPECT_EQ(w->Etat, Tocsinet::StopwatchRunning);

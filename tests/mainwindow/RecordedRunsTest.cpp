@@ -55,6 +55,7 @@ TEST_F(RecordedRuns, AStoppedRunIsInTheFileWhileItsWindowIsUp) {
   EXPECT_EQ(whileUp[1].section(u'\t', 2), "00:01:35\t\t95\t1");
 
   // Cancel went on from that line; its next stop rewrites it in the file before the window opens.
+  settleStart();
   run(10);
   sheet.answer = "Ok";
   w->mStop(QString());

@@ -108,15 +108,19 @@ TEST_F(SequencesOpener, StartCountsDownTheFirstStepAndSpeaksItsMessageASecondLat
     services.speech.spoken.clear();
     origin = platform::Clock::Now();
     w->OpenWindowSequences();
+    const double took = elapsed();
     EXPECT_EQ(Globals.Button, Localizations::Txt_Start());
     EXPECT_TRUE(Globals.ModeSequence);
     EXPECT_EQ(Globals.IndexSequence, 0);
     EXPECT_EQ(w->mDelai, 300);
     EXPECT_EQ(w->Delai, 300);
     EXPECT_EQ(w->Etat, Tocsinet::CountdownRunning);
-    EXPECT_TRUE(w->TimerBarre().running());
     EXPECT_EQ(w->CanvasSequences()->image(), normalIcon);
+    EXPECT_TRUE(services.speech.spoken.isEmpty()) << "nothing is said before its second";
+    settleStart();
+    EXPECT_TRUE(w->TimerBarre().running());
     if (speak) {
+      run(1.0);
       ASSERT_EQ(services.speech.spoken.size(), 1);
       EXPECT_EQ(services.speech.spoken.first().text, QStringLiteral("Stretch"));
       EXPECT_NEAR(services.speech.spoken.first().at - origin, startTakes + 1.0, 1.0 / 60);
@@ -124,7 +128,7 @@ TEST_F(SequencesOpener, StartCountsDownTheFirstStepAndSpeaksItsMessageASecondLat
       EXPECT_EQ(w->Reste, 299);
     } else {
       EXPECT_TRUE(services.speech.spoken.isEmpty());
-      startTakes = elapsed();
+      startTakes = took;
       EXPECT_LT(startTakes, 0.5);
     }
     w->mStop(QString());
@@ -137,6 +141,7 @@ TEST_F(SequencesOpener, AStopDuringTheWaitSilencesTheMessage) {
   sheet.steps = {{"00:05:00", "Stretch", "Mechanical ringing", "300", "False"}};
   platform::Timer stop(QStringLiteral("stop"), 1, 500, [this](platform::Timer &) { w->mStop(QString()); });
   w->OpenWindowSequences();
+  run(2);
   EXPECT_TRUE(services.speech.spoken.isEmpty());
   EXPECT_FALSE(Globals.ModeSequence);
   EXPECT_EQ(w->Etat, Tocsinet::Idle);

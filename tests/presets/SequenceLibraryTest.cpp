@@ -3,6 +3,7 @@
 #include "presets/WindowSequences.h"
 
 #include "ListSheetFixture.h"
+#include "platform/Timer.h"
 #include "presets/SequenceStart.h"
 #include "stopwatches/WindowNSRD.h"
 #include "foundations/Localizations.h"
@@ -70,8 +71,10 @@ TEST_F(SequenceLibrary, NewSequenceStartsEmptyWithTheRunOptionsOff) {
     typeInCell(*w.ListBoxSequences, 0, WindowSequences::Message, QStringLiteral("Green tea"));
     choose(w, NewSequence, QStringLiteral("Soup"));
     EXPECT_EQ(Globals.SequenceListName, "Soup");
-    EXPECT_EQ(w.PopupMenuSequencesList->currentText(), "Soup");
     EXPECT_EQ(w.ListBoxSequences->rowCount(), 0);
+    // Its file is written and listed a sixth of a second later, events handled meanwhile.
+    platform::wait(12, true);
+    EXPECT_EQ(w.PopupMenuSequencesList->currentText(), "Soup");
     EXPECT_FALSE(w.CheckBoxSequenceSpeakMessage->isChecked());
     EXPECT_FALSE(w.CheckBoxSequenceStepWithPause->isChecked());
     EXPECT_FALSE(w.CheckBoxSequenceLoop->isChecked());
@@ -81,6 +84,22 @@ TEST_F(SequenceLibrary, NewSequenceStartsEmptyWithTheRunOptionsOff) {
   });
   EXPECT_EQ(fileBytes(file("Soup")), "False\tFalse\tFalse\tFalse\tTrue\n");
   EXPECT_TRUE(fileBytes(file("Kitchen")).contains("\tGreen tea\t")) << "the sequence left was saved first";
+}
+
+TEST_F(SequenceLibrary, ANewSequenceClosedAtOnceHasItsFileAllTheSame) {
+  for (bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    const QString name = ok ? QStringLiteral("Soup") : QStringLiteral("Broth");
+    run<WindowSequences>([&](WindowSequences &w) {
+      choose(w, NewSequence, name);
+      if (ok)
+        w.PushButtonOk_Action();
+      else
+        w.PushButtonCancel_Action();
+    });
+    EXPECT_EQ(fileBytes(file(name)), "False\tFalse\tFalse\tFalse\tTrue\n");
+    EXPECT_EQ(Globals.SequenceListName, name);
+  }
 }
 
 TEST_F(SequenceLibrary, ACancelledNewSequenceChangesNothing) {

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <cmath>
 
 namespace testing_support {
 
@@ -68,17 +69,23 @@ protected:
     a->setChecked(checked);
   }
 
+  // Starts a countdown or a stopwatch and runs the clock through the start's first third of a
+  // second, in which it sets up the tick, the tick-tock and the presets (StartSettled).
   void startCountdown(int seconds) {
     origin = platform::Clock::Now();
     w->mDelai = seconds;
     w->Etat = Tocsinet::CountdownRunning;
     w->mStart(false);
+    settleStart();
   }
   void startStopwatch() {
     origin = platform::Clock::Now();
     w->Etat = Tocsinet::StopwatchRunning;
     w->mStart(true);
+    settleStart();
   }
+  static constexpr double kStartSettle = 20.0 / 60.0;
+  void settleStart() { time.scheduler.advance(qint64(std::ceil(kStartSettle * 1000))); }
   // Starts the stopwatch on the line Globals.StopwatchContinue and Globals.StopwatchStart name, as
   // the stopwatch window's Cancel and Continue do.
   void continueStopwatch() {
