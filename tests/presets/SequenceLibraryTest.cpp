@@ -58,8 +58,14 @@ protected:
     });
     timer->start();
   }
-  // Chooses a command row of the pop-up (counted after the sequences and the separator).
+  // Chooses a command row of the pop-up (counted after the sequences and the separator), and lets
+  // a new sequence's file be written (a sixth of a second later).
   static void choose(WindowSequences &w, int command, const QString &answer) {
+    chooseOnly(w, command, answer);
+    if (command == NewSequence)
+      platform::wait(12, true);
+  }
+  static void chooseOnly(WindowSequences &w, int command, const QString &answer) {
     answerDialog(answer);
     w.PopupMenuSequencesList_Change(w.sequenceCount() + command);
   }
@@ -69,7 +75,7 @@ protected:
 TEST_F(SequenceLibrary, NewSequenceStartsEmptyWithTheRunOptionsOff) {
   run<WindowSequences>([](WindowSequences &w) {
     typeInCell(*w.ListBoxSequences, 0, WindowSequences::Message, QStringLiteral("Green tea"));
-    choose(w, NewSequence, QStringLiteral("Soup"));
+    chooseOnly(w, NewSequence, QStringLiteral("Soup"));
     EXPECT_EQ(Globals.SequenceListName, "Soup");
     EXPECT_EQ(w.ListBoxSequences->rowCount(), 0);
     // Its file is written and listed a sixth of a second later, events handled meanwhile.
@@ -91,7 +97,7 @@ TEST_F(SequenceLibrary, ANewSequenceClosedAtOnceHasItsFileAllTheSame) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     const QString name = ok ? QStringLiteral("Soup") : QStringLiteral("Broth");
     run<WindowSequences>([&](WindowSequences &w) {
-      choose(w, NewSequence, name);
+      chooseOnly(w, NewSequence, name);
       if (ok)
         w.PushButtonOk_Action();
       else
