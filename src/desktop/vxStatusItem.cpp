@@ -346,6 +346,20 @@ void AddSubMenuPresets() {
   showRefusals();
 }
 
+void ShowPresetsLength() {
+  TrayItem *it = item();
+  if (!it || !it->presets)
+    return;
+  const QList<QAction *> actions = it->presets->actions();
+  if (actions.isEmpty() || TagOf(actions.first()).command != StatusMenuTag::CurrentLength) {
+    AddSubMenuPresets();
+    return;
+  }
+  const int length = qBound(0, Tocsinet::existing() ? Tocsinet::existing()->mDelai : 0, int(Tocsinet::kMaxSeconds));
+  actions.first()->setText(vxMethodes::FormatTotalSeconds(length));
+  actions.first()->setData(QVariant::fromValue(tag(StatusMenuTag::CurrentLength, length)));
+}
+
 void AddSubMenuDisplay() {
   TrayItem *it = item();
   if (!it || !it->display)

@@ -46,6 +46,8 @@ void CreateMenu();
 void AddMenu();
 // Fills the Preset Time submenu from Globals.Preset anew, the current length first.
 void AddSubMenuPresets();
+// The first item of the presets submenu follows the chosen length; the presets stay as they are.
+void ShowPresetsLength();
 // Fills the Display submenu, its check marks from the display settings.
 void AddSubMenuDisplay();
 // Takes the item out of the tray; the object stays.

@@ -136,13 +136,20 @@ void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool ope
 }
 
 int vxSupprRow(QTableWidget &list, int row) {
-  if (vxRowSelectedCount(list) >= 2) {
-    const QList<int> rows = selectedRows(list);
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-      list.removeRow(*it);
+  const QList<int> rows = selectedRows(list);
+  if (rows.size() >= 2) {
+    // The selection goes first, so that no removal has to mend it; then each block of adjacent rows
+    // goes in one removal, from the bottom up: a selection made by Shift or Ctrl+A is one removal.
+    list.clearSelection();
+    for (qsizetype end = rows.size() - 1; end >= 0;) {
+      qsizetype start = end;
+      while (start > 0 && rows.at(start - 1) == rows.at(start) - 1)
+        --start;
+      list.model()->removeRows(rows.at(start), int(end - start + 1));
+      end = start - 1;
+    }
     return -1;
   }
-  const QList<int> rows = selectedRows(list);
   const int last = list.rowCount() - 1;
   if (row < 0 || row > last || rows != QList<int>{row}) {
     list.clearSelection();

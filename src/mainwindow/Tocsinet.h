@@ -654,6 +654,11 @@ public:
   // Rebuilds the Edit > Preset Time submenu from Globals.Preset (PresetLines.h); with showLength,
   // item 0 shows the current length mDelai.
   void BuildPresetsMenu(bool showLength);
+  // Reads the presets file again only when it changed since it was last read (its inode, size or
+  // modification time); otherwise only the current length shown at the top of the presets menus
+  // follows mDelai.
+  void ReloadUserPresetsIfChanged();
+  QByteArray presetsFileStamp_;
   // LoadStopwatchesLines makes the list in `file` (the current list's file, stopwatchListFile())
   // the list in memory: Globals.StopwatchesLine, Globals.HRByDefault, Globals.TotalRezudev, and
   // Globals.StopwatchesListIndex -1. A missing file is written as an empty list and read back once

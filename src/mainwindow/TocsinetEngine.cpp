@@ -20,7 +20,6 @@
 #include "platform/System.h"
 #include "platform/SystemVolume.h"
 #include "platform/WindowGroup.h"
-#include "presets/PresetLines.h"
 #include "stopwatches/ListFolder.h"
 #include "stopwatches/StopwatchLines.h"
 #include "stopwatches/StopwatchSheet.h"
@@ -300,7 +299,7 @@ void Tocsinet::mStart(bool chrono) {
 
 void Tocsinet::StartSettled() {
   try {
-    LoadUserPresets(PresetLines::file());
+    ReloadUserPresetsIfChanged();
     // A pause made meanwhile keeps the tick and the tick-tock off until it is resumed.
     if (!Globals.Paused) {
       std::shared_ptr<platform::Sound> ticTac = Catalogue::TicTac();

@@ -21,9 +21,23 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
+
+// What tells one version of a file from another without reading it: its device and inode (a file
+// saved anew is a new inode), its size and its modification time to the nanosecond. Empty when the
+// file is not there.
+QByteArray fileStamp(const QString &file) {
+  struct stat st;
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+    return {};
+  return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + ' ' +
+         QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
+         QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+}
 
 const QString kPresetItems = QStringLiteral("Edit_PresetsItem");
 const QString kListItems = QStringLiteral("Edit_StopwatchesItem");
@@ -56,6 +70,8 @@ QString nearestFolder(QString path) {
 // ---- Presets
 
 void Tocsinet::LoadUserPresets(const QString &file) {
+  // Taken before the read: a change made while it reads is seen the next time.
+  presetsFileStamp_ = fileStamp(file);
   Globals.Preset.clear();
   QStringList lines;
   if (DataFiles::read(file, lines) == TextFile::ReadStatus::Missing) {
@@ -66,6 +82,19 @@ void Tocsinet::LoadUserPresets(const QString &file) {
   // is a preset, an empty line an empty preset.
   Globals.Preset = lines;
   BuildPresetsMenu(!Globals.ModeSequence);
+}
+
+void Tocsinet::ReloadUserPresetsIfChanged() {
+  const QString file = PresetLines::file();
+  if (presetsFileStamp_.isEmpty() || Globals.Preset.isEmpty() || fileStamp(file) != presetsFileStamp_) {
+    LoadUserPresets(file);
+    return;
+  }
+  if (!Globals.ModeSequence)
+    if (QAction *length = Edit_PresetsItem(0))
+      length->setText(vxMethodes::FormatTotalSeconds(mDelai));
+  if (Globals.ShowStatusItem && vxStatusItem::Exists())
+    vxStatusItem::ShowPresetsLength();
 }
 
 void Tocsinet::InitPresetsList() {

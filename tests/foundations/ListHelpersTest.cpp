@@ -123,6 +123,36 @@ TEST(ListHelpers, SupprRowRemovesTheSelectionAndSelectsTheNeighbour) {
   }
 }
 
+TEST(ListHelpers, SupprRowRemovesEachBlockOfSelectedRowsInOneRemoval) {
+  const struct {
+    QList<int> selected;
+    int removals;
+  } cases[] = {
+      {{}, 0}, // filled below: every row, one block
+      {{0, 1, 2, 3, 7, 8, 9}, 2},
+      {{5, 9}, 2},
+  };
+  for (const auto &c : cases) {
+    QTableWidget list;
+    const int rows = c.selected.isEmpty() ? 2000 : 10;
+    fill(list, rows, 6);
+    QList<int> selected = c.selected;
+    if (selected.isEmpty())
+      for (int r = 0; r < rows; ++r)
+        selected.append(r);
+    select(list, selected);
+    int removals = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, [&removals] { ++removals; });
+    EXPECT_EQ(vxSupprRow(list, 0), -1);
+    EXPECT_EQ(removals, c.selected.isEmpty() ? 1 : c.removals) << &c - cases;
+    QStringList left;
+    for (int r = 0; r < rows; ++r)
+      if (!selected.contains(r))
+        left.append(QStringLiteral("r%1").arg(r));
+    EXPECT_EQ(firstColumn(list), left) << &c - cases;
+  }
+}
+
 TEST(ListHelpers, UpDownMovesTextsWithTheirCheckMarks) {
   const struct {
     int rows;

@@ -1,10 +1,17 @@
 // The first third of a second of a start, on the fake clock: the count is shown at once, and the
 // presets, the tick-tock, the tick and the auto-hide follow in that order while events go on being
-// handled; a stop, a pause or a quit in that time is obeyed at once.
+// handled; a stop, a pause or a quit in that time is obeyed at once. The presets file is read again
+// only when it changed.
 #include "app/App.h"
+#include "app/Menu.h"
+#include "presets/PresetLines.h"
 #include "support/AlarmFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTimer>
 
 using testing_support::AlarmFixture;
@@ -34,6 +41,11 @@ protected:
       App::run();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+  }
+  // Writes a file as another program would save it: a new file put in the old one's place.
+  static bool save(const QString &file, const QByteArray &bytes) {
+    QSaveFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
   }
   int tickTockLoops() const { return services.sounds.count("loop", QStringLiteral("TicTac.wav")); }
 };
@@ -106,4 +118,32 @@ TEST_F(StartSettling, AStopAPauseOrAQuitDuringTheFirstThirdOfASecondIsObeyed) {
     }
     commands.clear();
   }
+}
+
+TEST_F(StartSettling, APresetsFileIsReadAgainOnlyWhenItChanged) {
+  Globals.AutoHide = false;
+  const QString file = PresetLines::file();
+  QDir().mkpath(QFileInfo(file).path());
+  ASSERT_TRUE(save(file, "00:05:00\tTea\n"));
+  w->LoadUserPresets(file);
+  ASSERT_EQ(Globals.Preset, QStringList{"00:05:00\tTea"});
+  // A mark in memory shows whether a start read the file again.
+  Globals.Preset.append(QStringLiteral("mark"));
+
+  startCountdown(90);
+  EXPECT_EQ(Globals.Preset.size(), 2) << "an unchanged file is not read again";
+  EXPECT_EQ(Menu::plainText(w->Edit_PresetsItem(0)), QStringLiteral("00:01:30")) << "the length shown follows";
+  w->mStop(QString());
+
+  // Saved anew with the same size: another file all the same.
+  ASSERT_TRUE(save(file, "00:06:00\tTea\n"));
+  startCountdown(60);
+  EXPECT_EQ(Globals.Preset, QStringList{"00:06:00\tTea"});
+  EXPECT_EQ(Menu::plainText(w->Edit_PresetsItem(0)), QStringLiteral("00:01:00"));
+  w->mStop(QString());
+
+  // Gone: the defaults, as at every read of a missing file.
+  QFile::remove(file);
+  startCountdown(60);
+  EXPECT_EQ(Globals.Preset, PresetLines::defaults());
 }
