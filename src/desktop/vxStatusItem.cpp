@@ -7,6 +7,7 @@
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/StatusNotifierItem.h"
 #include "platform/System.h"
 
 #include <memory>
@@ -49,6 +50,9 @@ public:
 };
 
 struct TrayItem {
+  // The item on the session bus, for panels that follow the StatusNotifierItem protocol (their
+  // watcher may come later, or go and come back), and the X11 tray icon for trays that embed icons.
+  std::unique_ptr<platform::StatusNotifierItem> bus;
   std::unique_ptr<QSystemTrayIcon> tray;
   std::unique_ptr<QMenu> menu;
   QPointer<QMenu> display;
@@ -57,6 +61,7 @@ struct TrayItem {
   QImage image;
   QString title;
   bool enabled = true;
+  bool shown = false; // in the tray, between CreateMenu and CloseMenu
 };
 
 // Released by Release(), at the latest when the application quits; never by a static destructor,
@@ -64,6 +69,21 @@ struct TrayItem {
 TrayItem *&item() {
   static TrayItem *one = nullptr;
   return one;
+}
+
+// Whether Qt's own tray icon embeds itself in an X11 tray. Qt looks for a panel's watcher once, when
+// its first tray icon is made, and would then register on the bus itself: that icon is never shown,
+// the item on the bus does that work.
+bool qtTrayEmbeds() {
+  static const bool embeds = !platform::StatusNotifierItem::watcherPresent();
+  return embeds;
+}
+
+// The X11 tray shows the item only while no panel on the bus has it.
+void showInX11Tray() {
+  TrayItem *it = item();
+  if (it)
+    it->tray->setVisible(it->shown && qtTrayEmbeds() && !it->bus->isRegistered());
 }
 
 void reportNoHostOnce() {
@@ -157,6 +177,7 @@ void present(const Picture &picture) {
     return;
   it->image = Catalogue::withMask(picture.image, picture.mask);
   it->tray->setIcon(QIcon(QPixmap::fromImage(it->image)));
+  it->bus->setIcon(it->image);
 }
 
 bool boxShown(bool onlyIfRunning) { return !onlyIfRunning || runState().etat > 0 || !Globals.DelaiClavier.isEmpty(); }
@@ -223,6 +244,16 @@ void applyEnabling(QAction *action, bool refused) {
   action->setEnabled(offered && !(refused && isRefusable));
 }
 
+void showRefusals();
+
+void popupMenu(const QPoint &at) {
+  TrayItem *it = item();
+  if (!it || !it->menu)
+    return;
+  showRefusals();
+  it->menu->popup(at);
+}
+
 // Shows the refused items disabled, or enabled again once nothing modal is up.
 void showRefusals() {
   TrayItem *it = item();
@@ -243,17 +274,21 @@ void showRefusals() {
 bool InitStatusItem() {
   Release();
   auto it = std::make_unique<TrayItem>();
+  qtTrayEmbeds();
+  it->bus = std::make_unique<platform::StatusNotifierItem>();
+  it->bus->setToolTip(QStringLiteral("Tocsinet"));
   it->tray = std::make_unique<QSystemTrayIcon>();
   it->tray->setToolTip(QStringLiteral("Tocsinet"));
   // A click opens the menu, as the right button does.
   QObject::connect(it->tray.get(), &QSystemTrayIcon::activated, it->tray.get(),
                    [](QSystemTrayIcon::ActivationReason reason) {
-                     TrayItem *current = item();
-                     if (reason == QSystemTrayIcon::Trigger && current && current->menu) {
-                       showRefusals();
-                       current->menu->popup(QCursor::pos());
-                     }
+                     if (reason == QSystemTrayIcon::Trigger)
+                       popupMenu(QCursor::pos());
                    });
+  QObject::connect(it->bus.get(), &platform::StatusNotifierItem::menuRequested, it->bus.get(),
+                   [](const QPoint &at) { popupMenu(at); });
+  QObject::connect(it->bus.get(), &platform::StatusNotifierItem::registeredChanged, it->bus.get(),
+                   [] { showInX11Tray(); });
   if (Tocsinet *w = Tocsinet::existing()) {
     it->watcher = std::make_unique<BlockWatcher>();
     w->installEventFilter(it->watcher.get());
@@ -291,8 +326,10 @@ void CreateMenu() {
   default:
     break;
   }
-  it->tray->show();
-  if (!QSystemTrayIcon::isSystemTrayAvailable())
+  it->shown = true;
+  it->bus->show();
+  showInX11Tray();
+  if (!platform::StatusNotifierItem::watcherPresent() && !QSystemTrayIcon::isSystemTrayAvailable())
     reportNoHostOnce();
 }
 
@@ -323,6 +360,7 @@ void AddMenu() {
   // The submenus are in place before the menu is handed over, so that a tray that shows menus
   // through the bus exports them too; later fillings change them in place.
   it->tray->setContextMenu(menu.get());
+  it->bus->setMenu(menu.get());
   QObject::connect(menu.get(), &QMenu::aboutToShow, menu.get(), [] { showRefusals(); });
   it->menu = std::move(menu);
   showRefusals();
@@ -385,8 +423,11 @@ void AddSubMenuDisplay() {
 }
 
 void CloseMenu() {
-  if (TrayItem *it = item())
+  if (TrayItem *it = item()) {
+    it->shown = false;
     it->tray->hide();
+    it->bus->hide();
+  }
 }
 
 void SetMenuTitle(const QString &title) {
@@ -395,13 +436,18 @@ void SetMenuTitle(const QString &title) {
     return;
   it->title = title;
   it->tray->setToolTip(title.isEmpty() ? QStringLiteral("Tocsinet") : title);
+  it->bus->setToolTip(title.isEmpty() ? QStringLiteral("Tocsinet") : title);
 }
 
 QString Title() { return item() ? item()->title : QString(); }
 
 bool Exists() { return item() != nullptr; }
 
-bool Available() { return Exists() && item()->tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable(); }
+bool Available() {
+  const TrayItem *it = item();
+  return it && it->shown &&
+         (it->bus->isRegistered() || (it->tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable()));
+}
 
 void SetEnabled(bool enabled) {
   TrayItem *it = item();

@@ -111,3 +111,31 @@ TEST(Tray, MenuOverTheBusStartsPresetsAndStopEndsTheAttentionRequest) {
   other.waitForFinished();
   EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
 }
+
+TEST(Tray, APanelStartedAfterTheProgramAndRestartedGetsTheItem) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+  ProgramUnderTest program;
+  prepareReturningUser(program);
+  ASSERT_TRUE(program.start());
+  ASSERT_NE(program.waitForWindow(), 0u) << program.output().toStdString();
+  QThread::msleep(2000); // the program is up, with no panel on the bus
+
+  const QStringList expected{"Tocsinet", "Preferences…", "-", "Display", "-", "Set Delay/Alarm Time…",
+                             "Preset Time", "Start stopwatch", "Stop", "-", "Pause", "-", "Quit"};
+  for (int panelStart = 0; panelStart < 2; ++panelStart) {
+    SCOPED_TRACE(panelStart == 0 ? "the panel starts late" : "the panel restarts");
+    FakeStatusNotifierWatcher panel;
+    ASSERT_TRUE(panel.registerOnBus());
+    ASSERT_TRUE(panel.waitForItem(10000)) << program.output().toStdString();
+    EXPECT_EQ(labels(panel.menuLayout()), expected);
+    EXPECT_FALSE(panel.icon().isNull());
+    // The menu acts: a stopwatch starts, and the icon shows it.
+    const QImage idle = panel.icon();
+    const platform::DBusMenuLayout menu = panel.menuLayout();
+    const platform::DBusMenuLayout *start = findByLabel(menu, panelStart == 0 ? "Start stopwatch" : "Stop");
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(panel.click(start->id));
+    EXPECT_TRUE(eventually([&] { return panel.icon() != idle; }, 5000));
+  } // the panel goes away with its watcher
+  EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QDBusServiceWatcher;
+
+namespace platform {
+
+class DBusMenuExporter;
+class StatusNotifierItemAdaptor;
+
+// The program's icon in a panel's tray, on the session bus (org.kde.StatusNotifierItem): its image,
+// its tool tip and its menu. Panels come and go: the item registers with the panel's watcher
+// (org.kde.StatusNotifierWatcher) when it is shown and again whenever a watcher arrives later, as a
+// panel started or restarted after the program expects; while no watcher runs it waits.
+class StatusNotifierItem : public QObject {
+  Q_OBJECT
+public:
+  explicit StatusNotifierItem(QObject *parent = nullptr);
+  ~StatusNotifierItem() override;
+
+  // Puts the item on the bus (false without a session bus) and registers it with the watcher, now
+  // or when one comes; hide() takes it off the bus, and panels drop it.
+  bool show();
+  void hide();
+  bool isShown() const { return shown_; }
+  // Whether a watcher has the item now.
+  bool isRegistered() const { return registered_; }
+  // Whether a watcher runs on the session bus.
+  static bool watcherPresent();
+
+  void setIcon(const QImage &image);
+  void setToolTip(const QString &text);
+  // The menu the panel shows; its items are read as they are whenever the panel opens it.
+  void setMenu(QMenu *menu);
+
+  // For the adaptor.
+  QImage icon() const { return icon_; }
+  QString toolTip() const { return toolTip_; }
+  QString menuPath() const;
+  void requestMenu(const QPoint &at) { emit menuRequested(at); }
+
+signals:
+  // A watcher took the item (true) or went away (false).
+  void registeredChanged(bool registered);
+  // The panel asks for the menu at a place of the screen (a click on the item).
+  void menuRequested(const QPoint &at);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void registerWithWatcher();
+  void setRegistered(bool registered);
+  void menuChanged();
+
+  std::unique_ptr<QDBusServiceWatcher> watcher_;
+  StatusNotifierItemAdaptor *adaptor_ = nullptr;
+  std::unique_ptr<DBusMenuExporter> exporter_;
+  QPointer<QMenu> menu_;
+  QList<QPointer<QAction>> actions_; // the items of the menu last handed out, by id - 1
+  QString service_;
+  QImage icon_;
+  QString toolTip_;
+  bool shown_ = false;
+  bool registered_ = false;
+  bool invalidating_ = false;
+};
+
+} // namespace platform
