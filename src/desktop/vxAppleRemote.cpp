@@ -10,15 +10,20 @@
 #include "platform/Clock.h"
 #include "platform/FrontProgram.h"
 #include "platform/LircClient.h"
+#include "platform/System.h"
 #include "platform/Timer.h"
 
 #include <QAbstractButton>
 #include <QHash>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
 QPointer<QLabel> buttonLabel;
+
+// The listener whose state the Remote tab shows.
+vxAppleRemote *current() { return Localizations::AR.get(); }
 
 bool holdable(int code) {
   return code == vxAppleRemote::RemoteButtonPlay || code == vxAppleRemote::RemoteButtonMenu ||
@@ -49,26 +54,71 @@ vxAppleRemote::vxAppleRemote()
     : client_(std::make_unique<platform::LircClient>()),
       releaseTimer_(std::make_unique<platform::Timer>(QStringLiteral("RemoteRelease"), 0, kReleaseMs,
                                                       [this](platform::Timer &) { release(); })),
-      labelTimer_(std::make_unique<platform::Timer>(QStringLiteral("RemoteLabel"), 0, 2000, [](platform::Timer &) {
-        if (buttonLabel)
-          buttonLabel->clear();
-      })) {
+      labelTimer_(std::make_unique<platform::Timer>(QStringLiteral("RemoteLabel"), 0, 2000,
+                                                    [this](platform::Timer &) { showState(); })),
+      retryTimer_(std::make_unique<platform::Timer>(QStringLiteral("RemoteRetry"), 0, kFirstRetryMs,
+                                                    [this](platform::Timer &) { reconnect(); })) {
   connect(client_.get(), &platform::LircClient::button, this, &vxAppleRemote::LircButton);
+  connect(client_.get(), &platform::LircClient::disconnected, this, &vxAppleRemote::daemonGone);
 }
 
 vxAppleRemote::~vxAppleRemote() = default;
 
 bool vxAppleRemote::isRemoteAvailable() const { return client_->isListening() || platform::LircClient::isAvailable(); }
 
-void vxAppleRemote::startListening() { client_->start(); }
+void vxAppleRemote::startListening() {
+  wanted_ = client_->start();
+  retryTimer_->setMode(0);
+  retryMs_ = kFirstRetryMs;
+}
 
 void vxAppleRemote::stopListening() {
+  wanted_ = false;
+  retryTimer_->setMode(0);
   client_->stop();
   releaseTimer_->setMode(0);
   pending_ = -1;
+  showState();
 }
 
 bool vxAppleRemote::isListening() const { return client_->isListening(); }
+
+bool vxAppleRemote::isReconnecting() const { return wanted_ && !client_->isListening(); }
+
+void vxAppleRemote::daemonGone() {
+  if (!wanted_)
+    return;
+  client_->stop();
+  if (pending_ >= 0)
+    release();
+  platform::DebugLog(QStringLiteral("The remote control's daemon went away; connecting again"));
+  retryMs_ = kFirstRetryMs;
+  retryTimer_->setPeriod(retryMs_);
+  retryTimer_->setMode(1);
+  showState();
+}
+
+void vxAppleRemote::reconnect() {
+  if (!wanted_)
+    return;
+  if (client_->start()) {
+    platform::DebugLog(QStringLiteral("The remote control's daemon is back"));
+    retryMs_ = kFirstRetryMs;
+    showState();
+    return;
+  }
+  retryMs_ = qMin(retryMs_ * 2, int(kMaxRetryMs));
+  retryTimer_->setPeriod(retryMs_);
+  retryTimer_->setMode(1);
+}
+
+// The Remote tab's label: "Reconnecting…" while the daemon is away, else empty (a pressed button's
+// name shows there for two seconds).
+void vxAppleRemote::showState() {
+  if (!buttonLabel || current() != this)
+    return;
+  buttonLabel->setText(isReconnecting() ? Localizations::Txt_RemoteReconnecting() : QString());
+}
 
 int vxAppleRemote::ButtonCode(const QString &name) {
   static const QHash<QString, int> kButtons{
@@ -210,7 +260,14 @@ void vxAppleRemote::ButtonPressed(int code, bool down) {
   }
 }
 
-void vxAppleRemote::setButtonLabel(QLabel *label) { buttonLabel = label; }
+void vxAppleRemote::setButtonLabel(QLabel *label) {
+  buttonLabel = label;
+  // After the window's own opening has emptied the label.
+  QTimer::singleShot(0, label, [] {
+    if (vxAppleRemote *remote = current())
+      remote->showState();
+  });
+}
 
 void vxAppleRemote::PushButtonRemoteListen_Action(QAbstractButton *button) {
   if (button && button->text() != Localizations::Txt_RemoteListen()) {

@@ -19,6 +19,9 @@ class Timer;
 //
 // LIRC tells presses and their repeats, not releases: a button is released when its lines stop
 // for kReleaseMs, and Play, Menu, Right and Left are held when their lines go on for kHoldMs.
+//
+// When the daemon goes away (restarted, stopped), a listener that was listening connects again,
+// after 1 s, then 2, 4... up to kMaxRetryMs between tries; meanwhile the Remote tab says so.
 class vxAppleRemote : public QObject {
   Q_OBJECT
 public:
@@ -37,6 +40,8 @@ public:
   };
   static constexpr int kReleaseMs = 250;
   static constexpr int kHoldMs = 500;
+  static constexpr int kFirstRetryMs = 1000;
+  static constexpr int kMaxRetryMs = 30000;
 
   vxAppleRemote();
   ~vxAppleRemote() override;
@@ -45,6 +50,8 @@ public:
   void startListening();
   void stopListening();
   bool isListening() const;
+  // The daemon went away while listening: the listener tries to connect again.
+  bool isReconnecting() const;
   bool isOpenInExclusiveMode = false;
 
   // A button went down or up.
@@ -70,10 +77,16 @@ public:
 private:
   void release();
   void showLength();
+  void daemonGone();
+  void reconnect();
+  void showState();
 
   std::unique_ptr<platform::LircClient> client_;
   std::unique_ptr<platform::Timer> releaseTimer_;
   std::unique_ptr<platform::Timer> labelTimer_;
+  std::unique_ptr<platform::Timer> retryTimer_;
+  bool wanted_ = false; // listening was asked for and not stopped
+  int retryMs_ = kFirstRetryMs;
   int pending_ = -1;      // the button whose lines are coming
   qint64 pressedAt_ = 0;  // clock ms of its first line
   bool holdSent_ = false; // its hold has been sent

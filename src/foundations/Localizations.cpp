@@ -519,6 +519,10 @@ QString Txt_RemoteDriverNotFound() {
   //% "No remote control driver found."
   return text(QT_TRID_NOOP("Localizations.Txt_RemoteDriverNotFound"), "No remote control driver found.");
 }
+QString Txt_RemoteReconnecting() {
+  //% "Reconnecting…"
+  return text(QT_TRID_NOOP("Localizations.Txt_RemoteReconnecting"), "Reconnecting…");
+}
 QString Txt_HelpNotFound() {
   //% "Help file not found."
   return text(QT_TRID_NOOP("Localizations.Txt_HelpNotFound"), "Help file not found.");

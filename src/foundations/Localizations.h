@@ -330,6 +330,7 @@ QString Txt_RemoteListen();
 QString Txt_RemoteExclusiveMode();
 QString Txt_RemoteStartListeningAtLaunch();
 QString Txt_RemoteControls();
+QString Txt_RemoteReconnecting(); // the daemon went away; the listener tries again
 
 // Preferences window: Others tab.
 QString Txt_FullScreenDestination();

@@ -25,8 +25,10 @@ public slots:
   void Stop(const QString &comment) { answer("mSTP", comment); }
   void StartStopwatch() { answer("mSSW"); }
   void SwitchStopwatchList(const QString &name) { answer("mSWL", name); }
-  QString GetCounter() { return answer("mGET"); }
-  QString GetDateTime() { return answer("mGTS"); }
+  // The answers are output arguments, so that the published description names them as the
+  // installed one does.
+  void GetCounter(QString &counter) { counter = answer("mGET"); }
+  void GetDateTime(QString &dateTime) { dateTime = answer("mGTS"); }
   void Speak() { answer("mSPK"); }
   void ToggleFullScreen() { answer("mTFS"); }
   void StartSequence(const QString &name) { answer("mSEQ", name); }

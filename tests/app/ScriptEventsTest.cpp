@@ -404,7 +404,8 @@ TEST_F(ScriptingBusTest, TheShippedDescriptionMatchesThePublishedInterface) {
                                      "org.freedesktop.DBus.Introspectable", "Introspect"));
   ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage);
 
-  // Each method of the interface as "name(in types)->(out types)".
+  // Each method of the interface as "name(in arguments)->(out arguments)", each argument named and
+  // typed, as a tool that generates a proxy from either description would see it.
   auto methods = [](const QByteArray &xml) {
     QStringList out;
     QXmlStreamReader r(xml);
@@ -419,7 +420,8 @@ TEST_F(ScriptingBusTest, TheShippedDescriptionMatchesThePublishedInterface) {
         in.clear();
         outTypes.clear();
       } else if (inInterface && r.isStartElement() && r.name() == u"arg")
-        (r.attributes().value("direction") == u"out" ? outTypes : in) += r.attributes().value("type");
+        (r.attributes().value("direction") == u"out" ? outTypes : in) +=
+            r.attributes().value("name").toString() + QLatin1Char(':') + r.attributes().value("type").toString() + QLatin1Char(' ');
       else if (inInterface && r.isEndElement() && r.name() == u"method")
         out << QStringLiteral("%1(%2)->(%3)").arg(method, in, outTypes);
       else if (r.isEndElement() && r.name() == u"interface")
@@ -430,7 +432,8 @@ TEST_F(ScriptingBusTest, TheShippedDescriptionMatchesThePublishedInterface) {
   };
   const QStringList shipped = methods(file.readAll());
   EXPECT_EQ(shipped.size(), 10);
-  EXPECT_EQ(methods(reply.arguments().first().toString().toUtf8()), shipped);
+  EXPECT_EQ(methods(reply.arguments().first().toString().toUtf8()).join(u'\n').toStdString(),
+            shipped.join(u'\n').toStdString());
 }
 
 TEST(ScriptingBusName, AProgramOfOtherFoldersRunsWithoutTheInterfaceAndSaysSoOnce) {

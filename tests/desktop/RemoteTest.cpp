@@ -153,6 +153,43 @@ TEST_F(RemoteTest, ThePreferencesLabelShowsTheButtonForTwoSecondsAndMayGoAway) {
   Globals.PrefsOpen = false;
 }
 
+TEST_F(RemoteTest, ADaemonThatRestartsIsConnectedToAgainAndTheRemoteTabSaysSoMeanwhile) {
+  auto *label = new QLabel;
+  vxAppleRemote::setButtonLabel(label);
+  QCoreApplication::processEvents();
+  // lircd stops: its socket closes and goes.
+  client->close();
+  daemon.close();
+  QLocalServer::removeServer(dir.filePath("lircd"));
+  ASSERT_TRUE(eventually([] { return Localizations::AR->isReconnecting(); }));
+  EXPECT_EQ(label->text(), Localizations::Txt_RemoteReconnecting());
+  EXPECT_TRUE(Globals.RemoteListening) << "the tab's button still offers to stop listening";
+  // Tries after 1 s and 2 s more find nothing; lircd comes back; the try 4 s later connects.
+  time.scheduler.advance(vxAppleRemote::kFirstRetryMs + 10);
+  time.scheduler.advance(2 * vxAppleRemote::kFirstRetryMs + 10);
+  ASSERT_TRUE(daemon.listen(dir.filePath("lircd")));
+  time.scheduler.advance(2 * vxAppleRemote::kFirstRetryMs);
+  EXPECT_FALSE(daemon.hasPendingConnections()) << "the back-off grows";
+  time.scheduler.advance(2 * vxAppleRemote::kFirstRetryMs + 10);
+  ASSERT_TRUE(eventually([&] { return daemon.hasPendingConnections(); }));
+  client = daemon.nextPendingConnection();
+  EXPECT_TRUE(Localizations::AR->isListening());
+  EXPECT_EQ(label->text(), QString());
+  press("KEY_PLAY");
+  EXPECT_EQ(w->Etat, Tocsinet::CountdownRunning);
+  delete label;
+}
+
+TEST_F(RemoteTest, StoppingTheListenerEndsTheTries) {
+  client->close();
+  ASSERT_TRUE(eventually([] { return Localizations::AR->isReconnecting(); }));
+  Localizations::AR->stopListening();
+  EXPECT_FALSE(Localizations::AR->isReconnecting());
+  time.scheduler.advance(10 * vxAppleRemote::kFirstRetryMs);
+  eventually([] { return false; }, 100);
+  EXPECT_FALSE(daemon.hasPendingConnections());
+}
+
 TEST(RemoteWithoutDaemon, ListenReportsTheMissingDriverAndKeepsTheButton) {
   QTemporaryDir dir;
   qputenv("LIRC_SOCKET_PATH", dir.filePath("none").toUtf8());

@@ -296,3 +296,37 @@ TEST_F(RunningProgram, PlayOnTheRemoteStartsACountdown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RunningProgram, AfterLircdRestartsTheRemoteWorksAgain) {
+  QTemporaryDir dir;
+  auto lircd = std::make_unique<QLocalServer>();
+  ASSERT_TRUE(lircd->listen(dir.filePath("lircd")));
+  program.environment().insert(QStringLiteral("LIRC_SOCKET_PATH"), dir.filePath("lircd"));
+  startProgram({"RemoteStartListeningAtLaunch = True", "RemoteExclusiveMode = True", "mDelai = 600",
+                "PrefsTabPanelValue = 5"});
+  ASSERT_TRUE(lircd->waitForNewConnection(5000));
+  // lircd stops.
+  lircd->nextPendingConnection()->close();
+  lircd.reset();
+  QLocalServer::removeServer(dir.filePath("lircd"));
+  QThread::msleep(500);
+  // The Remote tab says what goes on.
+  pressKeys({"ctrl+comma"});
+  ASSERT_NE(windowSized(program, {650, 650}), 0u) << program.output().toStdString();
+  QThread::msleep(500);
+  ProgramUnderTest::screenshot("remote-reconnecting");
+  pressKeys({"Escape"});
+  ASSERT_EQ(windowSized(program, {650, 650}, 2000), 0u);
+  // lircd is back: the program connects again by itself, and Play starts a countdown.
+  lircd = std::make_unique<QLocalServer>();
+  ASSERT_TRUE(lircd->listen(dir.filePath("lircd")));
+  ASSERT_TRUE(lircd->waitForNewConnection(40000)) << program.output().toStdString();
+  QLocalSocket *remote = lircd->nextPendingConnection();
+  remote->write("000000037ff07bef 00 KEY_PLAY appleremote\n");
+  remote->flush();
+  EXPECT_TRUE(counting("remote-after-restart"));
+}
+
+} // namespace

@@ -18,7 +18,7 @@ struct Text {
   const char *english;
 };
 
-inline const std::array<Text, 260> kTexts = {{
+inline const std::array<Text, 261> kTexts = {{
     {"MenuFile", &Localizations::MenuFile, "&File"},
     {"MenuFile_CloseWindow", &Localizations::MenuFile_CloseWindow, "&Close Window"},
     {"MenuEdit", &Localizations::MenuEdit, "&Edit"},
@@ -101,6 +101,7 @@ inline const std::array<Text, 260> kTexts = {{
     {"Txt_UpdateOk", &Localizations::Txt_UpdateOk, "You have the latest version."},
     {"Txt_NoConnect", &Localizations::Txt_NoConnect, "Not possible to connect to site at present."},
     {"Txt_RemoteDriverNotFound", &Localizations::Txt_RemoteDriverNotFound, "No remote control driver found."},
+    {"Txt_RemoteReconnecting", &Localizations::Txt_RemoteReconnecting, "Reconnecting…"},
     {"Txt_HelpNotFound", &Localizations::Txt_HelpNotFound, "Help file not found."},
     {"Txt_FileExists", &Localizations::Txt_FileExists, "An item with this name already exists./%Please choose another name."},
     {"Txt_InvalidName", &Localizations::Txt_InvalidName,

@@ -319,6 +319,10 @@
         <source>No remote control driver found.</source>
         <translation>Kein Treiber für die Fernbedienung gefunden.</translation>
     </message>
+    <message id="Localizations.Txt_RemoteReconnecting">
+        <source>Reconnecting…</source>
+        <translation>Verbinde neu…</translation>
+    </message>
     <message id="Localizations.Txt_HelpNotFound">
         <source>Help file not found.</source>
         <translation>Hilfedatei nicht gefunden.</translation>

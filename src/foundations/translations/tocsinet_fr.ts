@@ -319,6 +319,10 @@
         <source>No remote control driver found.</source>
         <translation>Aucun pilote de télécommande trouvé.</translation>
     </message>
+    <message id="Localizations.Txt_RemoteReconnecting">
+        <source>Reconnecting…</source>
+        <translation>Reconnexion…</translation>
+    </message>
     <message id="Localizations.Txt_HelpNotFound">
         <source>Help file not found.</source>
         <translation>Fichier d’aide introuvable.</translation>
