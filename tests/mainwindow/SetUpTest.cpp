@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QGuiApplication>
 #include <QScreen>
@@ -514,4 +515,27 @@ TEST_F(WholeOpening, ADamagedPreferencesFileIsKeptBesideItBeforeTheDefaultsRepla
     }
     EXPECT_EQ(prefsIn(file).value("mDelai"), "180") << "the defaults are written after the copy";
   }
+}
+
+// The temporary files of saves that were interrupted (a crash, a power loss) go at start, from the
+// program folder, the sequences folder and the stopwatch-list folder; the user's files stay.
+TEST_F(WholeOpening, TheLeftoversOfInterruptedSavesGoAtStart) {
+  returningUser({"ShowStatusItem = False"});
+  const QStringList leftovers{prefsFolder() + ".Tocsinet Prefs.save-AbC123", prefsFolder() + ".User Presets.save-x1Y2z3",
+                              prefsFolder() + "Sequences/.Tea.save-QQQQQQ",
+                              prefsFolder() + "Stopwatches/.Default list.save-000000"};
+  const QStringList kept{prefsFolder() + "Stopwatches/Taxes.abc123", prefsFolder() + "Sequences/.notes"};
+  QDir().mkpath(prefsFolder() + "Sequences");
+  QDir().mkpath(prefsFolder() + "Stopwatches");
+  for (const QString &path : leftovers + kept) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write("1\n");
+  }
+  Tocsinet &w = open();
+  for (const QString &path : leftovers)
+    EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+  for (const QString &path : kept)
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+  closeAndTakeBackTheQuit(w);
 }
