@@ -18,13 +18,27 @@ namespace {
 // One spelling per file, so that "a/./b" and "a/b" are the same file.
 QString key(const QString &path) { return QDir::cleanPath(QDir(path).absolutePath()); }
 
-// Which file stands at the path (a link is followed): its device and inode; empty when nothing is
-// there; "?" when that cannot be told.
+// Which file stands at the path (a link is followed): its device and inode, then its size and
+// modification time; empty when nothing is there; "?" when that cannot be told.
 QString identity(const QString &path) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR ? QString() : QStringLiteral("?");
-  return QStringLiteral("%1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+  return QStringLiteral("%1:%2|%3:%4.%5")
+      .arg(quint64(st.st_dev))
+      .arg(quint64(st.st_ino))
+      .arg(qint64(st.st_size))
+      .arg(qint64(st.st_mtim.tv_sec))
+      .arg(qint64(st.st_mtim.tv_nsec));
+}
+
+// Whether the file found is the one recorded: the same inode, or, on a file system whose inode
+// numbers do not stay (some network and user-space file systems), the same size and time of its
+// last change.
+bool sameFile(const QString &found, const QString &recorded) {
+  const QStringList a = found.split(QLatin1Char('|'));
+  const QStringList b = recorded.split(QLatin1Char('|'));
+  return a.size() == 2 && b.size() == 2 && (a[0] == b[0] || a[1] == b[1]);
 }
 
 void remember(const QString &path) {
@@ -52,7 +66,7 @@ WriteCheck check(const QString &path) {
   const auto known = Globals.FilesRead.constFind(key(path));
   if (known == Globals.FilesRead.constEnd() || id == QLatin1String("?"))
     return WriteCheck::NotRead;
-  return *known == id ? WriteCheck::Allowed : WriteCheck::Replaced;
+  return sameFile(id, *known) ? WriteCheck::Allowed : WriteCheck::Replaced;
 }
 
 TextFile::ReadStatus readLines(const QString &path, QStringList &lines, QString *error) {
