@@ -223,8 +223,13 @@ void Menu::remember(QAction *action, QMenu *in) {
 }
 
 void Menu::watch(QMenu *menu) {
-  // A menu about to open shows the enabled states of the front window.
-  connect(menu, &QMenu::aboutToShow, this, [this] { updateEnabling(); });
+  // A menu about to open has its items made, and shows the enabled states of the front window.
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    for (const QString &name : pending_.keys())
+      if (submenuOf(name) == menu)
+        fillPending(name);
+    updateEnabling();
+  });
 }
 
 void Menu::Untitled0() {
@@ -363,6 +368,8 @@ QAction *Menu::item(const QString &name) const {
 }
 
 QAction *Menu::item(const QString &name, int index) const {
+  if (const auto pending = pending_.constFind(name); pending != pending_.cend() && index >= pending->from)
+    fillPending(name);
   return byNameAndIndex_.value(QPair<QString, int>(name, index), nullptr);
 }
 
@@ -401,8 +408,24 @@ QAction *Menu::Edit_StopwatchesItem(int index) {
 QMenu *Menu::submenuOf(const QString &arrayName) const { return arrays_.value(arrayName, nullptr); }
 
 int Menu::count(const QString &arrayName) const {
+  fillPending(arrayName);
   QMenu *menu = submenuOf(arrayName);
   return menu ? int(menu->actions().size()) : 0;
+}
+
+void Menu::fillLater(const QString &arrayName, int from, std::function<void()> fill) {
+  pending_.insert(arrayName, PendingFill{from, std::move(fill)});
+}
+
+void Menu::fillPending(const QString &arrayName) const {
+  const auto pending = pending_.find(arrayName);
+  if (pending == pending_.end())
+    return;
+  // Taken out first: the fill looks items up itself.
+  const std::function<void()> fill = std::move(pending->fill);
+  pending_.erase(pending);
+  if (fill)
+    fill();
 }
 
 void Menu::clearFrom(const QString &arrayName, int from) {

@@ -117,6 +117,10 @@ public:
   static QString plainText(const QAction *action);
   // The number of items in the submenu that holds the array.
   int count(const QString &arrayName) const;
+  // Has the array's items from index `from` on made by `fill` only once they are needed: when their
+  // submenu is about to open, or when one of them, or the submenu's count, is looked up. A later
+  // call replaces a fill still pending. A long list thus costs nothing until it is shown, and once.
+  void fillLater(const QString &arrayName, int from, std::function<void()> fill);
 
   // ---- Shortcuts.
   // The Linux key sequence of a stored shortcut text, in either stored notation: "Cmd+Shift+P" or
@@ -191,4 +195,11 @@ private:
   QHash<QString, QList<QAction *>> byName_;
   QHash<QPair<QString, int>, QAction *> byNameAndIndex_;
   QHash<QString, QMenu *> arrays_;
+  // The fills that fillLater keeps for the arrays, each with the first index it makes.
+  struct PendingFill {
+    int from = 0;
+    std::function<void()> fill;
+  };
+  mutable QHash<QString, PendingFill> pending_;
+  void fillPending(const QString &arrayName) const;
 };

@@ -116,16 +116,21 @@ void Tocsinet::BuildPresetsMenu(bool showLength) {
   // The menu keeps its first item, the current length, by which it is found; while a sequence runs
   // that item keeps showing what it showed.
   Menu &menu = Menu::instance();
-  menu.clearFrom(kPresetItems, 1);
   if (QAction *length = Edit_PresetsItem(0); length && showLength)
     length->setText(vxMethodes::FormatTotalSeconds(mDelai));
-  menu.append(kPresetItems, QStringLiteral("-"));
-  for (const QString &preset : std::as_const(Globals.Preset))
-    menu.append(kPresetItems, PresetLines::menuText(preset));
-  if (!Globals.Preset.isEmpty())
+  // The presets' items are made when the submenu opens (or an item is looked up): a long list of
+  // presets costs nothing until then.
+  menu.fillLater(kPresetItems, 1, [presets = Globals.Preset] {
+    Menu &menu = Menu::instance();
+    menu.clearFrom(kPresetItems, 1);
     menu.append(kPresetItems, QStringLiteral("-"));
-  // No shortcut: Ctrl+Shift+P belongs to Set Time.
-  menu.append(kPresetItems, Menu::caption(Localizations::Txt_Edit), MenuItemInfo::EditItem);
+    for (const QString &preset : presets)
+      menu.append(kPresetItems, PresetLines::menuText(preset));
+    if (!presets.isEmpty())
+      menu.append(kPresetItems, QStringLiteral("-"));
+    // No shortcut: Ctrl+Shift+P belongs to Set Time.
+    menu.append(kPresetItems, Menu::caption(Localizations::Txt_Edit), MenuItemInfo::EditItem);
+  });
   if (Globals.ShowStatusItem && vxStatusItem::Exists())
     vxStatusItem::AddSubMenuPresets();
 }

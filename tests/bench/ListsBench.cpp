@@ -1,12 +1,21 @@
 // What a long list costs on a shown window: deleting the selected rows of a list of 2,000 or 10,000
-// rows of six cells, all of them (one block) or every other one (as many blocks as rows).
+// rows of six cells, all of them (one block) or every other one (as many blocks as rows); opening
+// the Preset Time submenu with 10,000 presets.
 #include "BenchApplication.h"
+#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/EditableList.h"
+#include "foundations/Globals.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/Tocsinet.h"
+#include "support/FakeServices.h"
 
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
+#include <QAction>
+#include <QFile>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -55,3 +64,51 @@ BENCHMARK(BM_DeleteSelectedRows)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The presets read from a file of 10,000 lines, then the first opening of the Preset Time submenu
+// (its items made, laid out and shown), then a second opening.
+static void BM_PresetsSubmenuOpens(benchmark::State &state) {
+  bench::ensureApplication();
+  QTemporaryDir dir;
+  const QString file = dir.filePath("User Presets");
+  QFile f(file);
+  if (!f.open(QIODevice::WriteOnly))
+    return;
+  for (int i = 0; i < 10000; ++i)
+    f.write(QStringLiteral("%1:%2:00\tPreset %3\n")
+                .arg(i / 60 % 12, 2, 10, QLatin1Char('0'))
+                .arg(i % 60, 2, 10, QLatin1Char('0'))
+                .arg(i)
+                .toUtf8());
+  f.close();
+  testing_support::FakeServices services;
+  resetGlobals();
+  Tocsinet &w = Tocsinet::instance();
+  w.show();
+  QTest::qWaitForWindowExposed(&w);
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    w.LoadUserPresets(file);
+    const double read = double(t.nsecsElapsed()) / 1e6;
+    QMenu *menu = w.Edit_Presets()->menu();
+    double opened[2] = {0, 0};
+    for (double &ms : opened) {
+      t.restart();
+      menu->popup(w.mapToGlobal(QPoint(0, 0)));
+      QTest::qWaitForWindowExposed(menu);
+      QCoreApplication::processEvents();
+      ms = double(t.nsecsElapsed()) / 1e6;
+      menu->hide();
+      QCoreApplication::processEvents();
+    }
+    state.SetIterationTime((read + opened[0]) / 1000.0);
+    state.counters["read_ms"] = read;
+    state.counters["first_open_ms"] = opened[0];
+    state.counters["second_open_ms"] = opened[1];
+  }
+  Tocsinet::destroyInstance();
+  WindowRemainingTimeBar::destroyInstance();
+  resetGlobals();
+}
+BENCHMARK(BM_PresetsSubmenuOpens)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
