@@ -7,6 +7,8 @@
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -137,5 +139,55 @@ TEST(Tray, APanelStartedAfterTheProgramAndRestartedGetsTheItem) {
     ASSERT_TRUE(panel.click(start->id));
     EXPECT_TRUE(eventually([&] { return panel.icon() != idle; }, 5000));
   } // the panel goes away with its watcher
+  EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+}
+
+namespace {
+
+// A call to the program's objects from the test's own connection, as a dock makes it.
+QDBusMessage callProgram(const QString &path, const QString &interface, const QString &method,
+                         const QVariantList &args) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  const QString owner = bus.interface()->serviceOwner(QStringLiteral("org.tocsinet.Tocsinet"));
+  QDBusMessage m = QDBusMessage::createMethodCall(owner, path, interface, method);
+  m.setArguments(args);
+  return bus.call(m, QDBus::Block, 5000);
+}
+
+} // namespace
+
+TEST(Tray, TheTaskbarMenuStartsNoRunWhileTheStopwatchListWindowIsOpen) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+  platform::registerDBusMenuTypes();
+  ProgramUnderTest program;
+  prepareReturningUser(program, {"StopwatchesListName = Work"});
+  ASSERT_TRUE(program.start());
+  ASSERT_NE(program.waitForWindow(), 0u) << program.output().toStdString();
+  QThread::msleep(700);
+  const QString dockMenu = QStringLiteral("/org/tocsinet/Tocsinet/DockMenu");
+  const QString control = QStringLiteral("org.tocsinet.Tocsinet.Control1");
+  ASSERT_EQ(callProgram("/org/tocsinet/Tocsinet", control, "GetCounter", {}).type(), QDBusMessage::ReplyMessage);
+
+  // The list window, opened with its keys in the focused main window.
+  run("xdotool", {"key", "ctrl+shift+s"});
+  ASSERT_NE(waitForDialog(program, 10000), 0u) << program.output().toStdString();
+  QThread::msleep(400);
+  // The dock opens the taskbar menu: Start stopwatch and Stop are shown disabled, Pause is not.
+  const QDBusMessage layout = callProgram(dockMenu, "com.canonical.dbusmenu", "GetLayout", {0, -1, QStringList()});
+  ASSERT_EQ(layout.type(), QDBusMessage::ReplyMessage) << layout.errorMessage().toStdString();
+  platform::DBusMenuLayout root;
+  layout.arguments().at(1).value<QDBusArgument>() >> root;
+  const platform::DBusMenuLayout *start = findByLabel(root, "Start stopwatch");
+  const platform::DBusMenuLayout *pause = findByLabel(root, "Pause");
+  ASSERT_TRUE(start && pause);
+  EXPECT_FALSE(start->properties.value("enabled").toBool());
+  EXPECT_TRUE(pause->properties.value("enabled").toBool());
+  // A click that arrives anyway starts nothing.
+  callProgram(dockMenu, "com.canonical.dbusmenu", "Event",
+              {start->id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+  QThread::msleep(2200);
+  const QDBusMessage counter = callProgram("/org/tocsinet/Tocsinet", control, "GetCounter", {});
+  EXPECT_EQ(counter.arguments().value(0).toString().toStdString(), "00:00:00") << "no stopwatch started";
+  run("xdotool", {"key", "Escape"});
   EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
 }
