@@ -62,11 +62,10 @@ WindowAbout *WindowAbout::existing() { return theBox; }
 void WindowAbout::destroyInstance() { delete theBox; }
 
 QString WindowAbout::VersionLine(const QString &shortVersion, int build, int stageCode) {
-  QString line = QStringLiteral("Version ") + shortVersion + QStringLiteral(" (build ") +
-                 QStringLiteral("%1").arg(build, 3, 10, QLatin1Char('0')) + QLatin1Char(')');
-  static const char *const stages[] = {"Development", "Alpha", "Beta"};
+  QString line =
+      Localizations::Txt_VersionLine().arg(shortVersion, QStringLiteral("%1").arg(build, 3, 10, QLatin1Char('0')));
   if (stageCode >= 0 && stageCode < 3)
-    line += QStringLiteral(" - ") + QLatin1String(stages[stageCode]);
+    line += QStringLiteral(" - ") + Localizations::Txt_Stages().section(QLatin1Char(','), stageCode, stageCode);
   return line;
 }
 

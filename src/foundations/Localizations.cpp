@@ -901,6 +901,14 @@ QString Txt_CreditsName() {
   //% "Credits"
   return text(QT_TRID_NOOP("Localizations.Txt_CreditsName"), "Credits");
 }
+QString Txt_VersionLine() {
+  //% "Version %1 (build %2)"
+  return text(QT_TRID_NOOP("Localizations.Txt_VersionLine"), "Version %1 (build %2)");
+}
+QString Txt_Stages() {
+  //% "Development,Alpha,Beta"
+  return text(QT_TRID_NOOP("Localizations.Txt_Stages"), "Development,Alpha,Beta");
+}
 
 // Preferences window: whole window.
 QString Txt_Preferences() {

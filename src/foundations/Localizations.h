@@ -242,6 +242,8 @@ QString Language();    // "En", "Fr" or "De"
 QString Txt_Credits(); // text of the about box
 QString Txt_MakersNotice(); // maker's notice of the about box
 QString Txt_CreditsName(); // accessible name of the about box's credits
+QString Txt_VersionLine(); // version line of the about box
+QString Txt_Stages(); // list: the stage names of a pre-release
 
 // Preferences window: whole window.
 QString Txt_Preferences();

@@ -1,5 +1,6 @@
 // The interface's texts in French and German on screen: numbers in the stopwatch window keep the
 // locale's form while a name dialog is up over it.
+#include "foundations/Localizations.h"
 #include "support/Accessibility.h"
 #include "support/ProgramOnScreen.h"
 #include "support/ProgramSession.h"
@@ -81,3 +82,78 @@ TEST_F(TextsOnScreen, NumbersOfTheFrenchStopwatchWindowAreFrench) {
   EXPECT_EQ(lines[2], "\t\t00:00:02\t0,05");
   run("xdotool", {"key", "Escape"});
 }
+
+// A tour of the windows, menus and messages in French and German, kept as screenshots for people
+// to look at: each menu of the bar, the preferences window and its folder chooser, a text field's
+// context menu and the quit confirmation. Qt's own texts (the chooser, the context menu, key names
+// in menus) come in the interface's language too.
+class TextsTour : public TextsOnScreen, public ::testing::WithParamInterface<const char *> {
+protected:
+  void TearDown() override {
+    Localizations::loadLanguage(QStringLiteral("En"));
+    TextsOnScreen::TearDown();
+  }
+  QString code() const { return QString::fromLatin1(GetParam()).left(2); }
+  void keys(const QStringList &names) {
+    QStringList args{"key", "--delay", "150"};
+    args += names;
+    run("xdotool", args);
+    QThread::msleep(500);
+  }
+};
+
+TEST_P(TextsTour, WindowsMenusAndMessages) {
+  const QString locale = QString::fromLatin1(GetParam());
+  ASSERT_TRUE(Localizations::loadLanguage(code() == "fr" ? "Fr" : "De"));
+  start({}, locale);
+  const AccessibilityBus bus;
+  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
+
+  // Each menu of the bar, from the first title rightwards.
+  const QRect geo = program.windowGeometry(window);
+  run("xdotool", {"mousemove", QString::number(geo.x() + 12), QString::number(geo.y() + (geo.height() - 84) / 2),
+                  "click", "1"});
+  QThread::msleep(500);
+  for (int menu = 1; menu <= 5; ++menu) {
+    ProgramUnderTest::screenshot(QStringLiteral("tour-%1-menu-%2").arg(code()).arg(menu));
+    keys({"Right"});
+  }
+  keys({"Escape", "Escape"});
+
+  // The set-time dialog, and its text field's context menu.
+  keys({"ctrl+shift+p"});
+  const qulonglong setTime = testing_support::waitForDialog(program, 5000);
+  ASSERT_NE(setTime, 0u);
+  keys({"1", "2", "Menu"});
+  ProgramUnderTest::screenshot(QStringLiteral("tour-%1-field-context-menu").arg(code()));
+  keys({"Escape", "Escape"});
+
+  // The preferences, their Stopwatch tab and the folder chooser of Set….
+  keys({"ctrl+comma"});
+  const qulonglong prefs = testing_support::waitForDialog(program, 5000);
+  ASSERT_NE(prefs, 0u);
+  shot(prefs, QStringLiteral("tour-%1-preferences").arg(code()));
+  const auto set = bus.find("Tocsinet", Localizations::Txt_Set(), "push button");
+  ASSERT_TRUE(set.isValid());
+  ASSERT_TRUE(bus.doAction(set));
+  QThread::msleep(1200);
+  ProgramUnderTest::screenshot(QStringLiteral("tour-%1-folder-chooser").arg(code()));
+  const QString chooser = testing_support::windowName(run("xdotool", {"getactivewindow"}).trimmed().toULongLong());
+  EXPECT_FALSE(chooser.isEmpty());
+  EXPECT_NE(chooser, "Find Directory") << "Qt's own texts stay English";
+  keys({"Escape"});
+  keys({"Escape"});
+
+  // The quit confirmation while a countdown runs; Esc answers Cancel.
+  QThread::msleep(500);
+  keys({"Return"});
+  keys({"ctrl+q"});
+  const qulonglong confirm = testing_support::waitForDialog(program, 5000);
+  ASSERT_NE(confirm, 0u) << "Ctrl+Q during a countdown asked nothing";
+  shot(confirm, QStringLiteral("tour-%1-quit-confirmation").arg(code()));
+  keys({"Escape"});
+  keys({"Escape"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsTour, ::testing::Values("fr_FR.UTF-8", "de_DE.UTF-8"),
+                         [](const auto &info) { return std::string(info.param).substr(0, 2); });

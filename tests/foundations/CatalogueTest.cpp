@@ -204,6 +204,7 @@ TEST(FrenchCatalogue, PutsANoBreakSpaceBeforeEveryDoubleSign) {
     if (it.key() == QLatin1String("Localizations.Txt_AbbDays"))
       continue;
     const QString &text = it.value().translation;
+    EXPECT_FALSE(text.contains(u'\'')) << it.key().toStdString() << ": the apostrophe is \u2019";
     // A sign alone is a name (the "?" menu), not punctuation.
     if (Localizations::withoutMnemonic(text).size() == 1)
       continue;

@@ -18,7 +18,8 @@ struct Text {
   const char *english;
 };
 
-inline const std::array<Text, 261> kTexts = {{
+// Sized by its entries, so that a text added needs no count changed.
+inline const auto kTexts = std::to_array<Text>({
     {"MenuFile", &Localizations::MenuFile, "&File"},
     {"MenuFile_CloseWindow", &Localizations::MenuFile_CloseWindow, "&Close Window"},
     {"MenuEdit", &Localizations::MenuEdit, "&Edit"},
@@ -204,6 +205,8 @@ inline const std::array<Text, 261> kTexts = {{
      "language?\rAsk us for a new localization:\rHelp menu ▸ Tocsinet Feedback\r"},
     {"Txt_MakersNotice", &Localizations::Txt_MakersNotice, "Copyright © 2026 the Tocsinet developers\rCountdowns, alarms and stopwatches\rfor the Linux desktop"},
     {"Txt_CreditsName", &Localizations::Txt_CreditsName, "Credits"},
+    {"Txt_VersionLine", &Localizations::Txt_VersionLine, "Version %1 (build %2)"},
+    {"Txt_Stages", &Localizations::Txt_Stages, "Development,Alpha,Beta"},
     {"Txt_Preferences", &Localizations::Txt_Preferences, "Tocsinet preferences"},
     {"Txt_PrefsTabs", &Localizations::Txt_PrefsTabs, "Appearance,Alarms,Stopwatch,Speech,Hot Keys,Remote,Others"},
     {"Txt_Float", &Localizations::Txt_Float, "Keep Tocsinet on top"},
@@ -300,7 +303,7 @@ inline const std::array<Text, 261> kTexts = {{
     {"Txt_UpdateAutoCheck", &Localizations::Txt_UpdateAutoCheck, "Check for updates every week"},
     {"Txt_UpdateLastCheck", &Localizations::Txt_UpdateLastCheck, "Last check: "},
     {"Txt_UpdateCheckNow", &Localizations::Txt_UpdateCheckNow, "Check now"},
-}};
+});
 
 // The list texts with their separators and item counts.
 struct ListText {
@@ -313,6 +316,7 @@ struct ListText {
 inline const std::array kLists = {
     ListText{"Txt_PrefsTabs", &Localizations::Txt_PrefsTabs, u',', 7},
     ListText{"Txt_Colors", &Localizations::Txt_Colors, u',', 3},
+    ListText{"Txt_Stages", &Localizations::Txt_Stages, u',', 3},
     ListText{"Txt_HMS", &Localizations::Txt_HMS, u',', 6},
     ListText{"Txt_Numbers", &Localizations::Txt_Numbers, u',', 60},
     ListText{"Txt_AbbDays", &Localizations::Txt_AbbDays, u';', 7},

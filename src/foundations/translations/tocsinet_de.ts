@@ -687,6 +687,14 @@
         <source>Credits</source>
         <translation>Mitwirkende</translation>
     </message>
+    <message id="Localizations.Txt_VersionLine">
+        <source>Version %1 (build %2)</source>
+        <translation>Version %1 (Build %2)</translation>
+    </message>
+    <message id="Localizations.Txt_Stages">
+        <source>Development,Alpha,Beta</source>
+        <translation>Entwicklung,Alpha,Beta</translation>
+    </message>
     <message id="Localizations.Txt_Preferences">
         <source>Tocsinet preferences</source>
         <translation>Tocsinet-Einstellungen</translation>

@@ -337,15 +337,15 @@
     </message>
     <message id="Localizations.Txt_FileNotRead">
         <source>This file could not be read. Tocsinet leaves it as it is and saves nothing into it.</source>
-        <translation>Ce fichier n&apos;a pas pu être lu. Tocsinet le laisse tel quel et n&apos;y enregistre rien.</translation>
+        <translation>Ce fichier n’a pas pu être lu. Tocsinet le laisse tel quel et n’y enregistre rien.</translation>
     </message>
     <message id="Localizations.Txt_FileNotSaved">
         <source>This file could not be saved. What it should hold is kept while Tocsinet runs.</source>
-        <translation>Ce fichier n&apos;a pas pu être enregistré. Son contenu est conservé tant que Tocsinet fonctionne.</translation>
+        <translation>Ce fichier n’a pas pu être enregistré. Son contenu est conservé tant que Tocsinet fonctionne.</translation>
     </message>
     <message id="Localizations.Txt_PrefsNotRead">
         <source>The preferences could not be read.</source>
-        <translation>Les préférences n&apos;ont pas pu être lues.</translation>
+        <translation>Les préférences n’ont pas pu être lues.</translation>
     </message>
     <message id="Localizations.Txt_PrefsNotReadExplanation">
         <source>Tocsinet runs with its default settings and leaves the file as it is.</source>
@@ -353,19 +353,19 @@
     </message>
     <message id="Localizations.Txt_PrefsNotSaved">
         <source>The preferences could not be saved.</source>
-        <translation>Les préférences n&apos;ont pas pu être enregistrées.</translation>
+        <translation>Les préférences n’ont pas pu être enregistrées.</translation>
     </message>
     <message id="Localizations.Txt_SoundsNotInstalled">
         <source>The alarm sounds could not be installed.</source>
-        <translation>Les sons d&apos;alarme n&apos;ont pas pu être installés.</translation>
+        <translation>Les sons d’alarme n’ont pas pu être installés.</translation>
     </message>
     <message id="Localizations.Txt_ListsNotCopied">
         <source>Some stopwatch lists could not be copied into the chosen folder.</source>
-        <translation>Certaines listes de chronomètres n&apos;ont pas pu être copiées dans le dossier choisi.</translation>
+        <translation>Certaines listes de chronomètres n’ont pas pu être copiées dans le dossier choisi.</translation>
     </message>
     <message id="Localizations.Txt_NotMovedToTrash">
         <source>The list could not be moved to the Trash.</source>
-        <translation>La liste n&apos;a pas pu être placée dans la corbeille.</translation>
+        <translation>La liste n’a pas pu être placée dans la corbeille.</translation>
     </message>
     <message id="Localizations.Txt_HotKeyNotRegistered">
         <source>The hot key could not be registered.</source>
@@ -686,6 +686,14 @@
     <message id="Localizations.Txt_CreditsName">
         <source>Credits</source>
         <translation>Remerciements</translation>
+    </message>
+    <message id="Localizations.Txt_VersionLine">
+        <source>Version %1 (build %2)</source>
+        <translation>Version %1 (compilation %2)</translation>
+    </message>
+    <message id="Localizations.Txt_Stages">
+        <source>Development,Alpha,Beta</source>
+        <translation>Développement,Alpha,Bêta</translation>
     </message>
     <message id="Localizations.Txt_Preferences">
         <source>Tocsinet preferences</source>
