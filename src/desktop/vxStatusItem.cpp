@@ -9,6 +9,7 @@
 #include "mainwindow/Tocsinet.h"
 #include "platform/StatusNotifierItem.h"
 #include "platform/System.h"
+#include "platform/Termination.h"
 
 #include <memory>
 #include <QAction>
@@ -377,8 +378,12 @@ void AddSubMenuPresets() {
   addItem(m, vxMethodes::FormatTotalSeconds(qBound(0, length, int(Tocsinet::kMaxSeconds))),
           tag(T::CurrentLength, qBound(0, length, int(Tocsinet::kMaxSeconds))));
   m->addSeparator();
-  for (int i = 0; i < Globals.Preset.size(); ++i)
+  for (int i = 0; i < Globals.Preset.size(); ++i) {
+    // A very long list takes a while: a session that ends meanwhile stops it.
+    if (i % 512 == 511 && platform::terminationPending())
+      return;
     addItem(m, MenuCommands::PresetCaption(Globals.Preset.at(i)), tag(T::Preset, i, Globals.Preset.at(i)));
+  }
   m->addSeparator();
   addItem(m, Localizations::Txt_Edit(), tag(T::EditPresets));
   showRefusals();

@@ -24,6 +24,7 @@
 #include "platform/Notifications.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "platform/Termination.h"
 #include "platform/WindowGroup.h"
 #include "preferences/WindowPrefs.h"
 #include "presets/PresetLines.h"
@@ -89,6 +90,8 @@ void installHelpTagSwitch() {
 // ---- Set-up
 
 void Tocsinet::RunSetUpStep(const QString &name, const std::function<void()> &step) {
+  // A session that ended during a long step is heard before the next one.
+  platform::handlePendingTermination();
   // The session ended during a step (its dialog): the program is quitting, the rest is not done.
   if (SessionEnding)
     return;

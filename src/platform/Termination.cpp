@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <poll.h>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/socket.h>
@@ -47,6 +48,23 @@ void onTerminationRequest(std::function<void()> handler) {
   sa.sa_flags = SA_RESTART;
   for (int sig : {SIGTERM, SIGINT, SIGHUP})
     sigaction(sig, &sa, nullptr);
+}
+
+bool terminationPending() {
+  if (fds[1] < 0)
+    return false;
+  pollfd p{fds[1], POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+}
+
+bool handlePendingTermination() {
+  if (!terminationPending())
+    return false;
+  char c;
+  [[maybe_unused]] auto n = ::read(fds[1], &c, 1);
+  if (handlerFn)
+    handlerFn();
+  return true;
 }
 
 void guardAbruptExit() { std::atexit(endAtOnce); }
