@@ -5,28 +5,34 @@
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
 // One round button of the cover: its fill, its caption ("OK" or the minutes) and, on a snooze, a
-// small "+" before the minutes. It acts on the press of the mouse.
-class CoverButton : public QWidget {
+// small "+" before the minutes. It acts on the press of the mouse; a screen reader presses it as a
+// button (its click), and its tooltip names the key that does the same.
+class CoverButton : public QAbstractButton {
 public:
-  CoverButton(WindowBlackScreen *cover, int index) : QWidget(cover), cover_(cover), index_(index) {
+  CoverButton(WindowBlackScreen *cover, int index) : QAbstractButton(cover), cover_(cover), index_(index) {
     setObjectName(QStringLiteral("OvalPlus%1").arg(index));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     fill = index == 0 ? QColor(0x7F, 0x7F, 0x7F) : QColor(0x65, 0x65, 0x65);
     caption = index == 0 ? Localizations::Txt_Ok() : QString::number(WindowBlackScreen::snoozeMinutes(index));
+    setText(caption);
     // Screen readers read "OK" and "+1" ... "+10".
     setAccessibleName(index == 0 ? caption : QStringLiteral("+") + caption);
+    setToolTip(Localizations::Txt_CoverKey() + WindowBlackScreen::keyNames(index));
+    connect(this, &QAbstractButton::clicked, this, [this] { cover_->OvalPlus_MouseDown(index_); });
   }
   QColor fill;
   QString caption;
@@ -57,10 +63,12 @@ protected:
   }
   void enterEvent(QEnterEvent *) override { cover_->OvalPlus_MouseEnter(index_); }
   void leaveEvent(QEvent *) override { cover_->OvalPlus_MouseExit(index_); }
+  // The press acts at once: no release is awaited.
   void mousePressEvent(QMouseEvent *event) override {
     event->accept();
     cover_->OvalPlus_MouseDown(index_);
   }
+  void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
 
 private:
   WindowBlackScreen *cover_;
@@ -134,6 +142,23 @@ QRect WindowBlackScreen::buttonGeometry(const QRect &screen, int index) {
 }
 
 int WindowBlackScreen::snoozeMinutes(int index) { return index >= 6 ? 10 : index; }
+
+QString WindowBlackScreen::keyNames(int index) {
+  if (index == 0)
+    return QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText) + QStringLiteral(", ") +
+           QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText);
+  return QString::number(snoozeMinutes(index) % 10);
+}
+
+int WindowBlackScreen::buttonOfKey(const QString &key) {
+  if (key == QChar(27) || key == QChar(u'\r'))
+    return 0;
+  if (key.size() == 1 && key.at(0) >= u'1' && key.at(0) <= u'5')
+    return key.at(0).unicode() - u'0';
+  if (key == QLatin1String("0"))
+    return 6;
+  return -1;
+}
 
 WindowBlackScreen::WindowBlackScreen()
     : SlidingWindow(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
@@ -209,12 +234,25 @@ void WindowBlackScreen::Event_Open() {
   show();
   raise();
   activateWindow();
+  holdKeyboard();
+}
+
+void WindowBlackScreen::holdKeyboard() {
+  // The cover lies over everything and takes no focus from the window manager: it holds the
+  // keyboard itself while it is up, so that its keys reach it whichever window the alarm brings
+  // forward, and no key reaches a window it hides.
+  if (!closing())
+    grabKeyboard();
 }
 
 void WindowBlackScreen::TimerRun_Action() {
   if (closing())
     return;
-  slide_.start(slideInTops(mainScreen()), [this] { repaint(); });
+  // Taken again at rest, in case another program held the keyboard when the cover came.
+  slide_.start(slideInTops(mainScreen()), [this] {
+    repaint();
+    holdKeyboard();
+  });
 }
 
 void WindowBlackScreen::OvalPlus_MouseEnter(int index) {
@@ -238,24 +276,37 @@ bool WindowBlackScreen::OvalPlus_MouseDown(int index) {
 }
 
 bool WindowBlackScreen::Event_KeyDown(const QString &key) {
-  if (key == QChar(27) && !closing())
-    dismiss();
+  // Esc and Return act as OK, the digits 1 to 5 and 0 as the snooze buttons.
+  const int button = buttonOfKey(key);
+  if (button >= 0)
+    OvalPlus_MouseDown(button);
   return false;
 }
 
 void WindowBlackScreen::keyPressEvent(QKeyEvent *event) {
-  Event_KeyDown(event->key() == Qt::Key_Escape ? QString(QChar(27)) : event->text());
+  QString key = event->text();
+  if (event->key() == Qt::Key_Escape)
+    key = QChar(27);
+  else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    key = QChar(u'\r');
+  if (!event->isAutoRepeat())
+    Event_KeyDown(key);
   event->accept();
 }
 
+void WindowBlackScreen::keyReleaseEvent(QKeyEvent *event) { event->accept(); }
+
 void WindowBlackScreen::dismiss() {
+  // The cover goes first: a stop may open the stopwatch sheet, which must not lie under the cover
+  // nor find the keyboard held by it.
+  close();
   if (!Globals.ModeSequence)
     if (Tocsinet *main = Tocsinet::existing())
       main->mStop(QString());
-  close();
 }
 
 void WindowBlackScreen::snooze(int minutes) {
+  close();
   if (Tocsinet *main = Tocsinet::existing()) {
     // A half-typed length and the clock-time mode end here: the snooze's digits are a length.
     main->TimerClavier().setMode(0);
@@ -270,7 +321,6 @@ void WindowBlackScreen::snooze(int minutes) {
     // Only the running countdown has the snooze's length; the chosen length stays.
     main->mDelai = qint32(md);
   }
-  close();
 }
 
 void WindowBlackScreen::Event_Close() {
@@ -280,7 +330,9 @@ void WindowBlackScreen::Event_Close() {
 }
 
 void WindowBlackScreen::closingStarts() {
-  // The cover is no longer open: a later alarm gets a cover of its own.
+  // The cover is no longer open: a later alarm gets a cover of its own, and the keyboard goes back
+  // to the windows it leaves.
   if (theCover == this)
     theCover = nullptr;
+  releaseKeyboard();
 }

@@ -13,8 +13,9 @@ class CoverButton;
 // The white or dark screen cover of a visual alarm: a window over the whole main screen that slides
 // down from above it, shows "Time's up!" in very large letters and below it a row of round buttons:
 // OK, and snoozes that start a new countdown of 1, 2, 3, 4, 5 or 10 minutes. OK and Esc stop the
-// alarm (outside a sequence); every button closes the cover, which then slides back up. One
-// implicit instance: made and opened on first access, destroyed after its slide-out.
+// alarm (outside a sequence); every button closes the cover, which then slides back up. While it is
+// up the cover holds the keyboard: Esc and Return act as OK, the digits 1 to 5 and 0 as the
+// snoozes. One implicit instance: made and opened on first access, destroyed after its slide-out.
 class WindowBlackScreen : public SlidingWindow {
   Q_OBJECT
 public:
@@ -40,6 +41,11 @@ public:
   static QRect buttonGeometry(const QRect &screen, int index);
   // The minutes of a snooze button (0 for OK).
   static int snoozeMinutes(int index);
+  // The keys of a button as its tooltip names them: Esc and Return for OK, the digit of the
+  // minutes for a snooze ("0" for 10).
+  static QString keyNames(int index);
+  // The button that a key's text presses (Esc or Return: OK), -1 for none.
+  static int buttonOfKey(const QString &key);
 
   QLabel *LabelMessage() const { return labelMessage_; }
   QWidget *OvalPlus(int index) const;
@@ -58,6 +64,7 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
   void closingStarts() override;
 
 private:
@@ -66,6 +73,8 @@ private:
   // OK and Esc: the alarm stops when no sequence runs, then the cover closes.
   void dismiss();
   void snooze(int minutes);
+  // Takes the keyboard for the cover while it is up.
+  void holdKeyboard();
 
   QLabel *labelMessage_ = nullptr;
   std::array<CoverButton *, kButtons> ovals_{};

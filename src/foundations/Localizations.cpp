@@ -829,6 +829,10 @@ QString Txt_GrowlMessage() {
   //% "Time’s up!"
   return text(QT_TRID_NOOP("Localizations.Txt_GrowlMessage"), "Time’s up!");
 }
+QString Txt_CoverKey() {
+  //% "Keyboard: "
+  return text(QT_TRID_NOOP("Localizations.Txt_CoverKey"), "Keyboard: ");
+}
 QString Txt_QuitFullScreen_1() {
   //% "Ctrl+F to quit fullscreen mode"
   return text(QT_TRID_NOOP("Localizations.Txt_QuitFullScreen_1"), "Ctrl+F to quit fullscreen mode");

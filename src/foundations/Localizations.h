@@ -221,6 +221,7 @@ QString Txt_Numbers(); // list of the 60 number words 1 to 60, separated by ","
 // Notifications and alarm displays.
 QString Txt_GrowlTitle(); // ends with a blank; the length follows
 QString Txt_GrowlMessage();
+QString Txt_CoverKey(); // ends with a blank; the names of a screen-cover button's keys follow
 QString Txt_QuitFullScreen_1();
 QString Txt_QuitFullScreen_3();
 

@@ -5,8 +5,10 @@
 #include "displays/WindowBlackScreen.h"
 #include "foundations/Localizations.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -213,4 +215,67 @@ TEST_F(ScreenCover, HoverDarkensAButtonAndLeavingRestoresIt) {
   }
   EXPECT_EQ(cover->OvalPlus(0)->accessibleName(), Localizations::Txt_Ok());
   EXPECT_EQ(cover->OvalPlus(6)->accessibleName(), "+10");
+}
+
+// The alarm brings the main window forward after the cover came: keys then arrive at the main
+// window, as the desktop sends them to the focused window. The cover holds the keyboard and takes
+// them: Esc and Return act as OK, the digits as the snoozes, and no key reaches the main window.
+TEST_F(ScreenCover, KeysSentToTheFocusedMainWindowReachTheCover) {
+  const struct {
+    Qt::Key key;
+    const char *text;
+    bool closes;
+    int countdown; // the running countdown afterwards, 0 for none
+  } cases[] = {
+      {Qt::Key_Escape, "", true, 0},     {Qt::Key_Return, "\r", true, 0},   {Qt::Key_Enter, "\r", true, 0},
+      {Qt::Key_1, "1", true, 60},        {Qt::Key_2, "2", true, 120},       {Qt::Key_5, "5", true, 300},
+      {Qt::Key_0, "0", true, 600},       {Qt::Key_7, "7", false, 0},        {Qt::Key_Space, " ", false, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.key);
+    TearDown();
+    SetUp();
+    w->show();
+    WindowBlackScreen *cover = alarmWithCover();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(QWidget::keyboardGrabber(), cover);
+    w->mDelai = 1500; // the chosen length
+    QPointer<WindowBlackScreen> shown = cover;
+    QTest::keyClick(w->windowHandle(), c.key, Qt::NoModifier);
+    EXPECT_EQ(cover->closing(), c.closes);
+    EXPECT_EQ(w->mDelai, 1500) << "a key changed the chosen length";
+    EXPECT_TRUE(Globals.DelaiClavier.isEmpty()) << "the main window collected a digit";
+    EXPECT_EQ(w->Etat, c.countdown ? Tocsinet::CountdownRunning : Tocsinet::Idle);
+    if (c.countdown) {
+      EXPECT_EQ(w->Delai, c.countdown);
+    } else {
+      EXPECT_EQ(w->TimerDepassement().running(), !c.closes) << "OK stops the alarm";
+    }
+    if (c.closes) {
+      EXPECT_NE(QWidget::keyboardGrabber(), cover) << "the keyboard is given back";
+      EXPECT_TRUE(goneAfterSlideOut(shown));
+    } else {
+      run(1);
+      EXPECT_FALSE(shown.isNull());
+      EXPECT_EQ(w->mDelai, 1500);
+    }
+  }
+}
+
+TEST_F(ScreenCover, ItsButtonsAreButtonsForScreenReadersAndNameTheirKeys) {
+  WindowBlackScreen *cover = alarmWithCover();
+  ASSERT_NE(cover, nullptr);
+  const QString esc = QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText);
+  const QString ret = QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText);
+  const QStringList keys = {esc + ", " + ret, "1", "2", "3", "4", "5", "0"};
+  for (int i = 0; i < WindowBlackScreen::kButtons; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cover->OvalPlus(i)->toolTip(), Localizations::Txt_CoverKey() + keys[i]);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(cover->OvalPlus(i));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), cover->OvalPlus(i)->accessibleName());
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  }
 }

@@ -4,6 +4,7 @@
 // window.
 #include "displays/WindowBlackScreen.h"
 #include "displays/WindowFlashScreen.h"
+#include "support/Accessibility.h"
 #include "support/ProgramSession.h"
 #include "support/RulerReading.h"
 #include "support/SinkRecorder.h"
@@ -36,8 +37,10 @@ protected:
     const QRect geo = program.windowGeometry(window);
     face = QPoint(geo.left(), geo.bottom() - 84 + 1);
   }
-  // Types a length and Return into the main window.
-  void countdown(const QStringList &digits) { testing_support::typeKeys(window, digits + QStringList{"Return"}); }
+  // Types a length and Return, as a keyboard does: to the window that has the focus, which is the
+  // main window once the program has started.
+  void countdown(const QStringList &digits) { typeKeys(digits + QStringList{"Return"}); }
+  static void typeKeys(const QStringList &keys) { run("xdotool", QStringList{"key", "--delay", "80"} + keys); }
 
   // A visible window of the program with the given height, or 0 after the timeout.
   qulonglong waitForWindowOfHeight(int height, int timeoutMs) {
@@ -139,8 +142,7 @@ TEST_F(AlarmDisplaysOnScreen, TheCoverSnoozesForAMinuteAndEscSilencesTheRinging)
   waitForRest(cover);
   sink.start();
   EXPECT_TRUE(sink.heard(0.02, 3000)) << "the second alarm rings";
-  run("xdotool", {"windowfocus", QString::number(cover)});
-  run("xdotool", {"key", "Escape"});
+  typeKeys({"Escape"});
   EXPECT_TRUE(silentForASecond(sink, 5000)) << "the ringing went on after Esc";
   EXPECT_TRUE(goneWithin(screen.height() + 36, 5000)) << "the cover is still up";
 }
@@ -165,4 +167,64 @@ TEST_F(AlarmDisplaysOnScreen, TheRedBannerComesAndSpaceStillPausesTheCount) {
   EXPECT_TRUE(anyWindowOfHeight(WindowFlashScreen::kHeight)) << "the banner went before Space was typed";
   QThread::msleep(1500);
   EXPECT_EQ(ruler("flash-banner-still-paused"), paused) << "Space did not pause the count";
+}
+
+// The alarm brings the main window forward about half a second after the cover came, so the keys a
+// person types go to the main window; the cover holds the keyboard all the same. A digit snoozes
+// (and never changes the chosen length), OK is pressed by a screen reader, and one Esc closes the
+// cover and silences the ringing. In German, whose tooltips name the keys.
+TEST_F(AlarmDisplaysOnScreen, TheCoverHoldsTheKeyboardWhileTheMainWindowIsBroughtForward) {
+  testing_support::SinkRecorder sink;
+  ASSERT_TRUE(sink.ready());
+  testing_support::setLanguage(program, "de_DE.UTF-8");
+  program.environment().insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  start({"VisualAlarmID = 4", "OptionsLoop.Checked = True", "EndDisplayMode = 1"});
+  const QRect screen = screenOf(QImage(ProgramUnderTest::screenshot("cover-keys-before")));
+  const int coverHeight = screen.height() + 36;
+
+  // Waits for the cover to come at rest, with the main window brought forward and the alarm ringing.
+  auto alarmWithCover = [&](const char *what) {
+    const qulonglong cover = waitForWindowOfHeight(coverHeight, 10000);
+    EXPECT_NE(cover, 0u) << "no cover came: " << what;
+    if (!cover)
+      return;
+    waitForRest(cover);
+    QThread::msleep(1000);
+    EXPECT_EQ(run("xdotool", {"getactivewindow"}, 3000).trimmed().toULongLong(), window)
+        << "the alarm did not bring the main window forward: " << what;
+    sink.start();
+    EXPECT_TRUE(sink.heard(0.02, 3000)) << "the alarm rings: " << what;
+  };
+
+  // The chosen length is 2 seconds; "3" on the cover snoozes for three minutes.
+  countdown({"2"});
+  alarmWithCover("first");
+  ProgramUnderTest::screenshot("cover-keys-up");
+  typeKeys({"3"});
+  EXPECT_TRUE(goneWithin(coverHeight, 5000)) << "the cover is still up after 3";
+  EXPECT_TRUE(silentForASecond(sink, 5000)) << "the ringing went on after the snooze";
+  const int snoozed = ruler("cover-keys-snoozed");
+  EXPECT_GE(snoozed, 174);
+  EXPECT_LE(snoozed, 180);
+
+  // Another countdown: OK, pressed over the accessibility bus, closes its cover.
+  countdown({"2"});
+  alarmWithCover("second");
+  const testing_support::AccessibilityBus bus;
+  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
+  const auto ok = bus.find("Tocsinet", "OK", "push button");
+  ASSERT_TRUE(ok.isValid());
+  EXPECT_TRUE(bus.description(ok).startsWith("Tastatur: ")) << bus.description(ok).toStdString();
+  const auto snooze = bus.find("Tocsinet", "+10", "push button");
+  EXPECT_EQ(bus.description(snooze), "Tastatur: 0");
+  EXPECT_TRUE(bus.doAction(ok));
+  EXPECT_TRUE(goneWithin(coverHeight, 5000)) << "the cover is still up after OK";
+  EXPECT_TRUE(silentForASecond(sink, 5000)) << "the ringing went on after OK";
+
+  // The third: one Esc.
+  countdown({"2"});
+  alarmWithCover("third");
+  typeKeys({"Escape"});
+  EXPECT_TRUE(goneWithin(coverHeight, 5000)) << "the cover is still up after Esc";
+  EXPECT_TRUE(silentForASecond(sink, 5000)) << "the ringing went on after Esc";
 }

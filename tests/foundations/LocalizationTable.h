@@ -183,6 +183,7 @@ inline const auto kTexts = std::to_array<Text>({
      "41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60"},
     {"Txt_GrowlTitle", &Localizations::Txt_GrowlTitle, "Tocsinet - Delay: "},
     {"Txt_GrowlMessage", &Localizations::Txt_GrowlMessage, "Time’s up!"},
+    {"Txt_CoverKey", &Localizations::Txt_CoverKey, "Keyboard: "},
     {"Txt_QuitFullScreen_1", &Localizations::Txt_QuitFullScreen_1, "Ctrl+F to quit fullscreen mode"},
     {"Txt_QuitFullScreen_3", &Localizations::Txt_QuitFullScreen_3, "Ctrl+F or Esc to quit fullscreen mode"},
     {"Txt_Display", &Localizations::Txt_Display, "Display"},

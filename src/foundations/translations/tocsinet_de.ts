@@ -619,6 +619,10 @@
         <source>Time’s up!</source>
         <translation>Die Zeit ist um!</translation>
     </message>
+    <message id="Localizations.Txt_CoverKey">
+        <source>Keyboard: </source>
+        <translation>Tastatur: </translation>
+    </message>
     <message id="Localizations.Txt_QuitFullScreen_1">
         <source>Ctrl+F to quit fullscreen mode</source>
         <translation>Strg+F beendet den Vollbildmodus</translation>

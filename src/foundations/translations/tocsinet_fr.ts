@@ -619,6 +619,10 @@
         <source>Time’s up!</source>
         <translation>C’est l’heure&#xa0;!</translation>
     </message>
+    <message id="Localizations.Txt_CoverKey">
+        <source>Keyboard: </source>
+        <translation>Clavier&#xa0;: </translation>
+    </message>
     <message id="Localizations.Txt_QuitFullScreen_1">
         <source>Ctrl+F to quit fullscreen mode</source>
         <translation>Ctrl+F pour quitter le mode plein écran</translation>
