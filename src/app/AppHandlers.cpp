@@ -45,12 +45,9 @@ void putMainWindowInto(bool floating) {
     platform::WindowGroup(floating ? platform::WindowGroup::Floating : platform::WindowGroup::Normal).add(&w);
 }
 
-void showMainWindow() {
-  Tocsinet &w = Tocsinet::instance();
-  w.show();
-  w.raise();
-  w.activateWindow();
-}
+// Makes the main window visible, restored when it was minimized, and brings it forward: the sheets
+// of the commands open over it.
+void showMainWindow() { Tocsinet::instance().BringToFront(true); }
 
 } // namespace
 
@@ -187,6 +184,8 @@ bool App::_Options_DynamicDockIcon_Action() {
 
 bool App::_Options_GrowlNotifications_Action() {
   Globals.GrowlNotifications = toggle(Menu::Options_GrowlNotifications());
+  // Without notifications there may be no alarm left at all: the warning of the alarm choices.
+  Tocsinet::WarnWhenNoNotification();
   return false;
 }
 

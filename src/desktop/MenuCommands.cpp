@@ -43,7 +43,11 @@ bool StartPreset(int index, const QString &line) {
     platform::Beep();
     return false;
   }
-  return StartCountdown(PresetSeconds(line), PresetComment(line));
+  if (!StartCountdown(PresetSeconds(line), PresetComment(line)))
+    return false;
+  if (Tocsinet *w = Tocsinet::existing())
+    w->SpeakPresetDescription(PresetComment(line));
+  return true;
 }
 
 bool CommandsRefused() {

@@ -214,6 +214,11 @@ public:
   void mAlarmeVisuelle(int index);
   void LoadUserPresets(const QString &file);
   void SpeakTime(const QString &prefix, double seconds, const QString &suffix);
+  // Speaks a text as SpeakTime speaks its time (interrupting, the music player held down meanwhile).
+  void SpeakText(const QString &text);
+  // With "speak the delay" on, a countdown started from a preset speaks its description (an empty
+  // one leaves the spoken length).
+  void SpeakPresetDescription(const QString &description);
   void SavePrefs();
   // Keeps a copy of a preferences file that could not be used beside it ("….damaged") and tells
   // the user; without a copy the file is left alone for the whole run.
@@ -360,6 +365,9 @@ public:
   // Set when the alarm arms TimerDepassement: its first firing, unless a display-mode click forced
   // it early, applies the after-alarm choice to DisplayMode.
   bool DepassementFirstFiring = false;
+  // Set while a sequence waits, paused, before its next step: no count has started yet, so a
+  // resume leaves the tick to the step's start.
+  bool SequenceStepAwaited = false;
   // Lowers the music player for the alarm (from above 35 down to 35) and remembers the volume found.
   void LowerItunesVolume();
   // Whether the music-player volume may be changed now: a player runs and the preference allows it.
@@ -390,6 +398,8 @@ public:
   void AlarmAfterSound(quint64 generation, double alarm, bool sequence);
   // Answers false when a count was started or stopped while it waited for the sound.
   bool AlarmAfterAlarmRestart(quint64 generation);
+  // Whether the after-alarm choice starts a count again (restart, or continue as a stopwatch).
+  static bool AfterAlarmRestarts();
   // Answers true when mAlarme ends with the step (a next step started, or the wait superseded).
   bool AlarmSequenceStep(quint64 generation);
   void AlarmClosingSteps();

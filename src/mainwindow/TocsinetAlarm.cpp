@@ -81,6 +81,9 @@ void Tocsinet::BringToFront(bool makeVisible) {
     show();
   raise();
   activateWindow();
+  // A screen cover stays over everything the alarm brings forward, and keeps the keyboard.
+  if (WindowBlackScreen *cover = WindowBlackScreen::existing())
+    cover->raise();
 }
 
 std::shared_ptr<platform::Sound> Tocsinet::SequenceStepSound(const QString &name) {
@@ -103,6 +106,8 @@ std::shared_ptr<platform::Sound> Tocsinet::SequenceStepSound(const QString &name
       sound->setVolume(Globals.VolumeAlarme);
   } else if (Localizations::MechanicalRingingCaptions().contains(name, Qt::CaseInsensitive)) {
     sound = Catalogue::Sonnerie();
+    if (sound)
+      sound->setVolume(Globals.VolumeAlarme);
   }
   platform::SystemLog(QStringLiteral("Play sound: ") + tried);
   return sound;
@@ -215,17 +220,19 @@ bool Tocsinet::AlarmSound(bool sequence) {
     once = SoundAlarmSequence;
     if (!once)
       return true;
-  } else if (isChecked(Options_Loop())) {
+  } else if (isChecked(Options_Loop()) && !AfterAlarmRestarts()) {
     if (Globals.SoundAlarm)
       Globals.SoundAlarm->PlayLooping();
     return false;
-  } else if (isChecked(Options_Repeat())) {
+  } else if (isChecked(Options_Repeat()) && !isChecked(Options_Loop())) {
     if (Globals.SoundAlarm)
       Globals.SoundAlarm->Play();
     TimerRepetition().setPeriod(qMax(1, Globals.RepeatDelay) * 1000 * (Globals.RepeatUnit == 1 ? 60 : 1));
     TimerRepetition().setMode(2);
     return false;
   } else {
+    // Also a looping sound when a count follows the alarm: that count begins once the sound is
+    // over, which a loop never is, so it plays through once.
     once = Globals.SoundAlarm;
   }
   if (once)
@@ -240,21 +247,19 @@ void Tocsinet::AlarmSoundPlayed() {
     RestoreItunesVolume();
 }
 
+bool Tocsinet::AfterAlarmRestarts() { return Globals.EndDisplayMode == 6 || Globals.EndDisplayMode == 7; }
+
 bool Tocsinet::AlarmAfterAlarmRestart(quint64 generation) {
-  const bool restart = Globals.EndDisplayMode == 6;
   const bool continueAsStopwatch = Globals.EndDisplayMode == 7;
-  if (!restart && !continueAsStopwatch)
+  if (!AfterAlarmRestarts())
     return true;
   if (continueAsStopwatch)
     CountDownTime = double(mDelai);
   DrawRuler(0, true);
   DrawCounter(kZero);
   repaint();
-  // The new count begins once the alarm sound is over; a looping one never ends by itself and is
-  // stopped here.
+  // The new count begins once the alarm sound is over (with Loop on it has played through once).
   if (Globals.SoundAlarmID > 0 && Globals.SoundAlarm) {
-    if (isChecked(Options_Loop()))
-      Globals.SoundAlarm->Stop();
     if (!WaitForAlarmSound(Globals.SoundAlarm, generation))
       return false;
   }
@@ -291,8 +296,10 @@ bool Tocsinet::AlarmSequenceStep(quint64 generation) {
       if (!Globals.Paused)
         mPause(true);
       // Any pause command resumes; a stop or a start ends the wait too.
+      SequenceStepAwaited = true;
       while (Globals.Paused && RunGeneration == generation)
         vxMethodes::Pause(6, true);
+      SequenceStepAwaited = false;
       if (AlarmSuperseded(generation))
         return true;
     }

@@ -581,5 +581,7 @@ void Tocsinet::DrawIcone() {
 void Tocsinet::ResetDockTile() {
   DockTile = QImage();
   platform::LauncherEntry::instance().setProgress(0, false);
-  setWindowIcon(QIcon());
+  // The program's own icon, which the dialogs over the window take too (an empty icon would leave
+  // the desktop's generic picture).
+  setWindowIcon(Catalogue::programIcon());
 }

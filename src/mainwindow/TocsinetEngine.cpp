@@ -471,9 +471,13 @@ void Tocsinet::mPause(bool) {
       setChecked(Edit_Pause(), true);
     } else {
       TimerPause().setMode(0);
-      TimerBarre().setMode(2);
-      if (isChecked(Options_TickTock()) && ticTac)
-        ticTac->PlayLooping();
+      // Between two steps of a sequence the count of the next step has not started: its start
+      // arms the tick and the tick-tock.
+      if (!SequenceStepAwaited) {
+        TimerBarre().setMode(2);
+        if (isChecked(Options_TickTock()) && ticTac)
+          ticTac->PlayLooping();
+      }
       TimePause += now - StartPause;
       setChecked(Edit_Pause(), false);
     }

@@ -450,8 +450,8 @@ bool containsIgnoringCase(const QStringList &list, const QString &text) {
   return list.contains(text, Qt::CaseInsensitive);
 }
 
-// A sound of the user's folder made the alarm sound: it rings at the alarm volume of the settings,
-// as the built-in ringing does.
+// A sound made the alarm sound, a file of the user's folder or the built-in ringing: it rings at the
+// alarm volume of the settings, whichever sound the set-up chose before.
 std::shared_ptr<platform::Sound> atAlarmVolume(std::shared_ptr<platform::Sound> sound) {
   if (sound)
     sound->setVolume(Globals.VolumeAlarme);
@@ -517,7 +517,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
   auto firstBuildFallback = [] {
     if (Globals.SoundAlarmID != 0)
       Globals.SoundAlarmID = 2;
-    Globals.SoundAlarm = Catalogue::Sonnerie();
+    Globals.SoundAlarm = atAlarmVolume(Catalogue::Sonnerie());
   };
   if (!folderThere) {
     if (!Init)
@@ -564,7 +564,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
     if (!chosenSeen || chosenFailed)
       firstBuildFallback();
   } else if (chosenFailed) {
-    Globals.SoundAlarm = Catalogue::Sonnerie();
+    Globals.SoundAlarm = atAlarmVolume(Catalogue::Sonnerie());
     Globals.SoundAlarmID = 2;
     CheckSoundItem(2);
   } else {
@@ -577,7 +577,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
         found = i;
     if (found < 0 || found == 1) {
       found = 2;
-      Globals.SoundAlarm = Catalogue::Sonnerie();
+      Globals.SoundAlarm = atAlarmVolume(Catalogue::Sonnerie());
     }
     CheckSoundItem(found);
     Globals.SoundAlarmID = found;
@@ -630,7 +630,7 @@ void Tocsinet::mAlarmeSonore(int index) {
   if (index < 3) {
     if (index == 1)
       index = 2;
-    Globals.SoundAlarm = Catalogue::Sonnerie();
+    Globals.SoundAlarm = atAlarmVolume(Catalogue::Sonnerie());
     CheckSoundItem(index);
     Globals.SoundAlarmID = index;
     return;

@@ -61,7 +61,10 @@ QString Tocsinet::SpokenTime(const QString &prefix, double s, const QString &suf
 // 35, brought back to exactly the volume found, and left alone while the alarm holds it lowered or
 // when the user moved it meanwhile.
 void Tocsinet::SpeakTime(const QString &prefix, double seconds, const QString &suffix) {
-  const QString text = SpokenTime(prefix, seconds, suffix);
+  SpeakText(SpokenTime(prefix, seconds, suffix));
+}
+
+void Tocsinet::SpeakText(const QString &text) {
   platform::Speech::current().say(text);
 
   MusicPlayerVolume &player = MusicPlayerVolume::current();
@@ -93,6 +96,11 @@ void Tocsinet::SpeakTime(const QString &prefix, double seconds, const QString &s
   }
   if (lowest >= 0 && player.runs() && player.GetSoundVolume() == lowest)
     MusicPlayerVolume::raiseTo(found);
+}
+
+void Tocsinet::SpeakPresetDescription(const QString &description) {
+  if (Globals.SpeakDelay && !description.trimmed().isEmpty())
+    SpeakText(description);
 }
 
 void Tocsinet::SpeakControl(const QString &, const QString &) {}

@@ -4,6 +4,7 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/TextFile.h"
+#include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "mainwindow/WindowSetTime.h"
 #include "platform/Folders.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -96,6 +98,7 @@ TEST_F(AppCommands, LoopAndRepeatExcludeEachOther) {
 }
 
 TEST_F(AppCommands, CheckMarkSwitchesAndTheSettingsTheyMirror) {
+  testing_support::ScriptedDialogs dialogs; // the warning when no alarm is left
   choose("Options_Beeps");
   EXPECT_TRUE(checked("Options_Beeps"));
   choose("Options_Beeps");
@@ -109,6 +112,12 @@ TEST_F(AppCommands, CheckMarkSwitchesAndTheSettingsTheyMirror) {
   choose("Options_DynamicDockIcon");
   EXPECT_FALSE(checked("Options_DynamicDockIcon"));
   EXPECT_TRUE(window.DockTile.isNull());
+  // The window and the dialogs over it carry the program's icon again, never an empty one.
+  const QImage programIcon = Catalogue::programIcon().pixmap(48).toImage();
+  ASSERT_FALSE(programIcon.isNull());
+  EXPECT_EQ(window.windowIcon().pixmap(48).toImage(), programIcon);
+  QDialog dialog(&window);
+  EXPECT_EQ(dialog.windowIcon().pixmap(48).toImage(), programIcon);
 
   choose("Options_GrowlNotifications");
   EXPECT_TRUE(checked("Options_GrowlNotifications"));
@@ -138,6 +147,12 @@ TEST_F(AppCommands, WindowTocsinetShowsTheHiddenWindowAndChecksItself) {
   choose("Window_Tocsinet");
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(checked("Window_Tocsinet"));
+  // A minimized window is restored.
+  w.showMinimized();
+  ASSERT_TRUE(w.isMinimized());
+  choose("Window_Tocsinet");
+  EXPECT_FALSE(w.isMinimized());
+  EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(AppCommands, AListItemOfASubmenuNeverBuiltNamesNoList) {
@@ -190,20 +205,60 @@ TEST_F(AppCommands, AnAlarmChoiceThatLeavesNothingToTellOfTheAlarmIsWarnedAbout)
                 Localizations::Txt_ChooseNotification());
     }
   }
+
+  // Unchecking the desktop notifications with no sound and no visual alarm leaves no alarm at all.
+  Globals.SoundAlarmID = 0;
+  Globals.VisualAlarmID = 0;
+  Globals.GrowlNotifications = true;
+  Menu::instance().item(QLatin1String("Options_GrowlNotifications"))->setChecked(true);
+  dialogs.shown.clear();
+  choose("Options_GrowlNotifications");
+  EXPECT_FALSE(Globals.GrowlNotifications);
+  ASSERT_EQ(dialogs.shown.size(), 1);
+  EXPECT_EQ(dialogs.shown.first().message + "/%" + dialogs.shown.first().explanation,
+            Localizations::Txt_ChooseNotification());
+  dialogs.shown.clear();
+  choose("Options_GrowlNotifications");
+  EXPECT_TRUE(Globals.GrowlNotifications);
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(AppCommands, APresetChosenWithSpeakTheDelayOnSpeaksItsDescription) {
+  testing_support::FakeServices services;
+  Tocsinet &w = Tocsinet::instance();
+  Globals.SpeakDelay = true;
+  Globals.Preset = QStringList{"00:03:00\tTea"};
+  w.BuildPresetsMenu(true);
+  QAction *tea = Menu::Edit_PresetsItem(2);
+  ASSERT_NE(tea, nullptr);
+  tea->trigger();
+  EXPECT_EQ(w.Delai, 180);
+  ASSERT_FALSE(services.speech.spoken.isEmpty());
+  EXPECT_EQ(services.speech.spoken.last().text, "Tea");
+
+  // The current length has no description: its length is what is spoken.
+  services.speech.spoken.clear();
+  Menu::Edit_PresetsItem(0)->trigger();
+  ASSERT_EQ(services.speech.spoken.size(), 1);
+  EXPECT_EQ(services.speech.spoken.first().text, Tocsinet::SpokenTime(QString(), w.Delai, "."));
 }
 
 TEST_F(AppCommands, SetTimeOpensTheSetTimeSheetWithTheSheetFlagUp) {
-  bool shown = false, flagWhileUp = false;
+  bool shown = false, flagWhileUp = false, overMinimized = true;
+  // The sheet opens over the main window, restored when it was minimized.
+  Tocsinet::instance().showMinimized();
   QTimer::singleShot(0, [&] {
     WindowSetTime *sheet = WindowSetTime::existing();
     shown = sheet && sheet->isVisible();
     flagWhileUp = Globals.SheetWindowOpen;
+    overMinimized = Tocsinet::instance().isMinimized();
     if (sheet)
       sheet->PushButtonCancel_Action();
   });
   choose("Edit_SetTime");
   EXPECT_TRUE(shown);
   EXPECT_TRUE(flagWhileUp);
+  EXPECT_FALSE(overMinimized);
   EXPECT_FALSE(Globals.SheetWindowOpen);
   EXPECT_EQ(WindowSetTime::existing(), nullptr);
 }

@@ -273,3 +273,28 @@ INSTANTIATE_TEST_SUITE_P(
                       // A name that reaches out of the sounds folder opens nothing there.
                       LookupCase{"../sounds/Bell", {"Bell.aiff"}, "", {"Play sound: ../sounds/Bell.mp3"}}),
     [](const auto &info) { return "Case" + std::to_string(info.index); });
+
+// Steps of two seconds whose sound is missing: the alarm waits a second and a half, then the pause
+// before the next step. Its resume must leave the count to the step's start: the step counts its
+// two seconds from there, rings once and is recorded with its own length.
+TEST_F(Sequence, AResumeBeforeAShortStepStartsItsCountFromTheResume) {
+  Globals.SequenceStepWithPause = true;
+  resumeEachPauseAfter(0.5);
+  startSequence({{2, "One", "Nothing", false}, {2, "Two", "Nothing", true}});
+  QList<int> secondStep;
+  every(0.25, [&] {
+    if (Globals.ModeSequence && Globals.IndexSequence == 1 && w->Etat == Tocsinet::CountdownRunning &&
+        !Globals.Paused && w->TimerBarre().running())
+      secondStep.append(w->Reste);
+  });
+  run(20);
+  ASSERT_EQ(waits.size(), 1);
+  EXPECT_EQ(log.system, (QStringList{"Play sound: Nothing.mp3", "Play sound: Nothing.mp3", "Sequence completed"}));
+  EXPECT_TRUE(secondStep.contains(1)) << "the second step never counted";
+  EXPECT_FALSE(Globals.ModeSequence);
+  EXPECT_EQ(w->Etat, Tocsinet::Idle);
+  ASSERT_EQ(Globals.StopwatchesLine.size(), 1);
+  const QStringList f = fieldsOf(0);
+  EXPECT_EQ(f.value(3), QStringLiteral("Two"));
+  EXPECT_NEAR(TextNumbers::val(f.value(4)), 2.0, 0.05);
+}

@@ -1,5 +1,6 @@
 #include "app/Menu.h"
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "support/FakeServices.h"
@@ -325,4 +326,28 @@ TEST_F(AlarmSounds, EveryAlarmSoundRingsAtTheAlarmVolume) {
   window->NbSonneries = window->LoadAlarmSounds(sounds());
   EXPECT_EQ(chosenSound(), "Ring");
   EXPECT_EQ(Globals.SoundAlarm->Volume(), 40) << "a later build";
+}
+
+// The set-up chose a sound of the user's folder, so the built-in ringing never got a volume; chosen
+// later from the menu, or named by a sequence step, it still rings at the alarm volume.
+TEST_F(AlarmSounds, TheBuiltInRingingRingsAtTheAlarmVolumeAfterAUserSound) {
+  makeFixture();
+  Globals.VolumeAlarme = 30;
+  Globals.SoundAlarmID = 3;
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  ASSERT_EQ(chosenSound(), "Bell.aif");
+  window->Init = true;
+
+  std::shared_ptr<platform::Sound> step = window->SequenceStepSound(Localizations::Txt_MechanicalRinging());
+  ASSERT_NE(step, nullptr);
+  step->Play();
+  window->mAlarmeSonore(2);
+  EXPECT_EQ(Globals.SoundAlarmID, 2);
+  Globals.SoundAlarm->Play();
+
+  QList<int> volumes;
+  for (const testing_support::SoundEvent &e : soundFactory.events())
+    if (e.what == "play")
+      volumes << e.volume;
+  EXPECT_EQ(volumes, (QList<int>{30, 30}));
 }

@@ -175,13 +175,27 @@ TEST_F(Alarm, LoopRingsUntilStop) {
   EXPECT_FALSE(Globals.SoundAlarm->IsPlaying());
 }
 
-TEST_F(Alarm, ALoopingSoundStopsBeforeARestart) {
-  setItem("Options_Loop", true);
-  Globals.EndDisplayMode = 6;
-  const double alarm = runToAlarm(30);
-  EXPECT_FALSE(Globals.SoundAlarm->IsPlaying());
-  EXPECT_EQ(w->Etat, Tocsinet::CountdownRunning);
-  EXPECT_NEAR(w->StartTime - origin, alarm + kAlarmWait, 0.02);
+// A count that follows the alarm begins once its sound is over: a looping sound plays through once
+// before it, and is heard.
+TEST_F(Alarm, ALoopingSoundPlaysThroughOnceBeforeARestartOrAStopwatch) {
+  for (int mode : {6, 7}) {
+    SCOPED_TRACE(mode);
+    TearDown();
+    SetUp();
+    services.sounds.clear();
+    setItem("Options_Loop", true);
+    Globals.EndDisplayMode = mode;
+    const double alarm = runToAlarm(30);
+    // Played once from 50 ticks after the alarm, never stopped before its end; the count follows it.
+    EXPECT_EQ(soundTimes("loop", kRing), QList<double>{});
+    ASSERT_EQ(soundTimes("play", kRing).size(), 1);
+    EXPECT_NEAR(soundTimes("play", kRing).first(), alarm + kAlarmWait, 0.02);
+    for (double stop : soundTimes("stop", kRing))
+      if (stop > alarm)
+        EXPECT_GE(stop, alarm + kAlarmWait + kSoundSeconds - 0.02) << "the sound was cut short";
+    EXPECT_EQ(w->Etat, mode == 6 ? Tocsinet::CountdownRunning : Tocsinet::StopwatchRunning);
+    EXPECT_NEAR(w->StartTime - origin, alarm + kAlarmWait + kSoundSeconds, 0.02);
+  }
 }
 
 TEST_F(Alarm, NoAlarmSoundRingsNothingButTheRestGoesOn) {
