@@ -1,6 +1,7 @@
 #include "app/Menu.h"
 
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,12 @@
 namespace {
 
 Menu *theMenu = nullptr;
+
+// What the shared functions below read of the menu bar.
+class MenuBarLink : public UpperLayers::MenuBar {
+public:
+  QAction *item(const QString &name) const override { return theMenu ? theMenu->item(name) : nullptr; }
+};
 
 // A caption in menu notation as a menu shows it: the line break that ends some stored texts is
 // dropped. The catalogue's captions carry their mnemonic ("&File").
@@ -101,6 +108,8 @@ void Menu::destroyInstance() {
 }
 
 Menu::Menu() {
+  static const MenuBarLink link;
+  UpperLayers::setMenuBar(&link);
   qRegisterMetaType<MenuItemInfo>();
   Untitled0();
   Untitled1();

@@ -1,14 +1,9 @@
 #include "foundations/ListWindow.h"
 
-#include "app/Menu.h"
-#include "desktop/vxStatusItem.h"
-#include "foundations/EditableList.h"
 #include "foundations/Globals.h"
-#include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
+#include "foundations/UpperLayers.h"
 #include "platform/WindowGroup.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +12,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace ListWindow {
@@ -81,7 +77,7 @@ QString fieldText(QString text) {
 }
 
 void mainWindowToNormalGroup() {
-  if (Tocsinet *main = Tocsinet::existing()) {
+  if (QWidget *main = UpperLayers::mainWindow()) {
     if (Globals.WindowTocsinetNormal)
       Globals.WindowTocsinetNormal->add(main);
     else
@@ -102,20 +98,7 @@ bool closingKey(QKeyEvent *event, const QPushButton *ok, const std::function<voi
   return false;
 }
 
-void setStatusItemEnabled(bool enabled) {
-  if (Globals.ShowStatusItem && vxStatusItem::Exists())
-    vxStatusItem::SetEnabled(enabled);
-}
-
 QLineEdit *openEditor(QTableWidget &list) { return qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex())); }
-
-void bindEditMenu(QWidget *window, EditableList &list) {
-  Menu &menu = Menu::instance();
-  menu.setEnablingEvent(window, [&list] { enableEditMenu(list); });
-  menu.bind(window, QStringLiteral("Edit_Copy"), [&list](int) { return editCopy(list); });
-  menu.bind(window, QStringLiteral("Edit_Cut"), [&list](int) { return editCut(list); });
-  menu.bind(window, QStringLiteral("Edit_Paste"), [&list](int) { return editPaste(list); });
-}
 
 bool editCopy(QTableWidget &list) {
   QLineEdit *editor = openEditor(list);
@@ -140,18 +123,6 @@ bool editPaste(QTableWidget &list) {
     return !text.isEmpty();
   editor->insert(fieldText(text));
   return true;
-}
-
-void enableEditMenu(QTableWidget &list) {
-  QLineEdit *editor = openEditor(list);
-  const bool selection = editor && !editor->selectedText().isEmpty();
-  if (QAction *cut = Menu::instance().item(QStringLiteral("Edit_Cut")))
-    cut->setEnabled(selection);
-  if (QAction *copy = Menu::instance().item(QStringLiteral("Edit_Copy")))
-    copy->setEnabled(selection);
-  if (QAction *paste = Menu::instance().item(QStringLiteral("Edit_Paste")))
-    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-  vxMethodes::MenuBarEnabler(false);
 }
 
 } // namespace ListWindow

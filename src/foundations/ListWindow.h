@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QString>
 
-class EditableList;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -16,8 +15,8 @@ class QToolButton;
 class QWidget;
 
 // What the three list windows (stopwatches, presets, sequences) share: their controls' look, and the
-// Edit menu's Cut, Copy and Paste acting on the open cell editor of their list while they are in
-// front, with the program's other commands switched off.
+// Edit menu's Cut, Copy and Paste acting on the open cell editor of their list (their binding to the
+// menu bar is in app/ListWindowMenus.h).
 namespace ListWindow {
 
 // The desktop's sans family at a pixel size.
@@ -35,8 +34,6 @@ QString fieldText(QString text);
 
 // While a list window is up the main window leaves the floating group for the normal one.
 void mainWindowToNormalGroup();
-// While a list window is up the tray item (when shown) takes no clicks.
-void setStatusItemEnabled(bool enabled);
 
 // The closing keys of a list window: Esc runs `cancel`; Return and Enter belong to the default button
 // `ok` only while it is on. Answers whether the key was taken.
@@ -45,17 +42,11 @@ bool closingKey(QKeyEvent *event, const QPushButton *ok, const std::function<voi
 // The open cell editor of a list, if any.
 QLineEdit *openEditor(QTableWidget &list);
 
-// Binds Edit > Cut, Copy and Paste of the window to the list's cell editor and installs the
-// enabling event below for the window.
-void bindEditMenu(QWidget *window, EditableList &list);
 // Copy and Cut put the editor's selected text on the clipboard (Cut removes it); Paste replaces the
 // selection with the clipboard's text, its Tabs and line ends made blanks, the caret after it.
 // Paste answers false when the clipboard holds no text.
 bool editCopy(QTableWidget &list);
 bool editCut(QTableWidget &list);
 bool editPaste(QTableWidget &list);
-// Cut and Copy follow the editor's selection, Paste the clipboard; every other command of the
-// program is off (MenuBarEnabler(false)).
-void enableEditMenu(QTableWidget &list);
 
 } // namespace ListWindow

@@ -1,8 +1,8 @@
 #include "foundations/DialogRunner.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
 #include "platform/WindowGroup.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ DialogRunner *installedRunner = nullptr;
 constexpr int kDialogMinimumWidth = 320;
 
 void putMainWindowInto(const std::shared_ptr<platform::WindowGroup> &group, platform::WindowGroup::Level fallback) {
-  Tocsinet *window = Tocsinet::existing();
+  QWidget *window = UpperLayers::mainWindow();
   if (!window)
     return;
   if (group)
@@ -80,11 +80,7 @@ void showModal(QDialog &window, QWidget *parent, Qt::WindowModality modality) {
 QString vxDialogBox(const QString &message, const QString &explanation, const QString &actionCaption,
                     const QString &cancelCaption, const QString &alternateCaption, int icon) {
   // The session is ending: nobody is there to answer, and the program is quitting.
-  auto sessionEnding = [] {
-    const Tocsinet *window = Tocsinet::existing();
-    return window && window->SessionEnding;
-  };
-  if (sessionEnding())
+  if (UpperLayers::sessionEnding())
     return QString();
   QMessageBox box;
   Globals.DialogBoxOpen = true;
@@ -130,14 +126,13 @@ QString vxDialogBox(const QString &message, const QString &explanation, const QS
   QGuiApplication::restoreOverrideCursor();
   Globals.DialogBoxOpen = false;
 
-  const Tocsinet *window = Tocsinet::existing();
-  const int etat = window ? window->Etat : 0;
+  const int etat = UpperLayers::runState();
   if (!Globals.PrefsOpen && Globals.TocsinetFloat && (!Globals.FloatOnlyIfRunning || etat > 0))
     putMainWindowInto(Globals.WindowTocsinetFloat, platform::WindowGroup::Floating);
   else
     putMainWindowInto(Globals.WindowTocsinetNormal, platform::WindowGroup::Normal);
 
-  if (!clicked || sessionEnding())
+  if (!clicked || UpperLayers::sessionEnding())
     return QString();
   if (clicked == action)
     return QStringLiteral("ActionButton");

@@ -1,7 +1,6 @@
-#include "app/Menu.h"
 #include "foundations/Globals.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
 
 #include <functional>
 #include <QAction>
@@ -55,21 +54,20 @@ void enableItems(const Lookup &lookup, bool enable, int etat) {
     set(name, enable);
   set("Options_GrowlNotifications", Globals.GrowlExists);
   if (enable) {
-    set("Edit_SetTime", etat != Tocsinet::StopwatchRunning);
-    set("Edit_Presets", etat != Tocsinet::StopwatchRunning);
-    set("Edit_Sequences", etat == Tocsinet::Idle);
-    set("Edit_Stopwatches", etat == Tocsinet::Idle);
+    set("Edit_SetTime", etat != UpperLayers::StopwatchRunning);
+    set("Edit_Presets", etat != UpperLayers::StopwatchRunning);
+    set("Edit_Sequences", etat == UpperLayers::Idle);
+    set("Edit_Stopwatches", etat == UpperLayers::Idle);
   }
 }
 
 } // namespace
 
 void MenuBarEnabler(bool enable) {
-  const Menu *menu = Menu::existing();
+  const UpperLayers::MenuBar *menu = UpperLayers::menuBar();
   if (!menu)
     return;
-  const Tocsinet *window = Tocsinet::existing();
-  enableItems([menu](const QString &name) { return menu->item(name); }, enable, window ? window->Etat : 0);
+  enableItems([menu](const QString &name) { return menu->item(name); }, enable, UpperLayers::runState());
 }
 
 void MenuBarEnabler(QMenuBar &menuBar, bool enable, int etat) {

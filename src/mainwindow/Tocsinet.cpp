@@ -18,7 +18,15 @@
 
 namespace {
 Tocsinet *theWindow = nullptr;
-}
+
+// What the shared functions below read of the main window.
+class MainWindowLink : public UpperLayers::MainWindow {
+public:
+  QWidget *window() const override { return theWindow; }
+  int runState() const override { return theWindow ? theWindow->Etat : Tocsinet::Idle; }
+  bool sessionEnding() const override { return theWindow && theWindow->SessionEnding; }
+};
+} // namespace
 
 Tocsinet &Tocsinet::instance() {
   if (!theWindow) {
@@ -53,6 +61,8 @@ double Tocsinet::RulerSeconds(double p) {
 }
 
 Tocsinet::Tocsinet() : QMainWindow(nullptr) {
+  static const MainWindowLink link;
+  UpperLayers::setMainWindow(&link);
   Layout();
   CreateControls();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundations/UpperLayers.h"
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
 
@@ -29,7 +30,11 @@ class Tocsinet : public QMainWindow {
   Q_OBJECT
 public:
   // Run states held in Etat.
-  enum : int { Idle = 0, StopwatchRunning = 1, CountdownRunning = 2 };
+  enum : int {
+    Idle = UpperLayers::Idle,
+    StopwatchRunning = UpperLayers::StopwatchRunning,
+    CountdownRunning = UpperLayers::CountdownRunning
+  };
   // What the counter shows, held in DisplayMode.
   enum : int {
     DisplayModeCounter = 0,

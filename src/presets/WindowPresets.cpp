@@ -1,5 +1,6 @@
 #include "presets/WindowPresets.h"
 
+#include "app/ListWindowMenus.h"
 #include "foundations/Globals.h"
 #include "foundations/ListWindow.h"
 #include "foundations/Localizations.h"

@@ -1,5 +1,6 @@
 #include "stopwatches/WindowStopwatches.h"
 
+#include "app/ListWindowMenus.h"
 #include "app/Menu.h"
 #include "foundations/DataFiles.h"
 #include "foundations/Globals.h"

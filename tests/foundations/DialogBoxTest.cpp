@@ -1,7 +1,7 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
 #include "platform/WindowGroup.h"
 #include "support/ScriptedDialogs.h"
 
@@ -9,25 +9,38 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 using testing_support::ScriptedDialogs;
 using vxMethodes::vxDialogBox;
 
 namespace {
 
+// A plain window in the main window's place, with the run state the box reads.
+struct MainWindowStandIn : UpperLayers::MainWindow {
+  QWidget *window() const override { return widget.get(); }
+  int runState() const override { return Etat; }
+  bool sessionEnding() const override { return false; }
+  void destroy() { widget.reset(); }
+  std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
+  int Etat = UpperLayers::Idle;
+};
+
 class DialogBox : public ::testing::Test {
 protected:
   void SetUp() override {
     resetGlobals();
-    window = &Tocsinet::instance();
+    UpperLayers::setMainWindow(&main);
+    window = main.widget.get();
     Globals.WindowTocsinetFloat = std::make_shared<platform::WindowGroup>(platform::WindowGroup::Floating);
     Globals.WindowTocsinetNormal = std::make_shared<platform::WindowGroup>(platform::WindowGroup::Normal);
   }
   void TearDown() override {
-    Tocsinet::destroyInstance();
+    UpperLayers::setMainWindow(nullptr);
     resetGlobals();
   }
-  Tocsinet *window = nullptr;
+  MainWindowStandIn main;
+  QWidget *window = nullptr;
 };
 
 } // namespace
@@ -88,7 +101,7 @@ TEST_F(DialogBox, MovesTheMainWindowOutOfTheFloatingGroupAndBack) {
     Globals.TocsinetFloat = c.tocsinetFloat;
     Globals.PrefsOpen = c.prefsOpen;
     Globals.FloatOnlyIfRunning = c.floatOnlyIfRunning;
-    window->Etat = c.etat;
+    main.Etat = c.etat;
     (c.tocsinetFloat ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal)->add(window);
     ScriptedDialogs dialogs;
     vxDialogBox("m", "", "OK", "", "", 1);
@@ -106,7 +119,7 @@ TEST_F(DialogBox, WorksBeforeTheWindowGroupsExistAndWithoutMainWindow) {
   EXPECT_FALSE(dialogs.shown[0].mainWindowFloating);
   EXPECT_TRUE(platform::WindowGroup::isFloating(window));
 
-  Tocsinet::destroyInstance();
+  main.destroy();
   EXPECT_EQ(vxDialogBox("m", "", "OK", "", "", 1), "ActionButton");
 }
 

@@ -1,7 +1,6 @@
-#include "app/Menu.h"
 #include "foundations/Globals.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
 
 #include <gtest/gtest.h>
 #include <QMenu>
@@ -80,11 +79,11 @@ TEST(MenuBarEnabler, FollowsTheFrontWindowAndTheRunState) {
     int etat;
     bool always, setTime, presets, sequences, stopwatches;
   } cases[] = {
-      {true, Tocsinet::Idle, true, true, true, true, true},
-      {true, Tocsinet::StopwatchRunning, true, false, false, false, false},
-      {true, Tocsinet::CountdownRunning, true, true, true, false, false},
-      {false, Tocsinet::Idle, false, false, false, false, false},
-      {false, Tocsinet::CountdownRunning, false, false, false, false, false},
+      {true, UpperLayers::Idle, true, true, true, true, true},
+      {true, UpperLayers::StopwatchRunning, true, false, false, false, false},
+      {true, UpperLayers::CountdownRunning, true, true, true, false, false},
+      {false, UpperLayers::Idle, false, false, false, false, false},
+      {false, UpperLayers::CountdownRunning, false, false, false, false, false},
   };
   for (bool growl : {false, true}) {
     for (const auto &c : cases) {
@@ -108,26 +107,5 @@ TEST(MenuBarEnabler, FollowsTheFrontWindowAndTheRunState) {
       EXPECT_TRUE(menus.enabled("Edit_Presets_Item"));
     }
   }
-  resetGlobals();
-}
-
-TEST(MenuBarEnabler, ActsOnTheProgramsMenus) {
-  resetGlobals();
-  Tocsinet &window = Tocsinet::instance();
-  window.Etat = Tocsinet::CountdownRunning;
-  vxMethodes::MenuBarEnabler(true);
-  EXPECT_FALSE(Menu::Edit_Stopwatches()->isEnabled());
-  EXPECT_FALSE(Menu::Edit_Sequences()->isEnabled());
-  EXPECT_TRUE(Menu::Edit_SetTime()->isEnabled());
-  EXPECT_TRUE(Menu::Edit_Pause()->isEnabled());
-  EXPECT_FALSE(Menu::Options_GrowlNotifications()->isEnabled());
-  window.Etat = Tocsinet::Idle;
-  vxMethodes::MenuBarEnabler(false);
-  EXPECT_FALSE(Menu::App_Quit()->isEnabled());
-  EXPECT_FALSE(Menu::Edit_Pause()->isEnabled());
-  vxMethodes::MenuBarEnabler(true);
-  EXPECT_TRUE(Menu::Edit_Stopwatches()->isEnabled());
-  EXPECT_TRUE(Menu::App_Quit()->isEnabled());
-  Tocsinet::destroyInstance();
   resetGlobals();
 }

@@ -1,25 +1,19 @@
 // scripts/check-texts.py: no text on screen is written into the code instead of the catalogues. The
 // sources pass it, and it catches each way a literal can reach the screen.
+#include "support/SourceCheck.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+
+using testing_support::CheckRun;
+using testing_support::runSourceCheck;
 
 namespace {
 
-struct CheckRun {
-  int status = -1;
-  QString output;
-};
-
 CheckRun runCheck(const QString &folder) {
-  QProcess check;
-  check.setProcessChannelMode(QProcess::MergedChannels);
-  check.start(QStringLiteral("python3"), {QStringLiteral(TOCSINET_SOURCE_DIR "/scripts/check-texts.py"), folder});
-  if (!check.waitForFinished(60000))
-    return {};
-  return {check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1, QString::fromUtf8(check.readAll())};
+  return runSourceCheck(QStringLiteral(TOCSINET_SOURCE_DIR "/scripts/check-texts.py"), {folder});
 }
 
 CheckRun checkSnippet(const char *code) {

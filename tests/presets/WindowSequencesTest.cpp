@@ -3,6 +3,7 @@
 // what they report, and the library pop-up's switch.
 #include "presets/WindowSequences.h"
 
+#include "app/ListWindowMenus.h"
 #include "app/Menu.h"
 #include "foundations/ListWindow.h"
 #include "ListSheetFixture.h"

@@ -1,7 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "foundations/Globals.h"
-#include "mainwindow/Tocsinet.h"
+#include "foundations/UpperLayers.h"
 #include "platform/WindowGroup.h"
 
 #include <QAbstractButton>
@@ -28,7 +28,7 @@ QAbstractButton *ScriptedDialogs::run(QMessageBox &box) {
   if (QPushButton *def = box.defaultButton())
     d.defaultButton = def->objectName();
   d.dialogBoxOpen = Globals.DialogBoxOpen;
-  d.mainWindowFloating = platform::WindowGroup::isFloating(Tocsinet::existing());
+  d.mainWindowFloating = platform::WindowGroup::isFloating(UpperLayers::mainWindow());
   d.arrowCursor = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::ArrowCursor;
   shown.append(d);
   if (whileShown)
