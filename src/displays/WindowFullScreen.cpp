@@ -11,12 +11,16 @@
 #include "presets/SequenceStart.h"
 
 #include <cmath>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 
@@ -50,6 +54,52 @@ QFont plainFont(int pixelSize) {
   QFont f = Tocsinet::DrawingFont(pixelSize);
   f.setBold(false);
   return f;
+}
+
+// The sequence's name in the corner starts the sequence on a click: assistive technologies see a
+// button, named by what it shows, that they can press.
+class StartSequenceAccessible : public QAccessibleWidget {
+public:
+  explicit StartSequenceAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto *label = static_cast<const QLabel *>(widget());
+    if (t == QAccessible::Name)
+      return label->text();
+    if (t == QAccessible::Description)
+      return label->toolTip();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+  }
+  QStringList keyBindingsForAction(const QString &) const override { return {}; }
+  void doAction(const QString &action) override {
+    if (!actionNames().contains(action))
+      return;
+    // A click at its centre, once the caller has its answer (a sequence start may show a message).
+    QMetaObject::invokeMethod(
+        widget(),
+        [w = QPointer<QWidget>(widget())] {
+          if (!w)
+            return;
+          const QPointF centre = QRectF(w->rect()).center();
+          const QPointF global = w->mapToGlobal(centre);
+          QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+          QCoreApplication::sendEvent(w, &press);
+          QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier);
+          QCoreApplication::sendEvent(w, &release);
+        },
+        Qt::QueuedConnection);
+  }
+};
+
+QAccessibleInterface *startSequenceAccessible(const QString &, QObject *object) {
+  auto *label = qobject_cast<QLabel *>(object);
+  if (label && label->objectName() == QLatin1String("LabelStartSequence"))
+    return new StartSequenceAccessible(label);
+  return nullptr;
 }
 
 } // namespace
@@ -172,7 +222,8 @@ void WindowFullScreen::makeControls() {
                                                  [this](platform::Timer &) { TimerQuit_Action(); });
 
   canvasExit_ = canvas("CanvasExit", QRect(16, 16, 48, 48));
-  canvasExit_->setAccessibleName(Localizations::Txt_QuitFullScreen_3());
+  canvasExit_->setAccessibleName(Localizations::Txt_ExitFullScreen());
+  canvasExit_->setAccessibleDescription(Localizations::Txt_QuitFullScreen_3());
   canvasExit_->MouseEnter = [this](C &c) { CanvasExit_MouseEnter(c); };
   canvasExit_->MouseExit = [this](C &c) { CanvasExit_MouseExit(c); };
   canvasExit_->MouseDown = [this](C &c, int x, int y) { return CanvasExit_MouseDown(c, x, y); };
@@ -200,6 +251,8 @@ void WindowFullScreen::makeControls() {
   labelStartSequence_ =
       label("LabelStartSequence", Localizations::Txt_Sequence(), QRect(828, 16, 176, 48), Qt::AlignHCenter);
   labelStartSequence_->installEventFilter(this);
+  static const bool factoryInstalled = (QAccessible::installFactory(startSequenceAccessible), true);
+  Q_UNUSED(factoryInstalled);
 }
 
 // ---- Opening, painting, keys and closing

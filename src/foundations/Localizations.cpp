@@ -1201,6 +1201,18 @@ QString Txt_DeleteLine() {
   //% "Delete line"
   return text(QT_TRID_NOOP("Localizations.Txt_DeleteLine"), "Delete line");
 }
+QString Txt_DisplayMode() {
+  //% "Display mode"
+  return text(QT_TRID_NOOP("Localizations.Txt_DisplayMode"), "Display mode");
+}
+QString Txt_ExitFullScreen() {
+  //% "Exit full screen"
+  return text(QT_TRID_NOOP("Localizations.Txt_ExitFullScreen"), "Exit full screen");
+}
+QString Txt_RecordStep() {
+  //% "Record in the stopwatch list"
+  return text(QT_TRID_NOOP("Localizations.Txt_RecordStep"), "Record in the stopwatch list");
+}
 
 // Remote tab.
 QString Txt_Remote() {

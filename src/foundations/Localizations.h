@@ -326,6 +326,9 @@ QString Txt_HK_StartStopwatch();
 QString Txt_HotKeyTaken(); // a key that another hot key has; %1 names that hot key
 QString Txt_AddLine(); // the + button of the list windows
 QString Txt_DeleteLine(); // the − button of the list windows
+QString Txt_DisplayMode(); // the light beside the counter, which switches the display mode
+QString Txt_ExitFullScreen(); // the exit button of the full-screen window
+QString Txt_RecordStep(); // the check of a sequence step
 
 // Preferences window: Remote tab.
 QString Txt_Remote();

@@ -194,8 +194,9 @@ void Tocsinet::_CreateControls0() {
   canvasHP_->MouseExit = [this](Canvas &c) { CanvasHP_MouseExit(c); };
 
   canvasLeds_ = makeCanvas(QStringLiteral("CanvasLeds"), 6, 45, 11, 11);
-  // The light's click is the counter's: assistive technologies press the counter.
-  canvasLeds_->setAccessibleKind(Canvas::AccessibleKind::Picture);
+  // The light shows the display mode; a press switches it, as a click on the counter does.
+  canvasLeds_->setAccessibleName(Localizations::Txt_DisplayMode());
+  canvasLeds_->setAccessibleKind(Canvas::AccessibleKind::Button);
   canvasLeds_->MouseDown = [this](Canvas &c, int x, int y) { return CanvasLeds_MouseDown(c, x, y); };
   canvasLeds_->MouseUp = [this](Canvas &c, int x, int y) { CanvasLeds_MouseUp(c, x, y); };
 

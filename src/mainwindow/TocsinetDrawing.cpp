@@ -273,6 +273,8 @@ void Tocsinet::DrawCounter(const QString &text) {
   if (CounterValue(text, value, helpTag)) {
     drawText(c->Graphics(), font, CounterColor[size_t(skin)], x, baseline, value);
     c->setHelpTag(helpTag);
+    // A screen reader reads what the counter shows, after what it counts.
+    c->setAccessibleName(Localizations::captioned(helpTag, value));
   }
 
   DrawLed(CounterLed(text));

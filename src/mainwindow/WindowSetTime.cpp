@@ -46,7 +46,8 @@ void WindowSetTime::destroyInstance() { delete theDialog; }
 WindowSetTime::WindowSetTime() : QDialog(Tocsinet::existing()) {
   setObjectName(QStringLiteral("WindowSetTime"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString());
+  // Named after its command, without the menu's ellipsis.
+  setWindowTitle(Localizations::MenuEdit_SetTime().remove(QChar(0x2026)).trimmed());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
   Layout();

@@ -218,6 +218,8 @@ QSlider *WindowPrefs::slider(int tab, const char *name, int left, int top, int w
 void WindowPrefs::CreateControls() {
   TabPanel1 = new QTabWidget(this);
   TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
+  // The tabs take the focus through the tab widget: a screen reader names it after the window.
+  TabPanel1->setAccessibleName(Localizations::Txt_Preferences());
   TabPanel1->setFont(pixelFont(13));
   auto *tabStyle = new TabBarStyle;
   tabStyle->setParent(TabPanel1);
@@ -335,8 +337,8 @@ void WindowPrefs::CreateStopwatch() {
     place(b, t, left, 265, 24, 24);
     return b;
   };
-  BevelButtonAdd = square("BevelButtonAdd", QStringLiteral("+"), QStringLiteral("+"), 36);
-  BevelButtonDel = square("BevelButtonDel", QStringLiteral("\u2212"), QStringLiteral("-"), 61);
+  BevelButtonAdd = square("BevelButtonAdd", QStringLiteral("+"), Localizations::Txt_AddLine(), 36);
+  BevelButtonDel = square("BevelButtonDel", QStringLiteral("\u2212"), Localizations::Txt_DeleteLine(), 61);
   CheckBoxDoNotShowStopwatchesListName =
       checkBox(t, "CheckBoxDoNotShowStopwatchesListName", Txt_DoNotShowStopwatchesListName, 36, 301, 451);
   LabelStopwatchesLocation =

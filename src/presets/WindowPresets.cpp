@@ -90,9 +90,9 @@ void WindowPresets::Layout() {
   connect(PushButtonOk, &QPushButton::clicked, this, [this] { PushButtonOk_Action(); });
   PushButtonCancel = newButton(this, "PushButtonCancel", Localizations::Txt_Cancel());
   connect(PushButtonCancel, &QPushButton::clicked, this, [this] { PushButtonCancel_Action(); });
-  BevelButtonAdd = newBevel(this, "BevelButtonAdd", Catalogue::plus(), QStringLiteral("+"));
+  BevelButtonAdd = newBevel(this, "BevelButtonAdd", Catalogue::plus(), Localizations::Txt_AddLine());
   connect(BevelButtonAdd, &QToolButton::clicked, this, [this] { BevelButtonAdd_Action(); });
-  BevelButtonDel = newBevel(this, "BevelButtonDel", Catalogue::moins(), QStringLiteral("-"));
+  BevelButtonDel = newBevel(this, "BevelButtonDel", Catalogue::moins(), Localizations::Txt_DeleteLine());
   connect(BevelButtonDel, &QToolButton::clicked, this, [this] { BevelButtonDel_Action(); });
   stt1 = newLabel(this, "stt1", Localizations::Txt_Presets(), 16, true, QColor(25, 25, 25));
   stt1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

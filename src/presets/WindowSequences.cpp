@@ -196,9 +196,9 @@ void WindowSequences::Layout() {
   PushButtonOk = newButton(this, "PushButtonOk", Localizations::Txt_Ok());
   PushButtonOk->setDefault(true);
   connect(PushButtonOk, &QPushButton::clicked, this, [this] { PushButtonOk_Action(); });
-  BevelButtonAdd = newBevel(this, "BevelButtonAdd", Catalogue::plus(), QStringLiteral("+"));
+  BevelButtonAdd = newBevel(this, "BevelButtonAdd", Catalogue::plus(), Localizations::Txt_AddLine());
   connect(BevelButtonAdd, &QToolButton::clicked, this, [this] { BevelButtonAdd_Action(); });
-  BevelButtonDel = newBevel(this, "BevelButtonDel", Catalogue::moins(), QStringLiteral("-"));
+  BevelButtonDel = newBevel(this, "BevelButtonDel", Catalogue::moins(), Localizations::Txt_DeleteLine());
   connect(BevelButtonDel, &QToolButton::clicked, this, [this] { BevelButtonDel_Action(); });
 
   PopupMenuSequencesList = new QComboBox(this);
@@ -383,6 +383,7 @@ void WindowSequences::appendRow(const QStringList &fields) {
     cell->setFlags(flags);
     if (column == Record) {
       cell->setCheckState(fields.value(Record) == kTrue ? Qt::Checked : Qt::Unchecked);
+      cell->setData(Qt::AccessibleTextRole, Localizations::Txt_RecordStep());
       cell->setTextAlignment(Qt::AlignCenter);
     }
     ListBoxSequences->setItem(row, column, cell);

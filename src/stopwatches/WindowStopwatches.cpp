@@ -141,7 +141,6 @@ void WindowStopwatches::Layout() {
 
   const QColor black(0, 0, 0), grey(128, 128, 128);
   LabelTotalTime = newLabel(this, "LabelTotalTime", QStringLiteral("0000:00:00"), 13, true, black);
-  LabelTotalTime->setAccessibleName(oneLine(Localizations::Txt_TotalTime()));
 
   ListBoxStopwatches = new StopwatchesListBox(*this);
   ListBoxStopwatches->setObjectName(QStringLiteral("ListBoxStopwatches"));
@@ -182,9 +181,9 @@ void WindowStopwatches::Layout() {
   PushButtonOk->setDefault(true);
   connect(PushButtonOk, &QPushButton::clicked, this, [this] { PushButtonOk_Action(); });
 
-  BevelButtonAdd = newBevel(this, "BevelButtonAdd", Catalogue::plus(), QStringLiteral("+"));
+  BevelButtonAdd = newBevel(this, "BevelButtonAdd", Catalogue::plus(), Localizations::Txt_AddLine());
   connect(BevelButtonAdd, &QToolButton::clicked, this, [this] { BevelButtonAdd_Action(); });
-  BevelButtonDel = newBevel(this, "BevelButtonDel", Catalogue::moins(), QStringLiteral("-"));
+  BevelButtonDel = newBevel(this, "BevelButtonDel", Catalogue::moins(), Localizations::Txt_DeleteLine());
   connect(BevelButtonDel, &QToolButton::clicked, this, [this] { BevelButtonDel_Action(); });
 
   PopupMenuStopwatchesList = new QComboBox(this);
@@ -200,7 +199,6 @@ void WindowStopwatches::Layout() {
   connect(PushButtonAnnuler, &QPushButton::clicked, this, [this] { PushButtonAnnuler_Action(); });
 
   LabelTotalCost = newLabel(this, "LabelTotalCost", formatMoney(0), 13, true, black);
-  LabelTotalCost->setAccessibleName(oneLine(Localizations::Txt_TotalCost()));
   // The captions end with the language's colon.
   const QString colon = oneLine(Localizations::Txt_2Dots());
   LabelTotal = newLabel(this, "LabelTotal", oneLine(Localizations::Txt_TotalTime()) + colon, 11, false, grey);
@@ -567,6 +565,9 @@ void WindowStopwatches::UpdateTotal() {
   }
   LabelTotalTime->setText(vxMethodes::FormatTotalSeconds(Globals.TotalRezudev));
   LabelTotalCost->setText(formatMoney(Globals.TotalCost));
+  // A screen reader reads each total with its caption.
+  LabelTotalTime->setAccessibleName(Localizations::captioned(Localizations::Txt_TotalTime(), LabelTotalTime->text()));
+  LabelTotalCost->setAccessibleName(Localizations::captioned(Localizations::Txt_TotalCost(), LabelTotalCost->text()));
 }
 
 void WindowStopwatches::ListBoxStopwatches_Open() {

@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/Folders.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -398,6 +399,35 @@ TEST_F(FullScreen, TheSequenceLabelLeavesARunningStopwatchAlone) {
   EXPECT_FALSE(Globals.ModeSequence);
   run(2);
   EXPECT_EQ(w->Reste, 7) << "the stopwatch counts on";
+}
+
+// A screen reader finds the sequence's name as a button it can press, which starts the sequence as
+// a click does; without a sequence it offers no press. The exit button says what it does.
+TEST_F(FullScreen, AScreenReaderPressesTheSequenceLabelAndNamesTheExit) {
+  writeSequence(QStringLiteral("Morning"), QStringLiteral("False\tFalse\tTrue\tTrue\tFalse"));
+  Globals.SequenceListName = QStringLiteral("Morning");
+  WindowFullScreen &fs = open();
+  QAccessibleInterface *exit = QAccessible::queryAccessibleInterface(fs.findChild<QWidget *>("CanvasExit"));
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->text(QAccessible::Name), Localizations::Txt_ExitFullScreen());
+  EXPECT_EQ(exit->text(QAccessible::Description), Localizations::Txt_QuitFullScreen_3());
+  QAccessibleInterface *label = QAccessible::queryAccessibleInterface(fs.LabelStartSequence());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->role(), QAccessible::Button);
+  EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("Morning"));
+  ASSERT_NE(label->actionInterface(), nullptr);
+  ASSERT_EQ(label->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  label->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(w->Etat, Tocsinet::Idle) << "the press comes once the caller has its answer";
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Globals.ModeSequence);
+  EXPECT_EQ(w->Etat, Tocsinet::CountdownRunning);
+
+  w->mStop(QString());
+  Globals.SequenceListName.clear();
+  fs.close();
+  WindowFullScreen &again = open();
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(again.LabelStartSequence())->actionInterface()->actionNames().isEmpty());
 }
 
 TEST_F(FullScreen, AStartedSequenceSpeaksItsFirstMessageASecondLaterUnlessACountIntervenes) {

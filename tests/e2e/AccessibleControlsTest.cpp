@@ -35,7 +35,12 @@ TEST(AccessibleControls, TheFaceButtonsArePressedByTheirNames) {
   const int running = counterSeconds();
   EXPECT_GE(running, 597);
   EXPECT_LE(running, 599);
-  EXPECT_TRUE(bus.find("Tocsinet", "Remaining time", "push button", 3000).isValid()) << "the counter's name";
+  // The counter says what it counts and the time it shows.
+  QString counter;
+  for (const auto &a : bus.objects("Tocsinet"))
+    if (bus.name(a).startsWith("Remaining time: ") && bus.roleName(a) == "push button")
+      counter = bus.name(a);
+  EXPECT_TRUE(counter.startsWith("Remaining time: 09:5")) << "the counter's name: " << counter.toStdString();
 
   press("Pause");
   QThread::msleep(300);

@@ -48,6 +48,7 @@ TEST_F(AccessibleControls, ControlsCarryTheirHelpTagsAsNamesAndARole) {
       {w->Pause(), "Pause", QAccessible::Button, QAccessibleActionInterface::pressAction()},
       {w->CanvasHP(), "Tick-tock on/off", QAccessible::CheckBox, QAccessibleActionInterface::toggleAction()},
       {w->Regle(), "The ruler", QAccessible::Slider, QString()},
+      {w->CanvasLeds(), "Display mode", QAccessible::Button, QAccessibleActionInterface::pressAction()},
   };
   for (const Case &c : table) {
     const std::string what = c.canvas->objectName().toStdString();
@@ -55,9 +56,10 @@ TEST_F(AccessibleControls, ControlsCarryTheirHelpTagsAsNamesAndARole) {
     EXPECT_EQ(accessible(c.canvas)->role(), c.role) << what;
     EXPECT_EQ(actionsOf(c.canvas), c.action.isEmpty() ? QStringList() : QStringList{c.action}) << what;
   }
-  // The counter is a button (its click changes what it shows), named by what it shows.
+  // The counter is a button (its click changes what it shows), named by what it counts and what it
+  // shows.
   EXPECT_EQ(accessible(w->CanvasDelai())->role(), QAccessible::Button);
-  EXPECT_EQ(nameOf(w->CanvasDelai()), w->CanvasDelai()->HelpTag());
+  EXPECT_TRUE(nameOf(w->CanvasDelai()).startsWith(w->CanvasDelai()->HelpTag())) << nameOf(w->CanvasDelai()).toStdString();
   // An explicit accessible name wins over the help tag: the strip reads as the list it shows.
   Globals.StopwatchesListName = QStringLiteral("Client A");
   w->DrawListName(QStringLiteral("Client A"), Qt::black);
@@ -70,10 +72,12 @@ TEST_F(AccessibleControls, NamesFollowTheHelpTags) {
   Globals.StopwatchesListName = QStringLiteral("Client A");
   w->UpdateHelpTags();
   EXPECT_EQ(nameOf(w->Start1()), QStringLiteral("Start stopwatch (Client A)"));
-  // The counter's name follows the run state as its help tag does.
+  // The counter's name follows the run state as its help tag does, and says the time.
   startCountdown(60);
   run(1);
-  EXPECT_EQ(nameOf(w->CanvasDelai()), QStringLiteral("Remaining time"));
+  EXPECT_EQ(nameOf(w->CanvasDelai()), QStringLiteral("Remaining time: 00:00:59"));
+  run(1);
+  EXPECT_EQ(nameOf(w->CanvasDelai()), QStringLiteral("Remaining time: 00:00:58"));
 }
 
 TEST_F(AccessibleControls, PressingTheButtonsRunsAStopwatchAsClicksDo) {

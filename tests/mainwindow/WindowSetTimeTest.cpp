@@ -213,7 +213,7 @@ TEST_F(SetTimeDialog, MenuCommandsAreDisabledWhileItIsInFront) {
 
 TEST_F(SetTimeDialog, FormHasTheControlsTextsAndDefaultButton) {
   run([](WindowSetTime &d) {
-    EXPECT_EQ(d.windowTitle(), QString());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Set Delay/Alarm Time"));
     // The form's places; controls that the style draws taller than the form push the rows below them
     // down, and the dialog grows by as much.
     auto placed = [](QWidget *w, QRect form) {

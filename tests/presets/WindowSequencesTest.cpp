@@ -6,9 +6,11 @@
 #include "app/ListWindowMenus.h"
 #include "app/Menu.h"
 #include "foundations/ListWindow.h"
+#include "foundations/Localizations.h"
 #include "ListSheetFixture.h"
 #include "presets/SequenceStart.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -140,6 +142,29 @@ TEST_F(SequencesSheetTest, ATwoStepSequenceIsSavedAndReadBackByteForByte) {
     w.PushButtonOk_Action();
   });
   EXPECT_EQ(fileBytes(file()), expected);
+}
+
+// A screen reader reads a step's record mark by its name and its checked state, and the + and −
+// buttons by what they do.
+TEST_F(SequencesSheetTest, AScreenReaderReadsTheRecordMarkAndTheLineButtons) {
+  writeFile(file(), "False\tFalse\tFalse\tFalse\tFalse\n00:00:10\tBoil\tNone\t10\tTrue\n"
+                    "00:00:20\tPeel\tNone\t20\tFalse\n");
+  runSheet([](WindowSequences &w) {
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(w.ListBoxSequences);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    for (int row : {0, 1}) {
+      QAccessibleInterface *mark = table->tableInterface()->cellAt(row, WindowSequences::Record);
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->text(QAccessible::Name), Localizations::Txt_RecordStep());
+      EXPECT_EQ(bool(mark->state().checked), row == 0);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.BevelButtonAdd)->text(QAccessible::Name),
+              Localizations::Txt_AddLine());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.BevelButtonDel)->text(QAccessible::Name),
+              Localizations::Txt_DeleteLine());
+    w.PushButtonCancel->click();
+  });
 }
 
 TEST_F(SequencesSheetTest, UpAndDownMoveTheStepsWithTheirMarks) {

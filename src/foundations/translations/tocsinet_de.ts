@@ -975,6 +975,18 @@
         <source>Delete line</source>
         <translation>Zeile löschen</translation>
     </message>
+    <message id="Localizations.Txt_DisplayMode">
+        <source>Display mode</source>
+        <translation>Anzeigemodus</translation>
+    </message>
+    <message id="Localizations.Txt_ExitFullScreen">
+        <source>Exit full screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message id="Localizations.Txt_RecordStep">
+        <source>Record in the stopwatch list</source>
+        <translation>In der Stoppuhr-Liste erfassen</translation>
+    </message>
     <message id="Localizations.Txt_Remote">
         <source>Remote control:</source>
         <translation>Fernbedienung:</translation>

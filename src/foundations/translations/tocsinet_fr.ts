@@ -975,6 +975,18 @@
         <source>Delete line</source>
         <translation>Supprimer la ligne</translation>
     </message>
+    <message id="Localizations.Txt_DisplayMode">
+        <source>Display mode</source>
+        <translation>Mode d’affichage</translation>
+    </message>
+    <message id="Localizations.Txt_ExitFullScreen">
+        <source>Exit full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message id="Localizations.Txt_RecordStep">
+        <source>Record in the stopwatch list</source>
+        <translation>Enregistrer dans la liste de chronomètres</translation>
+    </message>
     <message id="Localizations.Txt_Remote">
         <source>Remote control:</source>
         <translation>Télécommande&#xa0;:</translation>

@@ -1,0 +1,176 @@
+// Every window of the real program as a screen reader meets it: opened from the keyboard (keys go
+// to whatever has the focus), then walked over the accessibility bus. Every control that can take
+// the focus has a name and a role, every button offers its press, and the labels that show a value
+// say the value.
+#include "foundations/Localizations.h"
+#include "support/Accessibility.h"
+#include "support/ProgramOnScreen.h"
+
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+using testing_support::AccessibilityBus;
+using testing_support::Accessible;
+using testing_support::ProgramUnderTest;
+using testing_support::run;
+
+namespace {
+
+void keys(const QStringList &names) {
+  for (const QString &k : names) {
+    run("xdotool", {"key", k});
+    QThread::msleep(300);
+  }
+}
+
+} // namespace
+
+class ScreenReaderWalk : public testing_support::ProgramOnScreen {
+protected:
+  void TearDown() override {
+    ProgramOnScreen::TearDown();
+    Localizations::loadLanguage(QStringLiteral("En"));
+  }
+
+  bool windowOpen(const QString &title) {
+    const QStringList windows =
+        run("xdotool", {"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts);
+    for (const QString &w : windows)
+      if (testing_support::windowName(w.toULongLong()).trimmed() == title)
+        return true;
+    return false;
+  }
+  bool waitForWindow(const QString &title, bool open = true) {
+    QElapsedTimer clock;
+    clock.start();
+    while (windowOpen(title) != open && clock.elapsed() < 6000)
+      QThread::msleep(150);
+    QThread::msleep(open ? 600 : 200);
+    return windowOpen(title) == open;
+  }
+
+  // Walks every object of the program in sight; `where` names the window in the failures.
+  void walk(const QString &where) {
+    int checked = 0;
+    for (const Accessible &a : bus.objects("Tocsinet", 4000)) {
+      if (!bus.hasState(a, AccessibilityBus::Showing))
+        continue;
+      const QString role = bus.roleName(a);
+      const QString name = bus.name(a);
+      const std::string what = (where + ": " + role + " \"" + name + "\"").toStdString();
+      ++checked;
+      // Qt's own lists and cells are named by their contents, which may be empty.
+      const bool item = role == "table cell" || role == "cell" || role == "list item" || role == "page tab";
+      if (bus.hasState(a, AccessibilityBus::Focusable) && !item) {
+        EXPECT_FALSE(name.trimmed().isEmpty()) << what << " takes the focus without a name";
+        EXPECT_FALSE(role.isEmpty() || role == "unknown") << what;
+      }
+      // A control that is off offers nothing until it is on again.
+      const bool button =
+          role == "push button" || role == "toggle button" || role == "check box" || role == "radio button";
+      if (button && bus.hasState(a, AccessibilityBus::Enabled)) {
+        EXPECT_FALSE(bus.actionNames(a).isEmpty()) << what << " offers no press";
+      }
+      seen.insert(name);
+    }
+    EXPECT_GT(checked, 3) << where.toStdString();
+  }
+  // The first object in sight whose name starts with `start`.
+  QString nameStartingWith(const QString &start) {
+    for (const Accessible &a : bus.objects("Tocsinet", 4000))
+      if (bus.name(a).startsWith(start) && bus.hasState(a, AccessibilityBus::Showing))
+        return bus.name(a);
+    return {};
+  }
+
+  AccessibilityBus bus;
+  QSet<QString> seen;
+};
+
+TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
+  start({"mDelai = 150", "UseHotKeysForTocsinet = True"});
+  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
+  ASSERT_TRUE(bus.find("Tocsinet", Localizations::Txt_Ruler()).isValid());
+
+  // The main window: the counter says what it shows, the light is a button, the strip names the list.
+  walk("main window");
+  // At rest the counter offers the presets and shows the length: 2 min 30 s.
+  EXPECT_TRUE(seen.contains(Localizations::captioned(Localizations::Txt_Presets(), "02:30")))
+      << "the counter's name: " << nameStartingWith(Localizations::Txt_Presets()).toStdString();
+  EXPECT_TRUE(seen.contains(Localizations::Txt_DisplayMode()));
+  EXPECT_TRUE(seen.contains(Localizations::Txt_DefaultList()) || seen.contains("Default list"))
+      << "the strip says the list";
+
+  // The set-time dialog, named.
+  keys({"ctrl+shift+p"});
+  const QString setTime = Localizations::MenuEdit_SetTime().remove(QChar(0x2026)).trimmed();
+  ASSERT_TRUE(waitForWindow(setTime)) << "the set-time dialog has its title";
+  walk("set-time dialog");
+  keys({"Escape"});
+  ASSERT_TRUE(waitForWindow(setTime, false));
+
+  // The presets sheet from the menus: Edit, Preset Time, Edit….
+  keys({"alt+e", "r", "e"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_Presets()));
+  walk("presets sheet");
+  EXPECT_TRUE(seen.contains(Localizations::Txt_AddLine()));
+  EXPECT_TRUE(seen.contains(Localizations::Txt_DeleteLine()));
+  keys({"Escape"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_Presets(), false));
+
+  // The sequences sheet.
+  keys({"alt+e", "q"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_SequencesList()));
+  walk("sequences sheet");
+  keys({"Escape"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_SequencesList(), false));
+
+  // The stopwatch window: its totals say their values.
+  keys({"ctrl+shift+s"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_Stopwatches()));
+  walk("stopwatch window");
+  EXPECT_TRUE(seen.contains(Localizations::captioned(Localizations::Txt_TotalTime(), "00:00:00")));
+  bool costNamed = false;
+  for (const QString &name : std::as_const(seen))
+    costNamed = costNamed || (name.startsWith(Localizations::captioned(Localizations::Txt_TotalCost(), {})) &&
+                              name.contains(QRegularExpression("\\d")));
+  EXPECT_TRUE(costNamed) << "the total cost says its amount";
+  keys({"Escape"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_Stopwatches(), false));
+
+  // The about box.
+  keys({"alt+h", "a"});
+  ASSERT_TRUE(waitForWindow(Localizations::MenuApp_About()));
+  walk("about box");
+  keys({"Escape"});
+  ASSERT_TRUE(waitForWindow(Localizations::MenuApp_About(), false));
+
+  // The preferences, every tab (their hidden tabs are walked too), and the hot-key sheet, opened
+  // by a screen reader's press on a hot key's button.
+  keys({"ctrl+comma"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_Preferences()));
+  walk("preferences");
+  const QString hotKey =
+      Localizations::captioned(Localizations::Txt_HK_StartCountdown(), Localizations::Txt_NotAssigned());
+  const Accessible button = bus.find("Tocsinet", hotKey, "push button", 3000);
+  ASSERT_TRUE(button.isValid()) << "the hot-key button says its action and its key";
+  ASSERT_TRUE(bus.doAction(button));
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_HK_StartCountdown())) << "the hot-key sheet has its title";
+  walk("hot-key sheet");
+  EXPECT_TRUE(seen.contains(Localizations::Txt_NotAssigned())) << "the shortcut field says the key";
+  keys({"Tab", "Escape"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_HK_StartCountdown(), false));
+  keys({"Escape"});
+  ASSERT_TRUE(waitForWindow(Localizations::Txt_Preferences(), false));
+
+  // The full-screen window: its exit button has a name of its own, the hint is its description.
+  keys({"ctrl+f"});
+  QThread::msleep(1500);
+  walk("full screen");
+  EXPECT_TRUE(seen.contains(Localizations::Txt_ExitFullScreen()));
+  EXPECT_FALSE(seen.contains(Localizations::Txt_QuitFullScreen_3()));
+  keys({"Escape"});
+  QThread::msleep(800);
+}
