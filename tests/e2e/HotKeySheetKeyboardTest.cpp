@@ -54,21 +54,6 @@ protected:
     }
     return bus.name(bus.focused("Tocsinet")) == wanted;
   }
-  bool windowOpen(const QString &title) {
-    const QStringList windows =
-        run("xdotool", {"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts);
-    for (const QString &w : windows)
-      if (testing_support::windowName(w.toULongLong()).trimmed() == title)
-        return true;
-    return false;
-  }
-  bool waitForWindow(const QString &title, bool open) {
-    QElapsedTimer clock;
-    clock.start();
-    while (windowOpen(title) != open && clock.elapsed() < 5000)
-      QThread::msleep(150);
-    return windowOpen(title) == open;
-  }
 
   AccessibilityBus bus;
 };
@@ -87,7 +72,7 @@ TEST_P(HotKeySheetFromTheKeyboard, CapturesCtrlAltTAndLeavesWithTabAndReturn) {
   }
 
   key("ctrl+comma");
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_Preferences(), true)) << "Ctrl+, opened no preferences";
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Preferences(), true)) << "Ctrl+, opened no preferences";
   QThread::msleep(500);
   // The Hot Keys tab is the fifth; the window opens on the first.
   // Tab to the tabs, then the arrow to the Hot Keys tab, the fifth.
@@ -102,7 +87,7 @@ TEST_P(HotKeySheetFromTheKeyboard, CapturesCtrlAltTAndLeavesWithTabAndReturn) {
   ProgramUnderTest::screenshot("hot-key-keys-" + tag + "-button");
 
   key("space");
-  ASSERT_TRUE(waitForWindow(action, true)) << "Space opened no hot-key sheet named after its hot key";
+  ASSERT_TRUE(testing_support::waitForTitle(action, true)) << "Space opened no hot-key sheet named after its hot key";
   QThread::msleep(400);
   key("ctrl+alt+t");
   EXPECT_EQ(focusedName(keyName), keyName) << "the field has the focus and shows the captured key";
@@ -111,7 +96,7 @@ TEST_P(HotKeySheetFromTheKeyboard, CapturesCtrlAltTAndLeavesWithTabAndReturn) {
   EXPECT_EQ(focusedName(Localizations::Txt_Ok()), Localizations::Txt_Ok()) << "Tab leaves the field for OK";
   ProgramUnderTest::screenshot("hot-key-keys-" + tag + "-on-ok");
   key("Return");
-  ASSERT_TRUE(waitForWindow(action, false)) << "Return on OK did not close the sheet";
+  ASSERT_TRUE(testing_support::waitForTitle(action, false)) << "Return on OK did not close the sheet";
   EXPECT_EQ(focusedName(Localizations::captioned(action, keyName)), Localizations::captioned(action, keyName))
       << "the button shows and says the new key";
   ProgramUnderTest::screenshot("hot-key-keys-" + tag + "-set");
@@ -119,7 +104,7 @@ TEST_P(HotKeySheetFromTheKeyboard, CapturesCtrlAltTAndLeavesWithTabAndReturn) {
   // The preferences' OK, reached with Tab, stores it; the key then starts a countdown.
   ASSERT_TRUE(tabTo(Localizations::Txt_Ok()));
   key("Return");
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_Preferences(), false));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Preferences(), false));
   QThread::msleep(500);
   key("ctrl+alt+t");
   QThread::msleep(1600);

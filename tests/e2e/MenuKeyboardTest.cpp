@@ -5,7 +5,6 @@
 #include "support/ProgramOnScreen.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 
@@ -29,22 +28,6 @@ const Language kLanguages[] = {
     {"fr_FR.UTF-8", "alt+d", "d", "m", "alt+question", "Préréglages", "p"},
     {"de_DE.UTF-8", "alt+b", "v", "b", "alt+question", "Voreinstellungen", "b"},
 };
-
-// The visible window of that exact title, or 0 once the timeout has passed. The names are compared
-// here: xdotool's own pattern does not match accented letters.
-qulonglong waitForTitle(const QString &title, int timeoutMs = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  do {
-    const QStringList windows =
-        run("xdotool", {"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts);
-    for (const QString &w : windows)
-      if (testing_support::windowName(w.toULongLong()).trimmed() == title)
-        return w.toULongLong();
-    QThread::msleep(150);
-  } while (clock.elapsed() < timeoutMs);
-  return 0;
-}
 
 void keys(const QStringList &names) {
   for (const QString &k : names) {
@@ -79,7 +62,7 @@ protected:
 TEST_P(MenusFromTheKeyboard, AltAndLettersReachThePresetsSheet) {
   const Language &l = GetParam();
   start({}, QString::fromLatin1(l.locale));
-  ASSERT_EQ(waitForTitle(QString::fromUtf8(l.presets), 0), 0u);
+  ASSERT_TRUE(testing_support::waitForTitle(QString::fromUtf8(l.presets), false, 0));
   keys({l.editTitle});
   QThread::msleep(300);
   const QImage edit(ProgramUnderTest::screenshot("menu-keys-" + tag() + "-edit"));
@@ -87,16 +70,11 @@ TEST_P(MenusFromTheKeyboard, AltAndLettersReachThePresetsSheet) {
   keys({l.presetTime});
   ProgramUnderTest::screenshot("menu-keys-" + tag() + "-presets-submenu");
   keys({l.edit});
-  const qulonglong sheet = waitForTitle(QString::fromUtf8(l.presets));
-  ASSERT_NE(sheet, 0u) << "Edit > Preset Time > Edit… opened no presets sheet";
-  QThread::msleep(400);
+  ASSERT_TRUE(testing_support::waitForTitle(QString::fromUtf8(l.presets)))
+      << "Edit > Preset Time > Edit… opened no presets sheet";
   ProgramUnderTest::screenshot("menu-keys-" + tag() + "-presets-sheet");
   keys({"Escape"});
-  QElapsedTimer clock;
-  clock.start();
-  while (waitForTitle(QString::fromUtf8(l.presets), 0) != 0 && clock.elapsed() < 5000)
-    QThread::msleep(100);
-  EXPECT_EQ(waitForTitle(QString::fromUtf8(l.presets), 0), 0u) << "Escape closes the presets sheet";
+  EXPECT_TRUE(testing_support::waitForTitle(QString::fromUtf8(l.presets), false)) << "Escape closes the presets sheet";
 }
 
 // F10 opens the first menu; the arrows walk the bar, and each menu shows its letters. The Help

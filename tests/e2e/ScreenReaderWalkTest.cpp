@@ -7,7 +7,6 @@
 #include "support/ProgramOnScreen.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -32,23 +31,6 @@ protected:
   void TearDown() override {
     ProgramOnScreen::TearDown();
     Localizations::loadLanguage(QStringLiteral("En"));
-  }
-
-  bool windowOpen(const QString &title) {
-    const QStringList windows =
-        run("xdotool", {"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts);
-    for (const QString &w : windows)
-      if (testing_support::windowName(w.toULongLong()).trimmed() == title)
-        return true;
-    return false;
-  }
-  bool waitForWindow(const QString &title, bool open = true) {
-    QElapsedTimer clock;
-    clock.start();
-    while (windowOpen(title) != open && clock.elapsed() < 6000)
-      QThread::msleep(150);
-    QThread::msleep(open ? 600 : 200);
-    return windowOpen(title) == open;
   }
 
   // Walks every object of the program in sight; `where` names the window in the failures.
@@ -106,30 +88,30 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
   // The set-time dialog, named.
   keys({"ctrl+shift+p"});
   const QString setTime = Localizations::MenuEdit_SetTime().remove(QChar(0x2026)).trimmed();
-  ASSERT_TRUE(waitForWindow(setTime)) << "the set-time dialog has its title";
+  ASSERT_TRUE(testing_support::waitForTitle(setTime)) << "the set-time dialog has its title";
   walk("set-time dialog");
   keys({"Escape"});
-  ASSERT_TRUE(waitForWindow(setTime, false));
+  ASSERT_TRUE(testing_support::waitForTitle(setTime, false));
 
   // The presets sheet from the menus: Edit, Preset Time, Edit….
   keys({"alt+e", "r", "e"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_Presets()));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Presets()));
   walk("presets sheet");
   EXPECT_TRUE(seen.contains(Localizations::Txt_AddLine()));
   EXPECT_TRUE(seen.contains(Localizations::Txt_DeleteLine()));
   keys({"Escape"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_Presets(), false));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Presets(), false));
 
   // The sequences sheet.
   keys({"alt+e", "q"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_SequencesList()));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_SequencesList()));
   walk("sequences sheet");
   keys({"Escape"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_SequencesList(), false));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_SequencesList(), false));
 
   // The stopwatch window: its totals say their values.
   keys({"ctrl+shift+s"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_Stopwatches()));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Stopwatches()));
   walk("stopwatch window");
   EXPECT_TRUE(seen.contains(Localizations::captioned(Localizations::Txt_TotalTime(), "00:00:00")));
   bool costNamed = false;
@@ -138,32 +120,33 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
                               name.contains(QRegularExpression("\\d")));
   EXPECT_TRUE(costNamed) << "the total cost says its amount";
   keys({"Escape"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_Stopwatches(), false));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Stopwatches(), false));
 
   // The about box.
   keys({"alt+h", "a"});
-  ASSERT_TRUE(waitForWindow(Localizations::MenuApp_About()));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::MenuApp_About()));
   walk("about box");
   keys({"Escape"});
-  ASSERT_TRUE(waitForWindow(Localizations::MenuApp_About(), false));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::MenuApp_About(), false));
 
   // The preferences, every tab (their hidden tabs are walked too), and the hot-key sheet, opened
   // by a screen reader's press on a hot key's button.
   keys({"ctrl+comma"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_Preferences()));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Preferences()));
   walk("preferences");
   const QString hotKey =
       Localizations::captioned(Localizations::Txt_HK_StartCountdown(), Localizations::Txt_NotAssigned());
   const Accessible button = bus.find("Tocsinet", hotKey, "push button", 3000);
   ASSERT_TRUE(button.isValid()) << "the hot-key button says its action and its key";
   ASSERT_TRUE(bus.doAction(button));
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_HK_StartCountdown())) << "the hot-key sheet has its title";
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_HK_StartCountdown()))
+      << "the hot-key sheet has its title";
   walk("hot-key sheet");
   EXPECT_TRUE(seen.contains(Localizations::Txt_NotAssigned())) << "the shortcut field says the key";
   keys({"Tab", "Escape"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_HK_StartCountdown(), false));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_HK_StartCountdown(), false));
   keys({"Escape"});
-  ASSERT_TRUE(waitForWindow(Localizations::Txt_Preferences(), false));
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Preferences(), false));
 
   // The full-screen window: its exit button has a name of its own, the hint is its description.
   keys({"ctrl+f"});

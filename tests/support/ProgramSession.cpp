@@ -73,6 +73,27 @@ qulonglong waitForMainWindow(ProgramUnderTest &program, int timeoutMs) {
 
 QString windowName(qulonglong window) { return run("xdotool", {"getwindowname", QString::number(window)}); }
 
+bool waitForTitle(const QString &title, bool open, int timeoutMs) {
+  auto shown = [&title] {
+    const QStringList windows =
+        run("xdotool", {"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts);
+    for (const QString &w : windows)
+      if (windowName(w.toULongLong()).trimmed() == title)
+        return true;
+    return false;
+  };
+  QElapsedTimer clock;
+  clock.start();
+  while (shown() != open) {
+    if (clock.elapsed() > timeoutMs)
+      return false;
+    QThread::msleep(150);
+  }
+  // A window just shown settles (its controls drawn, its focus given) before the next key.
+  QThread::msleep(open ? 500 : 150);
+  return true;
+}
+
 void typeKeys(qulonglong window, const QStringList &keys) {
   run("xdotool", {"windowfocus", "--sync", QString::number(window)});
   QThread::msleep(200);

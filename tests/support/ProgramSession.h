@@ -25,6 +25,10 @@ qulonglong waitForDialog(ProgramUnderTest &program, int timeoutMs = 15000);
 qulonglong waitForMainWindow(ProgramUnderTest &program, int timeoutMs = 15000);
 // The window's title.
 QString windowName(qulonglong window);
+// Waits until a visible window of exactly that title is open (or, with open false, until none is);
+// answers whether it came to that within the timeout. Titles are compared here: xdotool's own
+// pattern does not match accented letters.
+bool waitForTitle(const QString &title, bool open = true, int timeoutMs = 6000);
 // Gives the window the keyboard focus (no window manager runs on the rig) and types the keys.
 void typeKeys(qulonglong window, const QStringList &keys);
 // Whether the process has ended (gone, or a zombie waiting to be reaped), waiting up to the timeout.
