@@ -611,6 +611,10 @@ QString Txt_ReasonFolderNotMade() {
   //% "the folder cannot be made"
   return text(QT_TRID_NOOP("Localizations.Txt_ReasonFolderNotMade"), "the folder cannot be made");
 }
+QString Txt_Percent() {
+  //% "%1%"
+  return text(QT_TRID_NOOP("Localizations.Txt_Percent"), "%1%");
+}
 QString Txt_ReasonReplaced() {
   //% "another file took its place since it was read"
   return text(QT_TRID_NOOP("Localizations.Txt_ReasonReplaced"), "another file took its place since it was read");

@@ -159,6 +159,7 @@ QString Txt_ReasonNameRefused();
 QString Txt_ReasonTrashRefused();
 QString Txt_ReasonFolderMissing();
 QString Txt_ReasonFolderNotMade();
+QString Txt_Percent(); // a percentage: the number, then the sign as the language writes it
 QString Txt_ReasonReplaced();
 QString Txt_ReasonNotFolder();
 QString Txt_ListNotReadKeepLines(); // composite

@@ -82,6 +82,8 @@ public:
 
 } // namespace
 
+QString WindowPrefs::Percent(int value) { return Localizations::Txt_Percent().arg(QLocale().toString(value)); }
+
 const char *const WindowPrefs::kVoicesUrl = "https://github.com/espeak-ng/espeak-ng";
 const char *const WindowPrefs::kSoundsUrl = "https://freesound.org";
 
@@ -262,7 +264,7 @@ void WindowPrefs::CreateAppearance() {
   PopupMenuSkin = popup(t, "PopupMenuSkin", 36, 331, 180, 20, 13);
   LabelTransparency = label(t, "LabelTransparency", Txt_Transparency, 38, 362, 99, 20, 13, true);
   LabelTransparencyPc = label(t, "LabelTransparencyPc", nullptr, 149, 363, 43, 20, 12);
-  LabelTransparencyPc->setText(QStringLiteral("100%"));
+  LabelTransparencyPc->setText(Percent(100));
   SliderTransparency = slider(t, "SliderTransparency", 36, 383, 180, 22, 90);
   LabelSoundEffects = label(t, "LabelSoundEffects", Txt_SoundEffects, 38, 413, 169, 24, 13, true);
   CheckBoxSfx = checkBox(t, "CheckBoxSfx", Txt_TickTock, 36, 440, 156);
@@ -731,7 +733,7 @@ void WindowPrefs::Event_Open() {
   CheckBoxFloatOnlyIfRunning->setEnabled(Globals.TocsinetFloat);
   set(CheckBoxFloatOnlyIfRunning, Globals.FloatOnlyIfRunning);
   value(SliderTransparency, qBound(0, Globals.TocsinetTransparency, 90));
-  LabelTransparencyPc->setText(QString::number(SliderTransparency->value()) + u'%');
+  LabelTransparencyPc->setText(Percent(SliderTransparency->value()));
   index(PopupMenuSkin, Globals.Skin);
   set(CheckBoxShowLoudspeakerIcon, Globals.ShowLoudspeakerIcon);
   set(CheckBoxShowSequencesIcon, Globals.ShowSequencesIcon);

@@ -190,6 +190,8 @@ public:
 
   // The text of the last-check label for a date.
   static QString LastCheckText(const QDateTime &date);
+  // A percentage as the interface's language writes it ("50%", "50 %").
+  static QString Percent(int value);
 
   // Lays out the captions: controls whose captions are measured get their widths, and the controls
   // beside them follow. Runs when the window is shown and when the language changes.

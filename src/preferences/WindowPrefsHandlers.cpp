@@ -299,7 +299,7 @@ void WindowPrefs::SliderTransparency_ValueChanged() {
   const int v = SliderTransparency->value();
   Globals.TocsinetTransparency = v;
   Tocsinet::instance().setWindowOpacity((100.0 - v) / 100.0);
-  LabelTransparencyPc->setText(QString::number(v) + u'%');
+  LabelTransparencyPc->setText(Percent(v));
 }
 
 void WindowPrefs::RedrawFond(int skin) {

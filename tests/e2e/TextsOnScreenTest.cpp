@@ -133,6 +133,11 @@ TEST_P(TextsTour, WindowsMenusAndMessages) {
   const qulonglong prefs = testing_support::waitForDialog(program, 5000);
   ASSERT_NE(prefs, 0u);
   shot(prefs, QStringLiteral("tour-%1-preferences").arg(code()));
+  // The Alarms tab: its pop-ups name the built-in ringing and "none" in the language.
+  const auto alarms = bus.find("Tocsinet", Localizations::Txt_PrefsTabs().section(u',', 1, 1), "page tab");
+  ASSERT_TRUE(alarms.isValid());
+  ASSERT_TRUE(bus.doAction(alarms));
+  shot(prefs, QStringLiteral("tour-%1-preferences-alarms").arg(code()));
   const auto set = bus.find("Tocsinet", Localizations::Txt_Set(), "push button");
   ASSERT_TRUE(set.isValid());
   ASSERT_TRUE(bus.doAction(set));

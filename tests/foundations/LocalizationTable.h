@@ -126,6 +126,7 @@ inline const auto kTexts = std::to_array<Text>({
     {"Txt_ReasonTrashRefused", &Localizations::Txt_ReasonTrashRefused, "the Trash refused it"},
     {"Txt_ReasonFolderMissing", &Localizations::Txt_ReasonFolderMissing, "the folder does not exist"},
     {"Txt_ReasonFolderNotMade", &Localizations::Txt_ReasonFolderNotMade, "the folder cannot be made"},
+    {"Txt_Percent", &Localizations::Txt_Percent, "%1%"},
     {"Txt_ReasonReplaced", &Localizations::Txt_ReasonReplaced, "another file took its place since it was read"},
     {"Txt_ReasonNotFolder", &Localizations::Txt_ReasonNotFolder, "is not a folder"},
     {"Txt_ListNotReadKeepLines", &Localizations::Txt_ListNotReadKeepLines,

@@ -411,6 +411,10 @@
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
+    <message id="Localizations.Txt_Percent">
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
     <message id="Localizations.Txt_ReasonReplaced">
         <source>another file took its place since it was read</source>
         <translation>eine andere Datei hat seit dem Lesen ihren Platz eingenommen</translation>

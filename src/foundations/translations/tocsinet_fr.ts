@@ -411,6 +411,10 @@
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
     </message>
+    <message id="Localizations.Txt_Percent">
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
     <message id="Localizations.Txt_ReasonReplaced">
         <source>another file took its place since it was read</source>
         <translation>un autre fichier a pris sa place depuis sa lecture</translation>
