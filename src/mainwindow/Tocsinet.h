@@ -608,6 +608,8 @@ public:
   QStringList SoundFiles;
   // The sounds folder's entries (names, sizes, times) at the last build of the Alarm Sound submenu.
   QString AlarmSoundsBuiltFrom;
+  // The sounds folder's own stamp (FileStamp) when the submenu was last found up to date.
+  QByteArray AlarmSoundsFolderStamp;
   // The warning that nothing at all would tell the user of an alarm (no alarm sound, no visual
   // alarm, no desktop notification): given by the set-up and after the alarm choices of the menu.
   static void WarnWhenNoNotification();
@@ -674,6 +676,9 @@ public:
   // follows mDelai.
   void ReloadUserPresetsIfChanged();
   QByteArray presetsFileStamp_;
+  // What tells one version of a file or folder from another without reading it: its device and
+  // inode, its size and its modification time to the nanosecond. Empty when it is not there.
+  static QByteArray FileStamp(const QString &path);
   // LoadStopwatchesLines makes the list in `file` (the current list's file, stopwatchListFile())
   // the list in memory: Globals.StopwatchesLine, Globals.HRByDefault, Globals.TotalRezudev, and
   // Globals.StopwatchesListIndex -1. A missing file is written as an empty list and read back once

@@ -25,12 +25,8 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
-namespace {
-
-// What tells one version of a file from another without reading it: its device and inode (a file
-// saved anew is a new inode), its size and its modification time to the nanosecond. Empty when the
-// file is not there.
-QByteArray fileStamp(const QString &file) {
+// A file saved anew is a new inode; a folder whose entries change gets a new modification time.
+QByteArray Tocsinet::FileStamp(const QString &file) {
   struct stat st;
   if (::stat(QFile::encodeName(file).constData(), &st) != 0)
     return {};
@@ -38,6 +34,8 @@ QByteArray fileStamp(const QString &file) {
          QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
          QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
 }
+
+namespace {
 
 const QString kPresetItems = QStringLiteral("Edit_PresetsItem");
 const QString kListItems = QStringLiteral("Edit_StopwatchesItem");
@@ -71,7 +69,7 @@ QString nearestFolder(QString path) {
 
 void Tocsinet::LoadUserPresets(const QString &file) {
   // Taken before the read: a change made while it reads is seen the next time.
-  presetsFileStamp_ = fileStamp(file);
+  presetsFileStamp_ = FileStamp(file);
   Globals.Preset.clear();
   QStringList lines;
   if (DataFiles::read(file, lines) == TextFile::ReadStatus::Missing) {
@@ -86,7 +84,7 @@ void Tocsinet::LoadUserPresets(const QString &file) {
 
 void Tocsinet::ReloadUserPresetsIfChanged() {
   const QString file = PresetLines::file();
-  if (presetsFileStamp_.isEmpty() || Globals.Preset.isEmpty() || fileStamp(file) != presetsFileStamp_) {
+  if (presetsFileStamp_.isEmpty() || Globals.Preset.isEmpty() || FileStamp(file) != presetsFileStamp_) {
     LoadUserPresets(file);
     return;
   }

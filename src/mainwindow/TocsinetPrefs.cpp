@@ -488,7 +488,12 @@ int Tocsinet::CheckedSoundItem() {
 int Tocsinet::LoadAlarmSounds(const QString &folder) {
   Menu &menu = Menu::instance();
   // A later build happens only when the folder has changed since the last one (activations come
-  // often, and a new build would replace the alarm sound while it rings).
+  // often, and a new build would replace the alarm sound while it rings). A folder whose own stamp
+  // is unchanged has the same entries: its thousands of sounds are not listed again.
+  const QByteArray stamp = FileStamp(folder);
+  if (Init && !stamp.isEmpty() && stamp == AlarmSoundsFolderStamp && menu.count(kSoundItems) == NbSonneries + 3)
+    return NbSonneries;
+  AlarmSoundsFolderStamp.clear();
   const bool folderThere = vxMethodes::vxExists(folder, false) && QFileInfo(folder).isDir();
   const QFileInfoList entries =
       folderThere ? QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
@@ -496,6 +501,8 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
                   : QFileInfoList();
   const QString signature = folderThere ? folderSignature(folder, entries) : QString();
   const int itemsBuilt = folderThere ? NbSonneries + 3 : 3;
+  if (folderThere)
+    AlarmSoundsFolderStamp = stamp;
   if (Init && signature == AlarmSoundsBuiltFrom && menu.count(kSoundItems) == itemsBuilt)
     return folderThere ? NbSonneries : -1;
   AlarmSoundsBuiltFrom = signature;

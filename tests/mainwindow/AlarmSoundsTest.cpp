@@ -308,6 +308,21 @@ TEST_F(AlarmSounds, ARingingSoundIsNeverReplacedAndTheMenuIsBuiltAgainOnlyWhenTh
   EXPECT_EQ(soundFactory.count("stop"), 0);
 }
 
+TEST_F(AlarmSounds, ASoundRenamedOrRemovedIsSeenAtTheNextActivation) {
+  makeFixture();
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  window->Init = true;
+  window->NbSonneries = window->LoadAlarmSounds(sounds()); // unchanged: the folder is not listed again
+  ASSERT_TRUE(items().contains("Chime"));
+  ASSERT_TRUE(QFile::rename(sounds() + "Chime.WAV", sounds() + "Gong.wav"));
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  EXPECT_FALSE(items().contains("Chime"));
+  EXPECT_TRUE(items().contains("Gong"));
+  ASSERT_TRUE(QFile::remove(sounds() + "Zap.Mp3"));
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  EXPECT_FALSE(items().contains("Zap"));
+}
+
 TEST_F(AlarmSounds, EveryAlarmSoundRingsAtTheAlarmVolume) {
   makeFixture();
   Globals.VolumeAlarme = 40;
