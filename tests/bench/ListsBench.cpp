@@ -7,6 +7,7 @@
 #include "foundations/Globals.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
+#include "stopwatches/WindowStopwatches.h"
 #include "support/FakeServices.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -112,3 +114,48 @@ static void BM_PresetsSubmenuOpens(benchmark::State &state) {
   resetGlobals();
 }
 BENCHMARK(BM_PresetsSubmenuOpens)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The stopwatch window on a list of 10,000 lines: its opening (to the first turn of its event loop),
+// and deleting every row at once (Ctrl+A, then Delete).
+static void BM_StopwatchWindowDeletesEveryRow(benchmark::State &state) {
+  bench::ensureApplication();
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    resetGlobals();
+    Globals.StopwatchesDataLocation = folder.path() + QLatin1Char('/');
+    Globals.StopwatchesListName = QStringLiteral("Work");
+    Globals.HourlyRatesDescriptions = QStringLiteral("Standard\tFree\tExpert");
+    Globals.HourlyRatesPrices = QStringLiteral("85\t0\t120");
+    Globals.HRD = Globals.HourlyRatesDescriptions.split(QLatin1Char('\t'));
+    Globals.HRByDefault = 1;
+    Globals.StopwatchesListSortedColumn = -1;
+    for (int i = 0; i < 10000; ++i)
+      Globals.StopwatchesLine << QStringLiteral("12/16/2026\t09:05:07\t00:10:00\tRun %1\t600\t1").arg(i);
+    Tocsinet::instance();
+    WindowStopwatches &w = WindowStopwatches::instance();
+    QElapsedTimer t;
+    t.start();
+    double opened = 0, deleted = 0;
+    int left = -1;
+    QTimer::singleShot(0, &w, [&] {
+      opened = double(t.nsecsElapsed()) / 1e6;
+      w.ListBoxStopwatches->selectAll();
+      t.restart();
+      w.BevelButtonDel_Action();
+      QCoreApplication::processEvents();
+      deleted = double(t.nsecsElapsed()) / 1e6;
+      left = w.ListBoxStopwatches->rowCount();
+      w.reject();
+    });
+    w.ShowModal();
+    state.SetIterationTime(deleted / 1000.0);
+    state.counters["open_ms"] = opened;
+    state.counters["delete_ms"] = deleted;
+    state.counters["left"] = left;
+    WindowStopwatches::destroyInstance();
+    Tocsinet::destroyInstance();
+    WindowRemainingTimeBar::destroyInstance();
+    resetGlobals();
+  }
+}
+BENCHMARK(BM_StopwatchWindowDeletesEveryRow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
