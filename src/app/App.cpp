@@ -98,9 +98,10 @@ void App::startUp() {
   Menu::instance();
   _ApplicationAddMenuHandlers();
   Event_Open();
+  // Scripts reach the program on the session bus once the main window is opened: set up, on screen,
+  // and the offer to resume answered.
+  Tocsinet::AfterOpening = [] { platform::ScriptingBus::start(&App::Event_HandleAppleEvent); };
   Tocsinet::instance();
-  // Scripts reach the program on the session bus once the main window is set up.
-  platform::ScriptingBus::start(&App::Event_HandleAppleEvent);
 }
 
 void _ApplicationAddMenuHandlers() {

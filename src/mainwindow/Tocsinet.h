@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
@@ -353,6 +354,9 @@ public:
   void AlignTimerBarre();
 
 private:
+  // The set-up steps Initialisation left for FinishOpening, in their order.
+  std::vector<std::pair<QString, std::function<void()>>> stepsAfterFirstFrame_;
+  bool opening_ = false;
   bool stopSheetOpen_ = false;
   // Set by ContinueStopwatch for the one mStart it makes.
   bool continueLine_ = false;
@@ -560,6 +564,16 @@ public:
   // window group, shown, and the offer to resume a count of the last session.
   void FitOntoScreen();
   void OfferToResume();
+  // The set-up is split at the first frame: Initialisation runs the steps the window's first picture
+  // needs (preferences, skin, strip, height, transparency) and keeps the others, in their order, for
+  // FinishOpening, which runs once the window is on screen (its first expose, or a short time-out
+  // when it never gets one), then the offer to resume, then AfterOpening.
+  void FinishOpening();
+  // Whether the set-up's steps the first frame needs have run: the window's paint draws the face.
+  bool FaceReady = false;
+  // Told once the opening is over (every step run, the resume offer answered): the program then
+  // publishes what reaches it from outside.
+  static inline std::function<void()> AfterOpening;
   // A count resumed from its seconds directly: a countdown of that length, or a stopwatch that counts
   // on from them.
   void ResumeCountdown(int seconds);

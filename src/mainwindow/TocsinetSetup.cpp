@@ -40,6 +40,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -76,6 +78,29 @@ public:
   }
 };
 
+// Calls a function once, after the window's first expose has been handled (the window painted).
+class WhenExposed : public QObject {
+public:
+  WhenExposed(QWindow *window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() && then_) {
+      // Queued: the expose paints the window first.
+      QMetaObject::invokeMethod(watched, std::move(then_), Qt::QueuedConnection);
+      then_ = nullptr;
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  std::function<void()> then_;
+};
+
+// How long the rest of the set-up waits for a window that is shown but not exposed.
+constexpr int kOpeningWithoutExposeMs = 500;
+
 void installHelpTagSwitch() {
   static HelpTagSwitch *installed = nullptr;
   if (!installed && QCoreApplication::instance()) {
@@ -108,10 +133,17 @@ void Tocsinet::RunSetUpStep(const QString &name, const std::function<void()> &st
 
 void Tocsinet::Initialisation() {
   Init = false;
-  QDateTime setUpStart;
+  FaceReady = false;
+  stepsAfterFirstFrame_.clear();
+  // The steps the window's first picture needs run now; the others are kept, in their order, until
+  // the window is on screen (FinishOpening): nothing the first frame does not show delays it.
   auto step = [this](const char *name, const std::function<void()> &body) { RunSetUpStep(QLatin1String(name), body); };
+  auto later = [this](const char *name, std::function<void()> body) {
+    stepsAfterFirstFrame_.emplace_back(QLatin1String(name), std::move(body));
+  };
+  const auto setUpStart = std::make_shared<QDateTime>();
 
-  step("StartDate", [&setUpStart] { setUpStart = QDateTime::currentDateTime(); });
+  step("StartDate", [setUpStart] { *setUpStart = QDateTime::currentDateTime(); });
   step("SoundFileTypes", [this] {
     SonType = {QStringLiteral("AIFF"), QStringLiteral("sfil"), QStringLiteral("WAVE"), QStringLiteral("MPG3")};
     SonExt = {QStringLiteral(".aif"), QStringLiteral(".aiff"), QStringLiteral(".sfil"), QStringLiteral(".wav"),
@@ -149,37 +181,37 @@ void Tocsinet::Initialisation() {
   // Raw keys, taskbar menu, program switching and session changes reach the program through the
   // desktop-integration services; they listen by themselves once they exist.
   step("EventListeners", [] {});
-  step("HotKeys", [] {
+  later("HotKeys", [] {
     if (Globals.UseHotKeysForTocsinet)
       HotKeys::RegisterAll();
   });
-  step("Notifications", [this] {
+  later("Notifications", [this] {
     Globals.GrowlExists = platform::Notifications::current().isPresent();
     Globals.GrowlNotifications = Globals.GrowlNotifications && Globals.GrowlExists;
     enableItem(Options_GrowlNotifications(), Globals.GrowlExists);
     setChecked(Options_GrowlNotifications(), Globals.GrowlNotifications);
   });
-  step("UpdateCheck", [this, &setUpStart] {
-    if (UpdateCheck::weeklyCheckDue(Globals.AutoUpdate, Globals.DateCheckUpdate, setUpStart))
+  later("UpdateCheck", [this, setUpStart] {
+    if (UpdateCheck::weeklyCheckDue(Globals.AutoUpdate, Globals.DateCheckUpdate, *setUpStart))
       VerifierMaj(false);
   });
-  step("AlarmSoundMenu", [this] {
+  later("AlarmSoundMenu", [this] {
     Globals.kUserDomain = -32763;
     NbSonneries = LoadAlarmSounds(platform::Folders::userSounds());
   });
-  step("NotificationWarning", [] { WarnWhenNoNotification(); });
-  step("CheckMarks", [this] {
+  later("NotificationWarning", [] { WarnWhenNoNotification(); });
+  later("CheckMarks", [this] {
     // An index that names no item of its submenu checks nothing.
     if (Options_SoundAlarmItem(Globals.SoundAlarmID))
       CheckSoundItem(Globals.SoundAlarmID);
     setChecked(Options_VisualAlarmItem(Globals.VisualAlarmID), true);
     setChecked(Options_AfterAlarmItem(Globals.EndDisplayMode - 1), true);
   });
-  step("InstallAlarmSounds", [this] {
+  later("InstallAlarmSounds", [this] {
     if (NbSonneries == 2 || NbSonneries == -1)
       InstallAlarmSounds();
   });
-  step("AlarmSound", [this] {
+  later("AlarmSound", [this] {
     if (Globals.SoundAlarmID < 2 && Globals.VisualAlarmID < 2) {
       Globals.SoundAlarmID = 0;
       Globals.SoundAlarm = Catalogue::Sonnerie();
@@ -192,7 +224,7 @@ void Tocsinet::Initialisation() {
       Globals.SoundAlarm = Catalogue::Sonnerie();
     }
   });
-  step("Volumes", [] {
+  later("Volumes", [] {
     if (Globals.SoundAlarm)
       Globals.SoundAlarm->setVolume(Globals.VolumeAlarme);
     for (const auto &sound : {Catalogue::TicTac(), Catalogue::Bop()})
@@ -207,7 +239,7 @@ void Tocsinet::Initialisation() {
   // drawings here are made into pictures that the first paint copies: there is nothing to wait for,
   // and the wait only kept the window from showing.
   step("Wait", [] {});
-  step("Presets", [this] { LoadUserPresets(PresetLines::file()); });
+  later("Presets", [this] { LoadUserPresets(PresetLines::file()); });
   step("StopwatchLists", [this] {
     // Without the preferences there is no folder to read from, nor to look for.
     if (Globals.StopwatchesDataLocation.isEmpty())
@@ -229,25 +261,25 @@ void Tocsinet::Initialisation() {
     Globals.HRP = StopwatchLines::price(1);
   });
   step("DockTile", [this] { DrawIcone(); });
-  step("DockMenu", [] { DockTileMenu::instance(); });
+  later("DockMenu", [] { DockTileMenu::instance(); });
   step("Transparency", [this] { setWindowOpacity((100.0 - Globals.TocsinetTransparency) / 100.0); });
   step("Height", [this] { setFaceHeight(Globals.ShowStopwatchesListName ? kHeight : kHeightWithoutStrip); });
-  step("SleepNotifier", [] { Globals.WakeNotifier = std::make_shared<Sleeping>(); });
-  step("StatusItem", [this] {
+  later("SleepNotifier", [] { Globals.WakeNotifier = std::make_shared<Sleeping>(); });
+  later("StatusItem", [this] {
     if (Globals.ShowStatusItem)
       InitStatusItem();
   });
-  step("HelpTags", [] { installHelpTagSwitch(); });
-  step("RemainingTimeBarItem", [this] { setChecked(Options_ShowRemainingTimeBar(), Globals.ShowRemainingTimeBar); });
+  later("HelpTags", [] { installHelpTagSwitch(); });
+  later("RemainingTimeBarItem", [this] { setChecked(Options_ShowRemainingTimeBar(), Globals.ShowRemainingTimeBar); });
   // The bar lives for the whole run, hidden until it fades in: shown at no opacity, it would cover
   // part of the screen where the desktop draws no window opacity.
-  step("RemainingTimeBar", [] { WindowRemainingTimeBar::instance(); });
-  step("Remote", [] {
+  later("RemainingTimeBar", [] { WindowRemainingTimeBar::instance(); });
+  later("Remote", [] {
     if (Globals.RemoteStartListeningAtLaunch)
       vxAppleRemote::StartListeningAtLaunch();
   });
-  step("Ready", [this] { Etat = Idle; });
-  Init = true;
+  later("Ready", [this] { Etat = Idle; });
+  FaceReady = true;
 }
 
 void Tocsinet::WarnWhenNoNotification() {
@@ -289,7 +321,30 @@ void Tocsinet::Event_Open() {
     RecordRunState();
     SavePrefs();
   });
+  // The rest of the set-up follows the window's first expose, once its first picture is painted; a
+  // window the desktop does not expose (opened minimised, on another desktop) gets it a moment later.
+  opening_ = true;
+  if (QWindow *shown = windowHandle())
+    new WhenExposed(shown, [this] { FinishOpening(); });
+  QTimer::singleShot(kOpeningWithoutExposeMs, this, [this] { FinishOpening(); });
+}
+
+void Tocsinet::FinishOpening() {
+  if (!opening_)
+    return;
+  opening_ = false;
+  const auto steps = std::move(stepsAfterFirstFrame_);
+  stepsAfterFirstFrame_.clear();
+  for (const auto &[name, body] : steps)
+    RunSetUpStep(name, body);
+  Init = true;
+  if (SessionEnding)
+    return;
   OfferToResume();
+  if (SessionEnding)
+    return;
+  if (AfterOpening)
+    AfterOpening();
 }
 
 void Tocsinet::FitOntoScreen() {
@@ -507,7 +562,7 @@ bool Tocsinet::Event_KeyDown(const QString &key) {
 }
 
 void Tocsinet::Event_Paint(QPainter &) {
-  if (Init)
+  if (Init || FaceReady)
     Repaint();
 }
 

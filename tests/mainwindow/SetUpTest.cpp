@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -61,44 +62,19 @@ QMap<QString, QString> prefsIn(const QString &file) {
   return out;
 }
 
-// The steps in the order the set-up must run them.
-const QStringList kSteps = {"StartDate",
-                            "SoundFileTypes",
-                            "HotKeyCount",
-                            "WindowGroups",
-                            "SkinColours",
-                            "Logo",
-                            "DefaultFolders",
-                            "Preferences",
-                            "Title",
-                            "SkinPictures",
-                            "BottomStrip",
-                            "EventListeners",
-                            "HotKeys",
-                            "Notifications",
-                            "UpdateCheck",
-                            "AlarmSoundMenu",
-                            "NotificationWarning",
-                            "CheckMarks",
-                            "InstallAlarmSounds",
-                            "AlarmSound",
-                            "Volumes",
-                            "CounterState",
-                            "Wait",
-                            "Presets",
-                            "StopwatchLists",
-                            "HourlyRates",
-                            "DockTile",
-                            "DockMenu",
-                            "Transparency",
-                            "Height",
-                            "SleepNotifier",
-                            "StatusItem",
-                            "HelpTags",
-                            "RemainingTimeBarItem",
-                            "RemainingTimeBar",
-                            "Remote",
-                            "Ready"};
+// The steps in the order the set-up must run them: those the window's first picture needs before it
+// shows, the others after it is on screen, each part in the order of the whole.
+const QStringList kFirstFrameSteps = {"StartDate",   "SoundFileTypes", "HotKeyCount",    "WindowGroups",
+                                      "SkinColours", "Logo",           "DefaultFolders", "Preferences",
+                                      "Title",       "SkinPictures",   "BottomStrip",    "EventListeners",
+                                      "CounterState", "Wait",          "StopwatchLists", "HourlyRates",
+                                      "DockTile",    "Transparency",   "Height"};
+const QStringList kStepsOnScreen = {"HotKeys",      "Notifications",        "UpdateCheck",      "AlarmSoundMenu",
+                                    "NotificationWarning", "CheckMarks",    "InstallAlarmSounds", "AlarmSound",
+                                    "Volumes",      "Presets",              "DockMenu",         "SleepNotifier",
+                                    "StatusItem",   "HelpTags",             "RemainingTimeBarItem", "RemainingTimeBar",
+                                    "Remote",       "Ready"};
+const QStringList kSteps = kFirstFrameSteps + kStepsOnScreen;
 
 class WholeOpening : public ::testing::Test {
 protected:
@@ -145,7 +121,15 @@ protected:
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(("App.ShortVersion = " + App::shortVersion() + "\n" + lines.join("\n") + "\n").toUtf8());
   }
-  Tocsinet &open() { return Tocsinet::instance(); }
+  // Opens the window and lets it finish its set-up once it is on screen.
+  Tocsinet &open() {
+    Tocsinet &w = Tocsinet::instance();
+    QElapsedTimer clock;
+    clock.start();
+    while (!w.Init && clock.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return w;
+  }
 
   QTemporaryDir home;
   QByteArray savedConfig, savedData;
@@ -515,6 +499,40 @@ TEST_F(WholeOpening, ADamagedPreferencesFileIsKeptBesideItBeforeTheDefaultsRepla
     }
     EXPECT_EQ(prefsIn(file).value("mDelai"), "180") << "the defaults are written after the copy";
   }
+// The window shows as soon as the steps its first picture needs have run, and that picture is the
+// finished window's: the other steps run once it is on screen, in their order, then the offer to
+// resume, and only then is the program reachable from outside.
+TEST_F(WholeOpening, TheWindowShowsItsFinishedFaceBeforeTheStepsItDoesNotNeed) {
+  returningUser({"LastEtat = 2", "Reste = 125", "ShowStatusItem = False", "mDelai = 600"});
+  dialogs.answers = {"CancelButton"};
+  QStringList shownDuring;
+  onStep = [&](const QString &step) {
+    if (Tocsinet::existing() && Tocsinet::existing()->isVisible())
+      shownDuring.append(step);
+  };
+  QStringList order;
+  Tocsinet::AfterOpening = [&] { order.append(QStringLiteral("published")); };
+  dialogs.whileShown = [&](QMessageBox &) { order.append(QStringLiteral("resume offer")); };
+
+  Tocsinet &w = Tocsinet::instance();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.FaceReady);
+  EXPECT_FALSE(w.Init);
+  EXPECT_EQ(steps, kFirstFrameSteps);
+  EXPECT_TRUE(shownDuring.isEmpty());
+  const QImage firstFrame = w.grab().toImage();
+
+  QElapsedTimer clock;
+  clock.start();
+  while (!w.Init && clock.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  Tocsinet::AfterOpening = nullptr;
+  ASSERT_TRUE(w.Init);
+  EXPECT_EQ(steps, kSteps);
+  EXPECT_EQ(shownDuring, kStepsOnScreen);
+  EXPECT_EQ(order, QStringList({"resume offer", "published"}));
+  EXPECT_EQ(w.Etat, Tocsinet::Idle);
+  EXPECT_EQ(w.grab().toImage(), firstFrame) << "the first frame already showed the finished face";
 }
 
 // The temporary files of saves that were interrupted (a crash, a power loss) go at start, from the
