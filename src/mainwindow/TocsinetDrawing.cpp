@@ -422,7 +422,8 @@ void Tocsinet::Repaint() {
 // ---- The bottom strip and the help tags
 
 QString Tocsinet::ListStripText(double run) const {
-  if (!Globals.ShowStopwatchesListCost)
+  // The window shows before the list is read: its name alone until then.
+  if (!Globals.ShowStopwatchesListCost || !Init)
     return Globals.StopwatchesListName;
   // A continued line held more than the stopwatch counts up to: the list has its time already.
   run = qMax(0.0, run);

@@ -240,7 +240,7 @@ void Tocsinet::Initialisation() {
   // and the wait only kept the window from showing.
   step("Wait", [] {});
   later("Presets", [this] { LoadUserPresets(PresetLines::file()); });
-  step("StopwatchLists", [this] {
+  later("StopwatchLists", [this] {
     // Without the preferences there is no folder to read from, nor to look for.
     if (Globals.StopwatchesDataLocation.isEmpty())
       throw NilObjectException();
@@ -256,7 +256,7 @@ void Tocsinet::Initialisation() {
     Globals.StopwatchesListName = ListFolder::stopwatches().spelling(Globals.StopwatchesListName);
     LoadStopwatchesLines(stopwatchListFile());
   });
-  step("HourlyRates", [] {
+  later("HourlyRates", [] {
     Globals.HRD = Globals.HourlyRatesDescriptions.split(QLatin1Char('\t'));
     Globals.HRP = StopwatchLines::price(1);
   });
@@ -340,6 +340,8 @@ void Tocsinet::FinishOpening() {
   Init = true;
   if (SessionEnding)
     return;
+  // The strip shows the list's totals now that the list is read.
+  update();
   OfferToResume();
   if (SessionEnding)
     return;

@@ -64,16 +64,16 @@ QMap<QString, QString> prefsIn(const QString &file) {
 
 // The steps in the order the set-up must run them: those the window's first picture needs before it
 // shows, the others after it is on screen, each part in the order of the whole.
-const QStringList kFirstFrameSteps = {"StartDate",   "SoundFileTypes", "HotKeyCount",    "WindowGroups",
-                                      "SkinColours", "Logo",           "DefaultFolders", "Preferences",
-                                      "Title",       "SkinPictures",   "BottomStrip",    "EventListeners",
-                                      "CounterState", "Wait",          "StopwatchLists", "HourlyRates",
-                                      "DockTile",    "Transparency",   "Height"};
-const QStringList kStepsOnScreen = {"HotKeys",      "Notifications",        "UpdateCheck",      "AlarmSoundMenu",
-                                    "NotificationWarning", "CheckMarks",    "InstallAlarmSounds", "AlarmSound",
-                                    "Volumes",      "Presets",              "DockMenu",         "SleepNotifier",
-                                    "StatusItem",   "HelpTags",             "RemainingTimeBarItem", "RemainingTimeBar",
-                                    "Remote",       "Ready"};
+const QStringList kFirstFrameSteps = {"StartDate",    "SoundFileTypes", "HotKeyCount",    "WindowGroups",
+                                      "SkinColours",  "Logo",           "DefaultFolders", "Preferences",
+                                      "Title",        "SkinPictures",   "BottomStrip",    "EventListeners",
+                                      "CounterState", "Wait",           "DockTile",       "Transparency",
+                                      "Height"};
+const QStringList kStepsOnScreen = {"HotKeys",        "Notifications",  "UpdateCheck",          "AlarmSoundMenu",
+                                    "NotificationWarning", "CheckMarks", "InstallAlarmSounds",  "AlarmSound",
+                                    "Volumes",        "Presets",        "StopwatchLists",       "HourlyRates",
+                                    "DockMenu",       "SleepNotifier",  "StatusItem",           "HelpTags",
+                                    "RemainingTimeBarItem", "RemainingTimeBar", "Remote",       "Ready"};
 const QStringList kSteps = kFirstFrameSteps + kStepsOnScreen;
 
 class WholeOpening : public ::testing::Test {
@@ -499,11 +499,14 @@ TEST_F(WholeOpening, ADamagedPreferencesFileIsKeptBesideItBeforeTheDefaultsRepla
     }
     EXPECT_EQ(prefsIn(file).value("mDelai"), "180") << "the defaults are written after the copy";
   }
+}
+
 // The window shows as soon as the steps its first picture needs have run, and that picture is the
 // finished window's: the other steps run once it is on screen, in their order, then the offer to
 // resume, and only then is the program reachable from outside.
 TEST_F(WholeOpening, TheWindowShowsItsFinishedFaceBeforeTheStepsItDoesNotNeed) {
-  returningUser({"LastEtat = 2", "Reste = 125", "ShowStatusItem = False", "mDelai = 600"});
+  returningUser({"LastEtat = 2", "Reste = 125", "ShowStatusItem = False", "mDelai = 600",
+                 "ShowStopwatchesListName = False"});
   dialogs.answers = {"CancelButton"};
   QStringList shownDuring;
   onStep = [&](const QString &step) {
@@ -556,4 +559,22 @@ TEST_F(WholeOpening, TheLeftoversOfInterruptedSavesGoAtStart) {
   for (const QString &path : kept)
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
   closeAndTakeBackTheQuit(w);
+}
+
+// The strip names the list from the first frame; its totals come once the list is read, after the
+// window is on screen.
+TEST_F(WholeOpening, TheStripNamesTheListFirstAndShowsItsTotalsOnceItIsRead) {
+  returningUser({"StopwatchesListName = Client", "ShowStopwatchesListCost = True", "ShowStatusItem = False"});
+  QDir().mkpath(prefsFolder() + "Stopwatches");
+  QFile list(prefsFolder() + "Stopwatches/Client");
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("1\n12/16/2026\t09:00:00\t01:30:00\tDesign review\t5400\t1\n");
+  list.close();
+  Tocsinet &w = Tocsinet::instance();
+  EXPECT_EQ(w.StripText(), "Client");
+  open();
+  ASSERT_TRUE(w.Init);
+  EXPECT_TRUE(w.StripText().startsWith("Client, 01:30:00 (")) << w.StripText().toStdString();
+  w.repaint();
+  EXPECT_EQ(w.ListNameTxt, w.StripText()) << "the strip drawn again with its totals";
 }
