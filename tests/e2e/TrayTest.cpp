@@ -7,6 +7,7 @@
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
+#include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
@@ -49,6 +50,11 @@ TEST(Tray, MenuOverTheBusStartsPresetsAndStopEndsTheAttentionRequest) {
   qulonglong window = 0;
   ASSERT_TRUE(eventually([&] { return (window = program.waitForWindow(300)) != 0; }, 15000))
       << program.output().toStdString();
+  // The window shows before the rest of the opening; the program is fully open once it publishes its
+  // scripting interface.
+  ASSERT_TRUE(eventually(
+      [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tocsinet.Tocsinet").value(); },
+      15000));
   platform::DBusMenuLayout menu = panel.menuLayout();
   EXPECT_EQ(labels(menu), (QStringList{"Tocsinet", "Preferences…", "-", "Display", "-", "Set Delay/Alarm Time…",
                                        "Preset Time", "Start stopwatch", "Stop", "-", "Pause", "-", "Quit"}));
