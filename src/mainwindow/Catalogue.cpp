@@ -25,8 +25,9 @@ struct PictureSlot {
 };
 
 struct SoundSlot {
-  explicit SoundSlot(const char *n) : name(n) {}
+  explicit SoundSlot(const char *n, bool c = false) : name(n), clicks(c) {}
   const char *name;
+  bool clicks; // clicks between silences, played from the sound server's cache
   bool tried = false;
   std::shared_ptr<platform::Sound> sound;
 };
@@ -135,7 +136,7 @@ SoundSlot sBop{"Bop"};
 SoundSlot sBouton{"Bouton"};
 SoundSlot sTick3{"Tick3"};
 SoundSlot sTick{"Tick"};
-SoundSlot sTicTac{"TicTac"};
+SoundSlot sTicTac{"TicTac", true};
 
 SoundSlot *const allSounds[] = {&sSonnerie, &sBop, &sBouton, &sTick3, &sTick, &sTicTac};
 
@@ -197,7 +198,7 @@ std::shared_ptr<platform::Sound> sound(SoundSlot &slot) {
   const QString folder = platform::Folders::bundleResources();
   const QString path = folder + QLatin1String(slot.name) + QStringLiteral(".wav");
   if (QFileInfo(folder).isDir())
-    slot.sound = platform::openSound(path);
+    slot.sound = slot.clicks ? platform::openClickTrack(path) : platform::openSound(path);
   if (!slot.sound)
     platform::DebugLog(QStringLiteral("Sound %1 not loaded (%2); it stays silent").arg(QLatin1String(slot.name), path));
   return slot.sound;

@@ -1,5 +1,6 @@
 #include "platform/Sound.h"
 
+#include "platform/ClickSound.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
 #include "platform/Termination.h"
@@ -263,6 +264,13 @@ public:
     if (kind == SoundKind::PlainWave && inBundle(path))
       return std::make_shared<EffectSound>(path);
     return std::make_shared<MediaSound>(path);
+  }
+  std::shared_ptr<Sound> openClicks(const QString &path) override {
+    std::shared_ptr<Sound> plain = open(path);
+    if (!plain || !inBundle(path))
+      return plain;
+    std::shared_ptr<Sound> clicks = openClickSound(path, plain);
+    return clicks ? clicks : plain;
   }
 };
 

@@ -24,11 +24,16 @@ public:
   virtual ~SoundFactory() = default;
   // Opens a sound file; nullptr when it cannot be opened.
   virtual std::shared_ptr<Sound> open(const QString &path) = 0;
+  // Opens a sound made of short clicks between silences, looped while a count runs (the tick-tock).
+  // It sounds as open() would play it; the real backend has the sound server play each click at its
+  // time, which costs far less than a stream mixed for the whole count.
+  virtual std::shared_ptr<Sound> openClicks(const QString &path) { return open(path); }
 
   static SoundFactory &current();
   static void setCurrent(SoundFactory *factory); // nullptr restores the real one
 };
 
 inline std::shared_ptr<Sound> openSound(const QString &path) { return SoundFactory::current().open(path); }
+inline std::shared_ptr<Sound> openClickTrack(const QString &path) { return SoundFactory::current().openClicks(path); }
 
 } // namespace platform
