@@ -10,7 +10,9 @@
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -168,3 +170,56 @@ static void BM_ProgramCountingOneMinute(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_ProgramCountingOneMinute)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+namespace {
+
+// The program's CPU time over `seconds` of a countdown started from the keyboard, with or without
+// the tick-tock; -1 when it could not be measured.
+double countingCpuMs(bool tickTock, int seconds) {
+  testing_support::ProgramUnderTest program;
+  testing_support::prepareReturningUser(program, {QStringLiteral("OptionsTickTock = ") +
+                                                  (tickTock ? QStringLiteral("True") : QStringLiteral("False"))});
+  if (!program.start())
+    return -1;
+  const qulonglong window = testing_support::waitForMainWindow(program);
+  if (!window)
+    return -1;
+  QThread::msleep(1500);
+  testing_support::typeKeys(window, {"1", "0", "0", "0", "Return"});
+  QThread::msleep(2000);
+  const ProcessSample start = sampleProcess(program.pid());
+  QThread::msleep(seconds * 1000);
+  const ProcessSample end = sampleProcess(program.pid());
+  program.terminate();
+  return (end.cpuSeconds - start.cpuSeconds) * 1000.0;
+}
+
+double medianOf(QList<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+// The tick-tock's cost: the program's CPU time over 20 s of counting without and with it, taken
+// alternately so that both meet the same load of the machine.
+static void BM_TickTockCpu(benchmark::State &state) {
+  const int rounds = int(state.range(0));
+  for (auto _ : state) {
+    QList<double> without, with;
+    for (int i = 0; i < rounds; ++i) {
+      without.append(countingCpuMs(false, 20));
+      with.append(countingCpuMs(true, 20));
+    }
+    if (without.contains(-1) || with.contains(-1)) {
+      state.SkipWithError("no window");
+      break;
+    }
+    state.SetIterationTime(medianOf(with) / 1000.0);
+    state.counters["without_ms"] = medianOf(without);
+    state.counters["with_ms"] = medianOf(with);
+    std::printf("tick-tock: CPU over 20 s of counting, without %.0f ms, with %.0f ms (medians of %d)\n",
+                medianOf(without), medianOf(with), rounds);
+  }
+}
+BENCHMARK(BM_TickTockCpu)->Arg(3)->ArgName("rounds")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
