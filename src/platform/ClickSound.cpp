@@ -27,6 +27,8 @@ struct PulseClient {
   X(pa_threaded_mainloop_get_api)                                                                                      \
   X(pa_context_new)                                                                                                    \
   X(pa_context_connect)                                                                                                \
+  X(pa_context_disconnect)                                                                                             \
+  X(pa_context_unref)                                                                                                  \
   X(pa_context_get_state)                                                                                              \
   X(pa_context_set_state_callback)                                                                                     \
   X(pa_context_play_sample)                                                                                            \
@@ -165,13 +167,25 @@ public:
       if (!requested_.contains(c.name)) {
         requested_.insert(c.name);
         pending_.append(c);
+        known_.append(c);
       }
     if (pa_.pa_context_get_state(context_) == PA_CONTEXT_READY)
       startUploads();
     pa_.pa_threaded_mainloop_unlock(loop_);
   }
 
-  bool has(const QList<Click> &clicks) {
+  // Whether the server is reached and holds every click. A connection the server dropped (it was
+  // restarted) is made again, and the clicks uploaded again, for the next time.
+  bool ready(const QList<Click> &clicks) {
+    if (!loop_ || !context_)
+      return false;
+    pa_.pa_threaded_mainloop_lock(loop_);
+    const pa_context_state_t state = pa_.pa_context_get_state(context_);
+    if (!PA_CONTEXT_IS_GOOD(state))
+      reconnect();
+    pa_.pa_threaded_mainloop_unlock(loop_);
+    if (state != PA_CONTEXT_READY)
+      return false;
     std::lock_guard<std::mutex> lock(uploadedMutex_);
     for (const Click &c : clicks)
       if (!uploaded_.contains(c.name))
@@ -211,6 +225,26 @@ private:
       return true;
     }
     return true;
+  }
+
+  // With the loop's lock held: a new connection, and every click known so far uploaded again.
+  void reconnect() {
+    if (reconnectClock_.isValid() && reconnectClock_.elapsed() < 5000)
+      return;
+    reconnectClock_.start();
+    pa_.pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_.pa_context_disconnect(context_);
+    pa_.pa_context_unref(context_);
+    {
+      std::lock_guard<std::mutex> lock(uploadedMutex_);
+      uploaded_.clear();
+    }
+    pending_ = known_;
+    context_ = pa_.pa_context_new(pa_.pa_threaded_mainloop_get_api(loop_), "Tocsinet");
+    if (!context_)
+      return;
+    pa_.pa_context_set_state_callback(context_, &ClickServer::contextChanged, this);
+    pa_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
   }
 
   // Called with the loop's lock held, on the client library's thread or under our lock.
@@ -264,6 +298,8 @@ private:
   pa_context *context_ = nullptr;
   QSet<QByteArray> requested_;
   QList<Click> pending_;
+  QList<Click> known_;
+  QElapsedTimer reconnectClock_;
   std::mutex uploadedMutex_;
   QSet<QByteArray> uploaded_;
 };
@@ -298,7 +334,7 @@ public:
 private:
   void start(bool loop) {
     Stop();
-    if (!server_.has(file_.clicks)) {
+    if (!server_.ready(file_.clicks)) {
       // The server has not got the clicks (yet): the file plays as an ordinary sound.
       if (fallback_)
         loop ? fallback_->PlayLooping() : fallback_->Play();
