@@ -46,6 +46,12 @@ WindowSequences *theWindow = nullptr;
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
+// The total of the steps, as it shows and as a screen reader reads it, with its caption.
+void showTotalTime(QLabel *label, double seconds) {
+  label->setText(vxMethodes::FormatTotalSeconds(seconds));
+  label->setAccessibleName(Localizations::captioned(Localizations::Txt_TotalTime(), label->text()));
+}
+
 QString boolText(bool on) { return on ? kTrue : kFalse; }
 
 // The Alarm Sound cells draw the pop-up triangle at their right end.
@@ -211,7 +217,6 @@ void WindowSequences::Layout() {
   connect(PushButtonCancel, &QPushButton::clicked, this, [this] { PushButtonCancel_Action(); });
 
   LabelTotalTime = newLabel(this, "LabelTotalTime", QStringLiteral("0000:00:00"), 13, true, Qt::black);
-  LabelTotalTime->setAccessibleName(oneLine(Localizations::Txt_TotalTime()));
   LabelTotal =
       newLabel(this, "LabelTotal", oneLine(Localizations::Txt_TotalTime()) + oneLine(Localizations::Txt_2Dots()), 11,
                false, QColor(128, 128, 128));
@@ -420,7 +425,7 @@ void WindowSequences::UpdateTotal() {
   TotalSequence = 0;
   for (int row = 0; row < ListBoxSequences->rowCount(); ++row)
     TotalSequence += TextNumbers::val(cellText(row, TotalSeconds));
-  LabelTotalTime->setText(vxMethodes::FormatTotalSeconds(TotalSequence));
+  showTotalTime(LabelTotalTime, TotalSequence);
 }
 
 void WindowSequences::CMSoundAlarm_Open() {
@@ -550,7 +555,7 @@ void WindowSequences::LoadSequenceLines(const QString &file) {
     }
   }
   ListBoxSequences->selectOnlyRow(ListBoxSequences->rowCount() - 1);
-  LabelTotalTime->setText(vxMethodes::FormatTotalSeconds(TotalSequence));
+  showTotalTime(LabelTotalTime, TotalSequence);
   updateButtons();
 }
 

@@ -7,6 +7,8 @@
 #include "support/ProgramOnScreen.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -72,7 +74,14 @@ protected:
 };
 
 TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
-  start({"mDelai = 150", "UseHotKeysForTocsinet = True"});
+  // A sequence of two steps, the first recorded.
+  const QString sequences = program.configHome() + "/Tocsinet/Sequences/";
+  QDir().mkpath(sequences);
+  QFile tea(sequences + "Tea");
+  ASSERT_TRUE(tea.open(QIODevice::WriteOnly));
+  tea.write("False\tFalse\tFalse\tFalse\tFalse\n00:00:02\tSteep\tNone\t2\tTrue\n00:00:03\tPour\tNone\t3\tFalse\n");
+  tea.close();
+  start({"mDelai = 150", "UseHotKeysForTocsinet = True", "SequenceListName = Tea"});
   ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
   ASSERT_TRUE(bus.find("Tocsinet", Localizations::Txt_Ruler()).isValid());
 
@@ -106,6 +115,13 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
   keys({"alt+e", "q"});
   ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_SequencesList()));
   walk("sequences sheet");
+  // Its total says its value; each step's mark says what it does and whether it is set.
+  EXPECT_TRUE(seen.contains(Localizations::captioned(Localizations::Txt_TotalTime(), "00:00:05")));
+  QList<bool> marks;
+  for (const Accessible &a : bus.objects("Tocsinet", 4000))
+    if (bus.name(a) == Localizations::Txt_RecordStep())
+      marks << bus.hasState(a, AccessibilityBus::Checked);
+  EXPECT_EQ(marks, (QList<bool>{true, false}));
   keys({"Escape"});
   ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_SequencesList(), false));
 
