@@ -9,6 +9,7 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/Tocsinet.h"
 #include "mainwindow/WindowSetTime.h"
 #include "platform/Folders.h"
@@ -136,7 +137,7 @@ bool App::_Edit_StopwatchesItem_Action(int index) {
   main.UpdateHelpTags();
   main.LoadStopwatchesNames();
   if (Globals.Button == QLatin1String("Continue")) {
-    main.TimerBarre().setPeriod(0);
+    MainWindowCommands::TickAtOnce();
     main.ContinueStopwatch();
   }
   return false;

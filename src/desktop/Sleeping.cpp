@@ -1,7 +1,8 @@
 #include "desktop/Sleeping.h"
 
 #include "foundations/Globals.h"
-#include "mainwindow/Tocsinet.h"
+#include "foundations/UpperLayers.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/Logind.h"
 
 Sleeping::Sleeping() {
@@ -34,38 +35,33 @@ void Sleeping::setCallEvents(bool on) {
 void Sleeping::setStopwatchRunning(bool running) { platform::Logind::instance().setSleepDelayed(running); }
 
 void Sleeping::SleepDemand() {
-  Tocsinet *main = Tocsinet::existing();
-  if (main && main->Etat == Tocsinet::StopwatchRunning && !Globals.Paused) {
-    main->mPause(true);
+  if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning && !Globals.Paused) {
+    MainWindowCommands::Pause(true);
     pausedBySleep_ = true;
   }
   platform::Logind::instance().sleepPrepared();
 }
 
 void Sleeping::WakeUp() {
-  Tocsinet *main = Tocsinet::existing();
   const bool resume = std::exchange(pausedBySleep_, false);
-  if (!main)
-    return;
-  if (main->Etat == Tocsinet::StopwatchRunning) {
+  const int etat = MainWindowCommands::RunState();
+  if (etat == UpperLayers::StopwatchRunning) {
     if (resume && Globals.Paused)
-      main->mPause(true);
-  } else if (main->Etat == Tocsinet::CountdownRunning && !Globals.Paused && main->TimerBarre().running()) {
+      MainWindowCommands::Pause(true);
+  } else if (etat == UpperLayers::CountdownRunning && !Globals.Paused) {
     // The count went on during the sleep: its next tick now, which rings a countdown whose time is up.
-    main->TimerBarre().setPeriod(1);
+    MainWindowCommands::TickAtOnce();
   }
 }
 
 void Sleeping::UserSessionDeactivated() {
-  Tocsinet *main = Tocsinet::existing();
-  if (main && main->Etat > Tocsinet::Idle && !Globals.Paused) {
-    main->mPause(true);
+  if (MainWindowCommands::RunState() > UpperLayers::Idle && !Globals.Paused) {
+    MainWindowCommands::Pause(true);
     pausedBySession_ = true;
   }
 }
 
 void Sleeping::UserSessionActivated() {
-  Tocsinet *main = Tocsinet::existing();
-  if (std::exchange(pausedBySession_, false) && main && main->Etat > Tocsinet::Idle && Globals.Paused)
-    main->mPause(true);
+  if (std::exchange(pausedBySession_, false) && MainWindowCommands::RunState() > UpperLayers::Idle && Globals.Paused)
+    MainWindowCommands::Pause(true);
 }

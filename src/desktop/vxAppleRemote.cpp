@@ -189,8 +189,8 @@ void vxAppleRemote::showLength() {
   w.DisplayMode = Tocsinet::DisplayModeChosenLength;
   w.DrawCounter(text);
   if (w.FullScreen)
-    if (WindowFullScreen *fs = WindowFullScreen::existing(); fs && fs->LabelDelai())
-      fs->LabelDelai()->setText(text);
+    if (WindowFullScreen *fs = WindowFullScreen::existing())
+      fs->ShowDelai(text);
 }
 
 void vxAppleRemote::ButtonPressed(int code, bool down) {

@@ -6,6 +6,7 @@
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/StatusNotifierItem.h"
 #include "platform/System.h"
@@ -571,7 +572,7 @@ void DisplayRegle(int state, bool onlyIfRunning) {
     // The offset on the main ruler's scale (an overtime shows the zero mark), halved for the small
     // ruler and centred on the 52-pixel window.
     const int reste = qMax(0, runState().reste);
-    const int d = int(-Tocsinet::RulerPosition(reste));
+    const int d = int(-MainWindowCommands::RulerPosition(reste));
     const int f = e - 22;
     const int g = int(d / 2.0 - (100 - f) / 2.0);
     const int h = int((e - 122) / 2.0);

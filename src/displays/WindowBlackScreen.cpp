@@ -3,6 +3,7 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/Tocsinet.h"
 
 #include <QAbstractButton>
@@ -229,8 +230,7 @@ void WindowBlackScreen::Event_Open() {
   labelMessage_->setPalette(labelPal);
   setWindowOpacity(0.95);
   // One alarm asks for the cover once.
-  if (Tocsinet *main = Tocsinet::existing())
-    main->TimerAlarme().setMode(0);
+  MainWindowCommands::StopAlarmRepeat();
   show();
   raise();
   activateWindow();

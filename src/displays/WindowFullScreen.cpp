@@ -4,6 +4,7 @@
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
@@ -489,8 +490,7 @@ void WindowFullScreen::Stop_MouseUp(platform::Canvas &c, int x, int y) {
   if (!main || !inside(c, x, y) || !OnBigButton(kStop, x, y))
     return;
   // A running count stops even within its first second, as from the main window.
-  if (main->Reste > 0 || main->Etat > Tocsinet::Idle || main->TimerDepassement().running() ||
-      main->TimerAlarme().running()) {
+  if (main->Reste > 0 || main->Etat > Tocsinet::Idle || MainWindowCommands::Ringing()) {
     Tocsinet::ClickSound();
     main->mStop(QString());
   } else if (main->MusicPlayerRuns() && main->iTunesVolumeReduced && Globals.iTunesVolumeControl) {
@@ -667,6 +667,11 @@ void WindowFullScreen::CanvasExit_MouseUp(platform::Canvas &c, int x, int y) {
 }
 
 // ---- The length and sequence labels
+
+void WindowFullScreen::ShowDelai(const QString &text) {
+  if (labelDelai_)
+    labelDelai_->setText(text);
+}
 
 void WindowFullScreen::LabelDelai_Open() {
   if (Tocsinet *main = mainWindow())

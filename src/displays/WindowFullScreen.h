@@ -54,6 +54,8 @@ public:
   platform::Canvas *CanvasExit() const { return canvasExit_; }
   // The chosen length, hh:mm:ss, at the top left.
   QLabel *LabelDelai() const { return labelDelai_; }
+  // Shows a chosen length there (the remote shows the length it sets).
+  void ShowDelai(const QString &text);
   // The current sequence's name at the top right; a release on it starts that sequence.
   QLabel *LabelStartSequence() const { return labelStartSequence_; }
 

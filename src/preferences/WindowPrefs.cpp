@@ -1,4 +1,5 @@
 // The preferences window: its form, opening, loading, OK and closing.
+#include "mainwindow/MainWindowCommands.h"
 #include "preferences/WindowPrefs.h"
 
 #include "app/Menu.h"
@@ -697,7 +698,7 @@ void WindowPrefs::Event_Open() {
   LabelVolumeTickTock->setEnabled(CheckBoxSfx->isChecked());
   SliderVolumeTicTac->setEnabled(CheckBoxSfx->isChecked());
   // The tick-tock plays while the window is up, so the user hears its volume.
-  if (CheckBoxSfx->isChecked() && !main.TimerBarre().running())
+  if (CheckBoxSfx->isChecked() && !MainWindowCommands::Counting())
     if (auto ticTac = Catalogue::TicTac()) {
       ticTac->setVolume(Globals.VolumeTicTac);
       ticTac->PlayLooping();
@@ -816,7 +817,7 @@ void WindowPrefs::PushButtonOk_Action() {
   if (auto ticTac = Catalogue::TicTac()) {
     ticTac->setVolume(Globals.VolumeTicTac);
     // The preview of the tick-tock ends; a running count keeps its tick-tock.
-    if (!main.TimerBarre().running())
+    if (!MainWindowCommands::Counting())
       ticTac->Stop();
   }
   Globals.FlashScreen = CheckBoxFlashScreen->isChecked();
@@ -889,13 +890,12 @@ void WindowPrefs::Event_Close() {
   if (!main)
     return;
   // A tick-tock preview that nothing stored ends with the window.
-  if (!stored_ && !main->TimerBarre().running())
+  if (!stored_ && !MainWindowCommands::Counting())
     if (auto ticTac = Catalogue::TicTac())
       ticTac->Stop();
   main->CanvasHP()->setHelpTag(main->CanvasHP()->isEnabled() ? Localizations::Txt_TickTockOnOff() : QString());
   // A running count redraws at once under the new settings.
-  if (main->TimerBarre().running())
-    main->TimerBarre().setPeriod(0);
+  MainWindowCommands::TickAtOnce();
 }
 
 void WindowPrefs::Event_EnableMenuItems() { vxMethodes::MenuBarEnabler(false); }

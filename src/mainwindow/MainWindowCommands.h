@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QString;
+
+// What the other windows and the desktop services ask of the main window: its commands and a
+// read-only view of its count. They go through these and never touch the main window's timers or
+// drawing members; with no main window the state reads idle and the commands do nothing.
+namespace MainWindowCommands {
+
+// ---- Read-only state
+// The run state (`Etat`: Tocsinet::Idle, StopwatchRunning, CountdownRunning).
+int RunState();
+// The remaining time of a countdown, or the elapsed time of a stopwatch (`Reste`), in seconds.
+qint32 Remaining();
+// The chosen length (`mDelai`), in seconds.
+qint32 ChosenLength();
+// The one-second tick of the count runs (a count is under way).
+bool Counting();
+// The alarm rings or its overtime is counted.
+bool Ringing();
+// Where a time sits on the ruler's scale (`RulerPosition`), in pixels from zero.
+double RulerPosition(double seconds);
+
+// ---- Commands
+void Start(bool stopwatch);
+void Pause(bool value);
+void Stop(const QString &comment);
+// A running count ticks at the next turn of the event loop: it redraws under new settings, and a
+// countdown whose time ran out meanwhile rings. Does nothing while no count runs.
+void TickAtOnce();
+// The alarm's repeat ends: this alarm asks for its cover once.
+void StopAlarmRepeat();
+
+} // namespace MainWindowCommands
