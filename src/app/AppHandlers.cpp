@@ -8,6 +8,7 @@
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/PresetLines.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/Tocsinet.h"
@@ -16,7 +17,6 @@
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
 #include "preferences/WindowPrefs.h"
-#include "presets/PresetLines.h"
 #include "presets/WindowPresets.h"
 #include "stopwatches/WindowStopwatches.h"
 

@@ -5,9 +5,9 @@
 #include "foundations/Globals.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/StopwatchSheet.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
-#include "stopwatches/StopwatchSheet.h"
 
 #include <QAction>
 #include <QCursor>

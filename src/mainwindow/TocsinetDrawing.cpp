@@ -8,12 +8,12 @@
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/StopwatchRows.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "platform/Clock.h"
 #include "platform/LauncherEntry.h"
-#include "stopwatches/StopwatchRows.h"
 
 #include <cmath>
 #include <QAction>

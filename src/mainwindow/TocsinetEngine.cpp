@@ -8,11 +8,14 @@
 #include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
+#include "foundations/ListFolder.h"
 #include "foundations/Localizations.h"
+#include "foundations/StopwatchLines.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/MusicPlayerVolume.h"
+#include "mainwindow/StopwatchSheet.h"
 #include "platform/Clock.h"
 #include "platform/FrontProgram.h"
 #include "platform/Notifications.h"
@@ -20,9 +23,6 @@
 #include "platform/System.h"
 #include "platform/SystemVolume.h"
 #include "platform/WindowGroup.h"
-#include "stopwatches/ListFolder.h"
-#include "stopwatches/StopwatchLines.h"
-#include "stopwatches/StopwatchSheet.h"
 
 #include <algorithm>
 #include <cmath>

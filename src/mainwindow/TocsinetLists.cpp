@@ -8,16 +8,16 @@
 #include "desktop/vxStatusItem.h"
 #include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
+#include "foundations/ListFolder.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
+#include "foundations/PresetLines.h"
+#include "foundations/StopwatchLines.h"
+#include "foundations/StopwatchRows.h"
 #include "foundations/vxMethodes.h"
 #include "platform/FolderChooser.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
-#include "presets/PresetLines.h"
-#include "stopwatches/ListFolder.h"
-#include "stopwatches/StopwatchLines.h"
-#include "stopwatches/StopwatchRows.h"
 
 #include <QAction>
 #include <QDir>

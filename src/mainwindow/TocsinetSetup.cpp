@@ -11,7 +11,10 @@
 #include "desktop/vxStatusItem.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
+#include "foundations/ListFolder.h"
 #include "foundations/Localizations.h"
+#include "foundations/PresetLines.h"
+#include "foundations/StopwatchLines.h"
 #include "foundations/TextFile.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
@@ -27,9 +30,6 @@
 #include "platform/Termination.h"
 #include "platform/WindowGroup.h"
 #include "preferences/WindowPrefs.h"
-#include "presets/PresetLines.h"
-#include "stopwatches/ListFolder.h"
-#include "stopwatches/StopwatchLines.h"
 
 #include <QAction>
 #include <QApplication>

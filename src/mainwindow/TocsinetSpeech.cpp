@@ -8,12 +8,12 @@
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/RemainingTimeBarHider.h"
+#include "mainwindow/SequencesSheet.h"
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
 #include "platform/Speech.h"
 #include "platform/System.h"
-#include "presets/SequencesSheet.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 #include "preferences/WindowPrefs.h"
 
 #include "desktop/HotKeys.h"
+#include "desktop/WindowHotKeys.h"
 #include "desktop/vxAppleRemote.h"
 #include "desktop/vxStatusItem.h"
-#include "desktop/WindowHotKeys.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
@@ -13,6 +13,7 @@
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/MusicPlayerVolume.h"
+#include "mainwindow/StopwatchSheet.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
@@ -20,7 +21,6 @@
 #include "platform/Sound.h"
 #include "platform/System.h"
 #include "preferences/RatesList.h"
-#include "stopwatches/StopwatchSheet.h"
 
 #include <QAction>
 #include <QCheckBox>

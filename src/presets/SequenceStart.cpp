@@ -1,6 +1,7 @@
 #include "presets/SequenceStart.h"
 
 #include "foundations/Globals.h"
+#include "foundations/ListFolder.h"
 #include "foundations/ListNames.h"
 #include "foundations/TextFile.h"
 #include "mainwindow/Tocsinet.h"
@@ -8,7 +9,6 @@
 #include "platform/Speech.h"
 #include "platform/Timer.h"
 #include "presets/SequenceFiles.h"
-#include "stopwatches/ListFolder.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 #include "stopwatches/WindowNSRD.h"
 
 #include "foundations/Globals.h"
+#include "foundations/ListFolder.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
-#include "stopwatches/ListFolder.h"
 
 #include <QApplication>
 #include <QComboBox>

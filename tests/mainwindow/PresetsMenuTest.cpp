@@ -1,7 +1,7 @@
 // The Preset Time submenu is made when it is needed: reading a presets file makes no item, opening
 // the submenu (or looking an item up) makes them all, in order, from the last file read.
 #include "app/Menu.h"
-#include "presets/PresetLines.h"
+#include "foundations/PresetLines.h"
 #include "support/EngineFixture.h"
 
 #include <QDir>

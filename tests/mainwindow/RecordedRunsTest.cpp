@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "desktop/HotKeys.h"
 #include "foundations/Globals.h"
-#include "stopwatches/ListFolder.h"
+#include "foundations/ListFolder.h"
 #include "stopwatches/WindowStopwatches.h"
 #include "support/DataFolders.h"
 #include "support/EngineFixture.h"

@@ -4,7 +4,7 @@
 // only when it changed.
 #include "app/App.h"
 #include "app/Menu.h"
-#include "presets/PresetLines.h"
+#include "foundations/PresetLines.h"
 #include "support/AlarmFixture.h"
 
 #include <QCoreApplication>

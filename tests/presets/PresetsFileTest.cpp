@@ -3,8 +3,8 @@
 #include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/PresetLines.h"
 #include "mainwindow/Tocsinet.h"
-#include "presets/PresetLines.h"
 #include "support/DataFolders.h"
 #include "support/Unprivileged.h"
 

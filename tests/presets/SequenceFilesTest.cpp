@@ -1,8 +1,8 @@
 // Sequence files without the sheet: what the reader makes of each kind of file, the byte for byte
 // round trip, fields that never split a line, and a file that cannot be read never written over.
-#include "presets/SequenceFiles.h"
 #include "foundations/Globals.h"
-#include "stopwatches/ListFolder.h"
+#include "foundations/ListFolder.h"
+#include "presets/SequenceFiles.h"
 #include "support/DataFolders.h"
 #include "support/Unprivileged.h"
 

@@ -2,9 +2,9 @@
 // shortcuts and check mark, the program's folders, and a missing folder located or restored.
 #include "app/Menu.h"
 #include "foundations/Globals.h"
+#include "foundations/ListFolder.h"
 #include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
-#include "stopwatches/ListFolder.h"
 #include "support/DataFolders.h"
 #include "support/ScriptedFolderChooser.h"
 

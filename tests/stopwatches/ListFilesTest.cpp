@@ -2,9 +2,9 @@
 // for byte round trip, a missing list created once, and files that cannot be read or written never
 // losing what they hold.
 #include "foundations/Globals.h"
+#include "foundations/ListFolder.h"
 #include "foundations/Localizations.h"
 #include "mainwindow/Tocsinet.h"
-#include "stopwatches/ListFolder.h"
 #include "support/DataFolders.h"
 #include "support/EngineFixture.h"
 #include "support/Unprivileged.h"

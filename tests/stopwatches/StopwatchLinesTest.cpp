@@ -1,7 +1,7 @@
 // The fields of a stopwatch line and the prices of the hourly rates, as stored now and by earlier
 // versions.
-#include "stopwatches/StopwatchLines.h"
 #include "foundations/Globals.h"
+#include "foundations/StopwatchLines.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>

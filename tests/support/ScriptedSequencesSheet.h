@@ -2,7 +2,7 @@
 
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
-#include "presets/SequencesSheet.h"
+#include "mainwindow/SequencesSheet.h"
 
 #include <functional>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stopwatches/StopwatchSheet.h"
+#include "mainwindow/StopwatchSheet.h"
 
 #include <functional>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "stopwatches/ListFolder.h"
+#include "foundations/ListFolder.h"
 
 #include "foundations/DataFiles.h"
 #include "foundations/Globals.h"

@@ -1,4 +1,4 @@
-#include "stopwatches/StopwatchRows.h"
+#include "foundations/StopwatchRows.h"
 
 #include "foundations/Globals.h"
 #include "foundations/TextNumbers.h"

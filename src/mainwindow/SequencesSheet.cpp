@@ -1,4 +1,4 @@
-#include "presets/SequencesSheet.h"
+#include "mainwindow/SequencesSheet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stopwatches/StopwatchSheet.h"
+#include "mainwindow/StopwatchSheet.h"
 
 #include "foundations/Globals.h"
 

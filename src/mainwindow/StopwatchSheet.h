@@ -1,7 +1,7 @@
 #pragma once
 
 // stopwatchListFile(), the file of the current list, is in ListFolder.h.
-#include "stopwatches/ListFolder.h"
+#include "foundations/ListFolder.h"
 
 #include <QString>
 

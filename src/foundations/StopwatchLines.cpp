@@ -1,4 +1,4 @@
-#include "stopwatches/StopwatchLines.h"
+#include "foundations/StopwatchLines.h"
 
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"

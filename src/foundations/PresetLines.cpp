@@ -1,4 +1,4 @@
-#include "presets/PresetLines.h"
+#include "foundations/PresetLines.h"
 
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
