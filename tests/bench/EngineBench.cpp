@@ -173,6 +173,19 @@ BENCHMARK(BM_ProgramCountingOneMinute)->Arg(0)->Arg(1)->UseManualTime()->Iterati
 
 namespace {
 
+// The CPU time of every thread of a process in milliseconds, to the nanosecond the scheduler counts
+// (the clock ticks of /proc/<pid>/stat are ten milliseconds).
+double threadsCpuMs(qint64 pid) {
+  double ns = 0;
+  QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+  for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+    if (stat.open(QIODevice::ReadOnly))
+      ns += stat.readAll().split(' ').value(0).toDouble();
+  }
+  return ns / 1e6;
+}
+
 // The program's CPU time over `seconds` of a countdown started from the keyboard, with or without
 // the tick-tock; -1 when it could not be measured.
 double countingCpuMs(bool tickTock, int seconds) {
@@ -187,11 +200,11 @@ double countingCpuMs(bool tickTock, int seconds) {
   QThread::msleep(1500);
   testing_support::typeKeys(window, {"1", "0", "0", "0", "Return"});
   QThread::msleep(2000);
-  const ProcessSample start = sampleProcess(program.pid());
+  const double start = threadsCpuMs(program.pid());
   QThread::msleep(seconds * 1000);
-  const ProcessSample end = sampleProcess(program.pid());
+  const double end = threadsCpuMs(program.pid());
   program.terminate();
-  return (end.cpuSeconds - start.cpuSeconds) * 1000.0;
+  return end - start;
 }
 
 double medianOf(QList<double> values) {
