@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "desktop/HotKeys.h"
 #include "foundations/Globals.h"
+#include "foundations/vxMethodes.h"
 
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
@@ -25,7 +26,7 @@ App::~App() = default;
 
 App *App::instance() { return qobject_cast<App *>(QCoreApplication::instance()); }
 
-QString App::shortVersion() { return QStringLiteral(TOCSINET_VERSION); }
+QString App::shortVersion() { return vxMethodes::ShortVersion(); }
 
 int App::NonReleaseVersion() { return TOCSINET_NON_RELEASE_VERSION; }
 

@@ -1,12 +1,12 @@
 #include "desktop/HotKeys.h"
 
 #include "app/Menu.h"
-#include "desktop/CarbonDeclares.h"
 #include "desktop/MenuCommands.h"
 #include "desktop/WindowHotKeys.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/FrontProgram.h"

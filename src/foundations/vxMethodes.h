@@ -47,6 +47,9 @@ void Pause(int ticks, bool handleEvents);
 // closed and goes with the window.
 void vxWindowAppear(QWidget *window, bool show, bool animate);
 
+// The program's version, "5.1.2" (the version of the build).
+QString ShortVersion();
+
 // Whether a process of that name runs for any user (letter case ignored). The name is matched against
 // the kernel's process name and against the file name of the program each process runs.
 bool vxProcessExists(const QString &name);

@@ -106,6 +106,8 @@ void vxWindowAppear(QWidget *window, bool show, bool animate) {
   }
 }
 
+QString ShortVersion() { return QStringLiteral(TOCSINET_VERSION); }
+
 bool vxProcessExists(const QString &name) {
   if (name.isEmpty())
     return false;

@@ -2,7 +2,6 @@
 // and the stepping of sequences.
 #include "mainwindow/Tocsinet.h"
 
-#include "desktop/CarbonDeclares.h"
 #include "desktop/vxStatusItem.h"
 #include "displays/WindowBlackScreen.h"
 #include "displays/WindowFullScreen.h"
@@ -14,6 +13,7 @@
 #include "foundations/StopwatchLines.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/StopwatchSheet.h"

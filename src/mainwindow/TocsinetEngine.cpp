@@ -1,7 +1,6 @@
 // Counting engine: start, tick, pause, stop, alarm and after-alarm.
 #include "mainwindow/Tocsinet.h"
 
-#include "desktop/CarbonDeclares.h"
 #include "desktop/Sleeping.h"
 #include "desktop/vxStatusItem.h"
 #include "displays/WindowFlashScreen.h"
@@ -13,6 +12,7 @@
 #include "foundations/StopwatchLines.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/StopwatchSheet.h"

@@ -1,11 +1,11 @@
 // Time entry: the time ruler, the keyboard commands and typed lengths.
 #include "mainwindow/Tocsinet.h"
 
-#include "desktop/CarbonDeclares.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
 #include "platform/Clock.h"
 #include "platform/KeyboardLayout.h"

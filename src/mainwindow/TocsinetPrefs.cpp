@@ -1,7 +1,6 @@
 // Preferences, alarm sounds and the update check.
 #include "mainwindow/Tocsinet.h"
 
-#include "app/App.h"
 #include "app/Menu.h"
 #include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
@@ -379,7 +378,7 @@ void Tocsinet::KeepDamagedPrefs(const QString &file) {
 void Tocsinet::SavePrefs() {
   const QString file = PrefsFile();
   vxPrefs::vxInitPrefs(file);
-  vxPrefs::vxSetPref(QStringLiteral("App.ShortVersion"), Value(App::shortVersion()));
+  vxPrefs::vxSetPref(QStringLiteral("App.ShortVersion"), Value(vxMethodes::ShortVersion()));
   for (const PrefRow &row : prefRows(*this))
     vxPrefs::vxSetPref(row.key, row.current());
 

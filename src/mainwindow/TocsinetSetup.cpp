@@ -3,7 +3,6 @@
 
 #include "app/App.h"
 #include "app/Menu.h"
-#include "desktop/CarbonDeclares.h"
 #include "desktop/DockTileMenu.h"
 #include "desktop/HotKeys.h"
 #include "desktop/Sleeping.h"
@@ -19,6 +18,7 @@
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 #include "foundations/vxPrefs.h"
+#include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/UpdateCheck.h"
 #include "platform/Clock.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/UpdateCheck.h"
 
-#include "app/App.h"
+#include "foundations/vxMethodes.h"
 #include "platform/HttpFetch.h"
 #include "platform/System.h"
 
@@ -49,7 +49,7 @@ QString versionFileAddress(int stageCode, const QString &language) {
 QString downloadPageAddress(int stageCode) { return current().downloadPages[stageIndex(stageCode)]; }
 
 QString ownVersionText() {
-  return App::shortVersion() + QLatin1Char('.') +
+  return vxMethodes::ShortVersion() + QLatin1Char('.') +
          QStringLiteral("%1").arg(current().nonReleaseVersion, 3, 10, QLatin1Char('0'));
 }
 

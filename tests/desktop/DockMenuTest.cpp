@@ -1,9 +1,9 @@
 // The taskbar entry: its menu (the quicklist) and its commands, the attention request and the
 // announcements a dock receives.
-#include "desktop/CarbonDeclares.h"
-#include "desktop/DockTileMenu.h"
 #include "DesktopFixture.h"
+#include "desktop/DockTileMenu.h"
 #include "foundations/Localizations.h"
+#include "mainwindow/CarbonDeclares.h"
 #include "platform/LauncherEntry.h"
 #include "support/Eventually.h"
 #include "support/FakeTrayHost.h"

@@ -1,11 +1,11 @@
 // Global hot keys on a fake grabber: which keys are registered and released, what each hot key does
 // in each run state, and the hot-key sheet capturing, registering, clearing and cancelling.
 #include "desktop/HotKeys.h"
-#include "desktop/CarbonDeclares.h"
 #include "desktop/WindowHotKeys.h"
 #include "desktop/vxStatusItem.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Localizations.h"
+#include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/WindowSetTime.h"
 #include "platform/HotKey.h"
 #include "support/EngineFixture.h"

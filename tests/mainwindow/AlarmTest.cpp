@@ -1,9 +1,9 @@
 // The alarm at the end of a countdown on the fake clock: the after-alarm choices, the repeated and
 // looping sound, commands given while the alarm waits, the visual alarms and the attention request.
-#include "desktop/CarbonDeclares.h"
 #include "displays/WindowBlackScreen.h"
 #include "displays/WindowFullScreen.h"
 #include "foundations/Localizations.h"
+#include "mainwindow/CarbonDeclares.h"
 #include "support/AlarmFixture.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "desktop/CarbonDeclares.h"
+#include "mainwindow/CarbonDeclares.h"
 
 #include "mainwindow/Tocsinet.h"
 #include "platform/LauncherEntry.h"
