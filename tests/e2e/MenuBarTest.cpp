@@ -78,9 +78,8 @@ TEST(MenuBarKeys, CtrlQQuitsCleanly) {
   const qulonglong window = program.waitForWindow();
   ASSERT_NE(window, 0u) << program.output().toStdString();
   QThread::msleep(300);
-  // No window manager runs on the rig: give the window the keyboard focus directly.
-  run("xdotool", {"windowfocus", "--sync", QString::number(window)});
-  QThread::msleep(300);
+  // The window manager gives the new window the focus; the keys go wherever the focus is.
+  ASSERT_EQ(run("xdotool", {"getwindowfocus"}).trimmed().toULongLong(), window);
   run("xdotool", {"key", "ctrl+q"});
   EXPECT_TRUE(waitForEnd(program.pid(), 10000)) << "Ctrl+Q did not end the program";
   EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
