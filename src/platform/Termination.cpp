@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <cstdio>
 #include <cstdlib>
@@ -35,11 +36,14 @@ void onTerminationRequest(std::function<void()> handler) {
     return;
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
     return;
+  // The reading end never blocks: a step of a long start-up may take the signal's byte
+  // (handlePendingTermination) after the notifier saw it and before its slot runs; the slot then
+  // finds nothing to read and must not wait for a byte that will never come.
+  ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
   auto *notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read);
   QObject::connect(notifier, &QSocketNotifier::activated, [] {
     char c;
-    [[maybe_unused]] auto n = ::read(fds[1], &c, 1);
-    if (handlerFn)
+    if (::read(fds[1], &c, 1) == 1 && handlerFn)
       handlerFn();
   });
   struct sigaction sa {};
@@ -61,7 +65,8 @@ bool handlePendingTermination() {
   if (!terminationPending())
     return false;
   char c;
-  [[maybe_unused]] auto n = ::read(fds[1], &c, 1);
+  if (::read(fds[1], &c, 1) != 1)
+    return false;
   if (handlerFn)
     handlerFn();
   return true;
