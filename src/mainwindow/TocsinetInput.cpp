@@ -255,10 +255,9 @@ void Tocsinet::RegleMouseUp(platform::Canvas &c, int, int) {
   RulerGesture = false;
   if (!FullScreen) {
     ApplyWindowGroup(Etat > Idle);
-    if (Globals.AutoHide && Delai > 0 && !Globals.TocsinetFloat) {
-      vxMethodes::Pause(30, true);
-      hide();
-    }
+    // The window hides half a second later, events handled meanwhile.
+    if (Globals.AutoHide && Delai > 0 && !Globals.TocsinetFloat)
+      platform::after(30, this, [this] { hide(); });
   }
 }
 

@@ -241,10 +241,15 @@ TEST_F(InputFixture, TheRulerShowsAnOpenHandAndAClosedOneWhileHeld) {
 TEST_F(InputFixture, AutoHideHidesTheWindowHalfASecondAfterAPositiveRelease) {
   Globals.AutoHide = true;
   dragRuler(-120);
+  EXPECT_TRUE(w->isVisible());
+  run(0.49);
+  EXPECT_TRUE(w->isVisible());
+  run(0.02);
   EXPECT_FALSE(w->isVisible());
   w->show();
   Globals.TocsinetFloat = true;
   dragRuler(-120);
+  run(1);
   EXPECT_TRUE(w->isVisible());
 }
 
