@@ -18,9 +18,9 @@ namespace {
 // One spelling per file, so that "a/./b" and "a/b" are the same file.
 QString key(const QString &path) { return QDir::cleanPath(QDir(path).absolutePath()); }
 
-// Which file stands at the path (a link is followed): its device and inode, then its size and
-// modification time; empty when nothing is there; "?" when that cannot be told.
-QString identity(const QString &path) {
+} // namespace
+
+QString stamp(const QString &path) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR ? QString() : QStringLiteral("?");
@@ -32,6 +32,8 @@ QString identity(const QString &path) {
       .arg(qint64(st.st_mtim.tv_nsec));
 }
 
+namespace {
+
 // Whether the file found is the one recorded: the same inode, or, on a file system whose inode
 // numbers do not stay (some network and user-space file systems), the same size and time of its
 // last change.
@@ -42,7 +44,7 @@ bool sameFile(const QString &found, const QString &recorded) {
 }
 
 void remember(const QString &path) {
-  const QString id = identity(path);
+  const QString id = stamp(path);
   if (id.isEmpty() || id == QLatin1String("?"))
     Globals.FilesRead.remove(key(path));
   else
@@ -60,7 +62,7 @@ QString refusal(const QString &path, WriteCheck why) {
 WriteCheck check(const QString &path) {
   if (path.isEmpty())
     return WriteCheck::NotRead;
-  const QString id = identity(path);
+  const QString id = stamp(path);
   if (id.isEmpty())
     return WriteCheck::Allowed; // a new file
   const auto known = Globals.FilesRead.constFind(key(path));
@@ -107,7 +109,7 @@ bool writeRows(const QString &path, const QStringList &lines, const QString &fro
   if (path.isEmpty())
     return false;
   // Lines of one file never go over another: only into their own file or a new one.
-  if ((from.isEmpty() || !samePath(path, from)) && !identity(path).isEmpty()) {
+  if ((from.isEmpty() || !samePath(path, from)) && !stamp(path).isEmpty()) {
     platform::DebugLog(QStringLiteral("Not saved, the lines of %1 are not written over %2")
                            .arg(from.isEmpty() ? QStringLiteral("no file") : from, path));
     return false;

@@ -32,6 +32,12 @@ enum class WriteCheck {
 TextFile::ReadStatus readLines(const QString &path, QStringList &lines, QString *error = nullptr);
 WriteCheck writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// Which file or folder stands at the path (a link is followed), told without reading it: its
+// device and inode, then its size and modification time to the nanosecond. A file saved anew is a
+// new inode; a folder whose entries change gets a new modification time. Empty when nothing is
+// there; "?" when that cannot be told.
+QString stamp(const QString &path);
+
 // Whether the file at the path may be written now.
 WriteCheck check(const QString &path);
 

@@ -690,8 +690,8 @@ public:
   // follows mDelai.
   void ReloadUserPresetsIfChanged();
   QByteArray presetsFileStamp_;
-  // What tells one version of a file or folder from another without reading it: its device and
-  // inode, its size and its modification time to the nanosecond. Empty when it is not there.
+  // DataFiles::stamp of a file or folder; empty also when it cannot be told, so that an unknown
+  // state never passes for an unchanged one.
   static QByteArray FileStamp(const QString &path);
   // LoadStopwatchesLines makes the list in `file` (the current list's file, stopwatchListFile())
   // the list in memory: Globals.StopwatchesLine, Globals.HRByDefault, Globals.TotalRezudev, and

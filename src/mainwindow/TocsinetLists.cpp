@@ -23,16 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 
-// A file saved anew is a new inode; a folder whose entries change gets a new modification time.
 QByteArray Tocsinet::FileStamp(const QString &file) {
-  struct stat st;
-  if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-    return {};
-  return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + ' ' +
-         QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
-         QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+  const QString stamp = DataFiles::stamp(file);
+  return stamp == QLatin1String("?") ? QByteArray() : stamp.toUtf8();
 }
 
 namespace {

@@ -75,8 +75,8 @@ TEST_F(CaseTwinsOnScreen, TheListChosenIsTheListWrittenAndItsTwinKeepsItsRows) {
   ProgramUnderTest::screenshot("case-twin-list-window");
   run("xdotool", {"key", "Return"}); // OK, the default button
   QThread::msleep(800);
-  EXPECT_EQ(bytesOf(listFile(program, "client")), lower);
-  EXPECT_EQ(bytesOf(listFile(program, "Client")), upper);
+  EXPECT_EQ(bytesOf(listFile("client")), lower);
+  EXPECT_EQ(bytesOf(listFile("Client")), upper);
 }
 
 // A preferences file with a damaged version line: the program starts with its defaults, says at

@@ -18,9 +18,6 @@ namespace {
 
 class RecordedRunOnDisk : public testing_support::ProgramOnScreen {
 protected:
-  QString listFile(const QString &name = QStringLiteral("Default list")) const {
-    return program.configHome() + "/Tocsinet/Stopwatches/" + name;
-  }
   QByteArray listBytes(const QString &name = QStringLiteral("Default list")) const {
     QFile file(listFile(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -20,9 +20,6 @@ namespace {
 
 class StopwatchWindowOnScreen : public testing_support::ProgramOnScreen {
 protected:
-  QString listFile(const QString &name = QStringLiteral("Default list")) const {
-    return program.configHome() + "/Tocsinet/Stopwatches/" + name;
-  }
   // A list file as it stands before the program starts.
   void writeList(const QString &name, const QByteArray &content) {
     QDir().mkpath(program.configHome() + "/Tocsinet/Stopwatches");

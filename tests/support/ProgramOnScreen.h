@@ -39,6 +39,11 @@ protected:
     run("xdotool", {"mousemove", "5", "5"});
   }
 
+  // The file of a stopwatch list in the program's default list folder.
+  QString listFile(const QString &name = QStringLiteral("Default list")) const {
+    return program.configHome() + "/Tocsinet/Stopwatches/" + name;
+  }
+
   ProgramUnderTest program;
   qulonglong window = 0;
   QRect face;
