@@ -2,6 +2,7 @@
 
 #include "foundations/Globals.h"
 #include "foundations/UpperLayers.h"
+#include "mainwindow/CountViews.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "platform/Logind.h"
 
@@ -20,6 +21,9 @@ Sleeping::Sleeping() {
       UserSessionDeactivated();
   });
   logind.start();
+  CountViews::Events &events = CountViews::events();
+  connect(&events, &CountViews::Events::countStarting, this, &Sleeping::CountStarts);
+  connect(&events, &CountViews::Events::countStopping, this, &Sleeping::CountStops);
 }
 
 Sleeping::~Sleeping() {
@@ -33,6 +37,19 @@ void Sleeping::setCallEvents(bool on) {
 }
 
 void Sleeping::setStopwatchRunning(bool running) { platform::Logind::instance().setSleepDelayed(running); }
+
+void Sleeping::CountStarts(bool stopwatch) {
+  if (Globals.NoSleep)
+    setCallEvents(true);
+  setStopwatchRunning(stopwatch);
+}
+
+void Sleeping::CountStops() {
+  // Also when "prevent sleeping" was unticked during the count: what the start took is given back.
+  if (Globals.NoSleep || callEvents_)
+    setCallEvents(false);
+  setStopwatchRunning(false);
+}
 
 void Sleeping::SleepDemand() {
   if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning && !Globals.Paused) {

@@ -9,7 +9,8 @@
 // - Session: leaving the screen to another user pauses a running count; coming back resumes it.
 // Only what these notices paused is resumed by them: a run the user paused stays paused.
 // - While CallEvents is on (a count runs with Globals.NoSleep on) the machine does not idle into
-//   sleep.
+//   sleep. The main window's count events (CountViews::events()) switch it, and the sleep delay of a
+//   running stopwatch.
 class Sleeping : public QObject {
   Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
   void setCallEvents(bool on);
   // While a stopwatch runs, a sleep waits until the stopwatch has been paused.
   void setStopwatchRunning(bool running);
+
+  // A count starts (a stopwatch or not) or stops.
+  void CountStarts(bool stopwatch);
+  void CountStops();
 
   // The notices.
   void SleepDemand();

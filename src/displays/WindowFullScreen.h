@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/CountViews.h"
+
 #include <memory>
 #include <QRect>
 #include <QWidget>
@@ -18,7 +20,7 @@ class Timer;
 // counter, the info line and the buttons into it. Keys typed here go to the main window's keyboard
 // commands. One implicit instance: created and opened on first access; closing it makes the next
 // access build a new one (the closed window is deleted once its handlers have returned).
-class WindowFullScreen : public QWidget {
+class WindowFullScreen : public QWidget, public CountViews::FullScreen {
   Q_OBJECT
 public:
   // The one instance: created and opened on first use.
@@ -39,23 +41,24 @@ public:
   void LayOut(const QRect &screen);
 
   // ---- Controls
+  QWidget *widget() override { return this; }
   platform::Timer &TimerHelp() { return *timerHelp_; }
-  platform::Canvas *Pause() const { return pause_; }
+  platform::Canvas *Pause() const override { return pause_; }
   // The big counter, the info line under the buttons and the quit hint. Their font() and the
   // WindowText colour of their palette are the settings every drawing into them uses.
-  platform::Canvas *CanvasTextTimer() const { return canvasTextTimer_; }
-  platform::Canvas *CanvasTextInfos() const { return canvasTextInfos_; }
+  platform::Canvas *CanvasTextTimer() const override { return canvasTextTimer_; }
+  platform::Canvas *CanvasTextInfos() const override { return canvasTextInfos_; }
   platform::Canvas *CanvasTextQuit() const { return canvasTextQuit_; }
-  platform::Canvas *Stop() const { return stop_; }
-  platform::Canvas *Start2() const { return start2_; }
-  platform::Canvas *Start1() const { return start1_; }
+  platform::Canvas *Stop() const override { return stop_; }
+  platform::Canvas *Start2() const override { return start2_; }
+  platform::Canvas *Start1() const override { return start1_; }
   // Closes the window when it fires (Period 5000 ms; the alarm sets Mode 1).
-  platform::Timer &TimerQuit() { return *timerQuit_; }
+  platform::Timer &TimerQuit() override { return *timerQuit_; }
   platform::Canvas *CanvasExit() const { return canvasExit_; }
   // The chosen length, hh:mm:ss, at the top left.
   QLabel *LabelDelai() const { return labelDelai_; }
   // Shows a chosen length there (the remote shows the length it sets).
-  void ShowDelai(const QString &text);
+  void ShowDelai(const QString &text) override;
   // The current sequence's name at the top right; a release on it starts that sequence.
   QLabel *LabelStartSequence() const { return labelStartSequence_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/DragWin.h"
+#include "mainwindow/CountViews.h"
 
 #include <memory>
 #include <QImage>
@@ -18,7 +19,7 @@ class Timer;
 // so that an invisible bar never catches a click. TimerClose fades it out when it fires. The main
 // window's DrawJauge draws the texts into the window's own graphics and the gauge, the close box and
 // the tick-tock switch into its three canvases.
-class WindowRemainingTimeBar : public DragWin {
+class WindowRemainingTimeBar : public DragWin, public CountViews::RemainingTimeBar {
   Q_OBJECT
 public:
   static constexpr int kWidth = 300;
@@ -36,21 +37,22 @@ public:
   // most of the bar would lie on no screen; it is then brought onto the primary screen the same way.
   static QPoint CorrectedPosition(QPoint saved, const QList<QRect> &screens);
 
-  platform::Timer &TimerClose() { return *timerClose_; }
+  QWidget *widget() override { return this; }
+  platform::Timer &TimerClose() override { return *timerClose_; }
   // The window's own backing picture (300 x 88): the shaped background under the canvases.
-  QImage &Graphics() { return graphics_; }
+  QImage &Graphics() override { return graphics_; }
   // The gauge at (14, 54), 272 x 20; the close box at (11, 9), 13 x 13; the tick-tock switch at
   // (205, 14), 18 x 18.
-  platform::Canvas *CanvasBar() const { return canvasBar_; }
-  platform::Canvas *CanvasClose() const { return canvasClose_; }
-  platform::Canvas *CanvasTicTac() const { return canvasTicTac_; }
+  platform::Canvas *CanvasBar() const override { return canvasBar_; }
+  platform::Canvas *CanvasClose() const override { return canvasClose_; }
+  platform::Canvas *CanvasTicTac() const override { return canvasTicTac_; }
   // Shows what was drawn at once.
-  void UpdateNow();
+  void UpdateNow() override;
 
   // Around a sheet: the bar leaves the screen, and comes back only when it was showing before and
   // has not faded out meanwhile.
-  void HideForSheet();
-  void ShowAfterSheet();
+  void HideForSheet() override;
+  void ShowAfterSheet() override;
 
   // ---- Events and handlers
   void Event_Open();

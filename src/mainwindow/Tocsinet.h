@@ -22,7 +22,6 @@ namespace platform {
 class Sound;
 }
 class vxCarbonApplicationEventsMBS;
-class WindowFullScreen;
 class vxCarbonSystemEventsMBS;
 
 // The main window: the time ruler, the counter, the four circular buttons, the small icons and the
@@ -718,7 +717,7 @@ public:
 
   // ---- Speech and set-time helpers
   // Shows the full-screen counter on its chosen screen, with FullScreen and the menu's check mark on.
-  WindowFullScreen &ShowWindowFullScreen();
+  QWidget *ShowWindowFullScreen();
   // The engine's hook for its spoken command words (start, pause, continue, stop), with an English
   // key and the localized text. The program speaks none of them: the body is empty on purpose.
   void SpeakControl(const QString &key, const QString &text);

@@ -2,10 +2,6 @@
 // and the stepping of sequences.
 #include "mainwindow/Tocsinet.h"
 
-#include "desktop/vxStatusItem.h"
-#include "displays/WindowBlackScreen.h"
-#include "displays/WindowFullScreen.h"
-#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/ListFolder.h"
 #include "foundations/ListNames.h"
@@ -15,6 +11,7 @@
 #include "foundations/vxMethodes.h"
 #include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/CountViews.h"
 #include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/StopwatchSheet.h"
 #include "platform/Clock.h"
@@ -82,8 +79,7 @@ void Tocsinet::BringToFront(bool makeVisible) {
   raise();
   activateWindow();
   // A screen cover stays over everything the alarm brings forward, and keeps the keyboard.
-  if (WindowBlackScreen *cover = WindowBlackScreen::existing())
-    cover->raise();
+  emit CountViews::events().broughtToFront();
 }
 
 std::shared_ptr<platform::Sound> Tocsinet::SequenceStepSound(const QString &name) {
@@ -335,8 +331,9 @@ bool Tocsinet::AlarmSequenceStep(quint64 generation) {
 
 void Tocsinet::AlarmClosingSteps() {
   if (Globals.ShowStatusItem)
-    for (int item : {5, 6, 7})
-      vxStatusItem::SetItemEnabled(item, true);
+    if (CountViews::Tray *tray = CountViews::tray())
+      for (int item : {5, 6, 7})
+        tray->SetItemEnabled(item, true);
 
   DrawListName(ListStripText(Etat == StopwatchRunning ? Reste - Globals.StopwatchStart : 0),
                ListNameColor[size_t(SkinIndex())]);
@@ -344,12 +341,13 @@ void Tocsinet::AlarmClosingSteps() {
   if (Globals.BringTocsinetToTheForeground && !Globals.ModeSequence)
     BringToFront(false);
   if (Globals.ShowRemainingTimeBar && !Globals.ModeSequence) {
-    WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
-    bar.TimerClose().setPeriod(5000);
-    bar.TimerClose().setMode(1);
+    if (CountViews::RemainingTimeBar *bar = CountViews::makeRemainingTimeBar()) {
+      bar->TimerClose().setPeriod(5000);
+      bar->TimerClose().setMode(1);
+    }
   }
   if (FullScreen && Globals.AutoQuitFullScreen)
-    if (WindowFullScreen *fs = WindowFullScreen::existing())
+    if (CountViews::FullScreen *fs = CountViews::fullScreen())
       fs->TimerQuit().setMode(1);
 }
 
@@ -416,7 +414,7 @@ void Tocsinet::TimerAlarme_Action(platform::Timer &) {
     }
     CoAlarme = (CoAlarme + 1) % 12;
   } else if (Globals.VisualAlarmID == 3 || Globals.VisualAlarmID == 4) {
-    WindowBlackScreen::Show();
+    emit CountViews::events().coverScreen();
   }
 }
 

@@ -3,15 +3,13 @@
 // only copy those pictures when they paint.
 #include "mainwindow/Tocsinet.h"
 
-#include "desktop/vxStatusItem.h"
-#include "displays/WindowFullScreen.h"
-#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/StopwatchRows.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/CountViews.h"
 #include "platform/Clock.h"
 #include "platform/LauncherEntry.h"
 
@@ -317,8 +315,10 @@ void Tocsinet::DrawRunStateButtons() {
 }
 
 void Tocsinet::DrawRunStateBigButtons() {
-  WindowFullScreen &fs = WindowFullScreen::instance();
-  platform::Canvas *const byColumn[] = {nullptr, fs.Stop(), fs.Start1(), fs.Start2(), fs.Pause()};
+  CountViews::FullScreen *fs = CountViews::openFullScreen();
+  if (!fs)
+    return;
+  platform::Canvas *const byColumn[] = {nullptr, fs->Stop(), fs->Start1(), fs->Start2(), fs->Pause()};
   const QList<ButtonState> buttons = runStateButtons(Etat);
   for (const ButtonState &b : buttons)
     ClearCanvas(byColumn[b.column]);
@@ -347,8 +347,10 @@ QString Tocsinet::FullScreenInfoText(int etat) const {
 }
 
 void Tocsinet::MirrorFullScreen(const QString &text, int etatOnEntry) {
-  WindowFullScreen &fs = WindowFullScreen::instance();
-  fs.LabelDelai()->setText(vxMethodes::FormatTotalSeconds(mDelai));
+  CountViews::FullScreen *fs = CountViews::openFullScreen();
+  if (!fs)
+    return;
+  fs->ShowDelai(vxMethodes::FormatTotalSeconds(mDelai));
 
   auto drawCentred = [](platform::Canvas *c, const QString &text, int baseline) {
     ClearCanvas(c);
@@ -358,9 +360,9 @@ void Tocsinet::MirrorFullScreen(const QString &text, int etatOnEntry) {
              int(c->width() / 2.0 - textWidth(font, line) / 2), baseline, line);
     c->Refresh();
   };
-  platform::Canvas *counter = fs.CanvasTextTimer();
+  platform::Canvas *counter = fs->CanvasTextTimer();
   drawCentred(counter, text, int(QFontMetricsF(counter->font()).height() * 0.8));
-  drawCentred(fs.CanvasTextInfos(), FullScreenInfoText(etatOnEntry), 60);
+  drawCentred(fs->CanvasTextInfos(), FullScreenInfoText(etatOnEntry), 60);
 
   if (!Globals.MouseInBtn) {
     DeriveEtat();
@@ -376,10 +378,11 @@ QString Tocsinet::StatusItemPreview() const {
 }
 
 void Tocsinet::MirrorStatusItem() {
-  if (!Globals.ShowStatusItem || !vxStatusItem::Exists())
+  CountViews::Tray *tray = CountViews::tray();
+  if (!Globals.ShowStatusItem || !tray || !tray->Exists())
     return;
   if (DigitsPending()) {
-    vxStatusItem::DisplayCounter(StatusItemPreview(), 4, false);
+    tray->DisplayCounter(StatusItemPreview(), 4, false);
     return;
   }
   ShowStatusImage(Etat + 1);
@@ -486,7 +489,10 @@ int Tocsinet::GaugeWidth(int width) const {
 }
 
 void Tocsinet::DrawJauge() {
-  WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
+  CountViews::RemainingTimeBar *const shown = CountViews::makeRemainingTimeBar();
+  if (!shown)
+    return;
+  CountViews::RemainingTimeBar &bar = *shown;
   QImage &g = bar.Graphics();
   {
     QPainter p(&g);

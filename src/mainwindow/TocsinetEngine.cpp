@@ -1,11 +1,6 @@
 // Counting engine: start, tick, pause, stop, alarm and after-alarm.
 #include "mainwindow/Tocsinet.h"
 
-#include "desktop/Sleeping.h"
-#include "desktop/vxStatusItem.h"
-#include "displays/WindowFlashScreen.h"
-#include "displays/WindowFullScreen.h"
-#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/ListFolder.h"
 #include "foundations/Localizations.h"
@@ -14,6 +9,7 @@
 #include "foundations/vxMethodes.h"
 #include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/CountViews.h"
 #include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/StopwatchSheet.h"
 #include "platform/Clock.h"
@@ -118,28 +114,31 @@ void Tocsinet::ApplyWindowGroup(bool counting) {
 }
 
 void Tocsinet::ShowStatusImage(int state) {
+  CountViews::Tray *tray = CountViews::tray();
+  if (!tray)
+    return;
   const QString t = vxMethodes::FormatTotalSeconds(Reste);
   switch (Globals.StatusItemDisplayMode) {
   case 0:
-    vxStatusItem::DisplayIcon(state);
+    tray->DisplayIcon(state);
     break;
   case 1:
-    vxStatusItem::DisplayCounter(t, state, true);
+    tray->DisplayCounter(t, state, true);
     break;
   case 2:
-    vxStatusItem::DisplayBar(state, true);
+    tray->DisplayBar(state, true);
     break;
   case 3:
-    vxStatusItem::DisplayRegle(state, true);
+    tray->DisplayRegle(state, true);
     break;
   case 4:
-    vxStatusItem::DisplayCounter(t, state, false);
+    tray->DisplayCounter(t, state, false);
     break;
   case 5:
-    vxStatusItem::DisplayBar(state, false);
+    tray->DisplayBar(state, false);
     break;
   case 6:
-    vxStatusItem::DisplayRegle(state, false);
+    tray->DisplayRegle(state, false);
     break;
   default:
     break;
@@ -181,11 +180,7 @@ void Tocsinet::mStart(bool chrono) {
     ++RunGeneration;
     CountDownTimeCarried = false;
 
-    if (Globals.WakeNotifier) {
-      if (Globals.NoSleep)
-        Globals.WakeNotifier->setCallEvents(true);
-      Globals.WakeNotifier->setStopwatchRunning(chrono);
-    }
+    emit CountViews::events().countStarting(chrono);
     CarbonDeclares::NotifyStop();
     Event_EnableMenuItems();
 
@@ -214,8 +209,9 @@ void Tocsinet::mStart(bool chrono) {
         ticTac->Stop();
       Etat = StopwatchRunning;
       if (Globals.ShowStatusItem)
-        for (int item : {5, 6, 7})
-          vxStatusItem::SetItemEnabled(item, false);
+        if (CountViews::Tray *tray = CountViews::tray())
+          for (int item : {5, 6, 7})
+            tray->SetItemEnabled(item, false);
       if (Globals.StopwatchContinue) {
         Delai = Reste = qint32(Globals.StopwatchStart);
         StartTime = now - Delai;
@@ -255,21 +251,22 @@ void Tocsinet::mStart(bool chrono) {
       StartTime = now;
       StartDate = QDateTime::currentDateTime();
       int p = int(ox);
-      if (Globals.ShowStatusItem && Init) {
-        vxStatusItem::SetItemEnabled(5, true);
-        vxStatusItem::SetItemEnabled(6, true);
-        vxStatusItem::SetItemEnabled(7, false);
-      }
+      if (Globals.ShowStatusItem && Init)
+        if (CountViews::Tray *tray = CountViews::tray()) {
+          tray->SetItemEnabled(5, true);
+          tray->SetItemEnabled(6, true);
+          tray->SetItemEnabled(7, false);
+        }
       ox = -RulerPosition(Reste);
       DrawButton(Start1(), 2, 0);
       DrawButton(Start2(), 3, 1);
       DrawButton(Stop(), 1, 0);
-      if (FullScreen) {
-        WindowFullScreen &fs = WindowFullScreen::instance();
-        DrawBigButton(fs.Start1(), 2, 0);
-        DrawBigButton(fs.Start2(), 3, 1);
-        DrawBigButton(fs.Stop(), 1, 0);
-      }
+      if (FullScreen)
+        if (CountViews::FullScreen *fs = CountViews::openFullScreen()) {
+          DrawBigButton(fs->Start1(), 2, 0);
+          DrawBigButton(fs->Start2(), 3, 1);
+          DrawBigButton(fs->Stop(), 1, 0);
+        }
       // The ruler slides to the new length, 16 pixels a frame.
       while (p >= ox) {
         DrawRuler(-p, true);
@@ -282,9 +279,10 @@ void Tocsinet::mStart(bool chrono) {
         SpeakTime(QString(), Delai, QStringLiteral("."));
       if (Globals.ShowRemainingTimeBar) {
         DrawJauge();
-        WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
-        bar.TimerClose().setMode(0);
-        vxMethodes::vxWindowAppear(&bar, true, true);
+        if (CountViews::RemainingTimeBar *bar = CountViews::makeRemainingTimeBar()) {
+          bar->TimerClose().setMode(0);
+          vxMethodes::vxWindowAppear(bar->widget(), true, true);
+        }
       }
     }
 
@@ -425,7 +423,7 @@ void Tocsinet::TimerBarre_Action(platform::Timer &t) {
   }
 
   if (!Chrono && !AdjustDelai && Globals.FlashScreen && Reste > 0 && Reste <= 300 && Reste % 60 == 0 && Reste < mDelai)
-    WindowFlashScreen::Show();
+    emit CountViews::events().flashScreen();
 
   // The end of a countdown. A tick that comes late (a busy or sleeping machine) may find it past
   // zero: it rings all the same. Only a countdown of no length is stopped without ringing.
@@ -485,10 +483,12 @@ void Tocsinet::mPause(bool) {
     if (!Globals.MouseInBtn) {
       DrawButton(Pause(), 4, lit);
       if (FullScreen)
-        DrawBigButton(WindowFullScreen::instance().Pause(), 4, lit);
+        if (CountViews::FullScreen *fs = CountViews::openFullScreen())
+          DrawBigButton(fs->Pause(), 4, lit);
     }
     if (Globals.ShowStatusItem) {
-      vxStatusItem::SetItemState(10, lit);
+      if (CountViews::Tray *tray = CountViews::tray())
+        tray->SetItemState(10, lit);
       ShowStatusImage(Globals.Paused ? 4 : 0);
     }
     DrawIcone();
@@ -500,13 +500,15 @@ void Tocsinet::TimerPause_Action(platform::Timer &) {
   CoPause = (CoPause + 1) % 3;
   DrawButton(Pause(), 4, CoPause == 0 ? 0 : 1);
   if (FullScreen)
-    DrawBigButton(WindowFullScreen::instance().Pause(), 4, CoPause == 0 ? 1 : 0);
+    if (CountViews::FullScreen *fs = CountViews::openFullScreen())
+      DrawBigButton(fs->Pause(), 4, CoPause == 0 ? 1 : 0);
   if (Globals.ShowStatusItem) {
     if (CoPause == 0)
       ShowStatusImage(0);
-    else if (Globals.StatusItemDisplayMode == 1)
-      vxStatusItem::DisplayCounter(vxMethodes::FormatTotalSeconds(Reste), Etat + 1, true);
-    else
+    else if (Globals.StatusItemDisplayMode == 1) {
+      if (CountViews::Tray *tray = CountViews::tray())
+        tray->DisplayCounter(vxMethodes::FormatTotalSeconds(Reste), Etat + 1, true);
+    } else
       ShowStatusImage(4);
   }
   DrawIcone();
@@ -520,18 +522,14 @@ void Tocsinet::mStop(const QString &comment) {
     return;
   ++RunGeneration;
 
-  if (Globals.WakeNotifier) {
-    // Also when "prevent sleeping" was unticked during the count: what the start took is given back.
-    if (Globals.NoSleep || Globals.WakeNotifier->CallEvents())
-      Globals.WakeNotifier->setCallEvents(false);
-    Globals.WakeNotifier->setStopwatchRunning(false);
-  }
+  emit CountViews::events().countStopping();
   if (FullScreen && !Globals.ModeSequence && Etat == StopwatchRunning)
-    if (WindowFullScreen *fs = WindowFullScreen::existing())
-      fs->close();
+    if (CountViews::FullScreen *fs = CountViews::fullScreen())
+      fs->widget()->close();
   if (Globals.ShowStatusItem)
-    for (int item : {5, 6, 7})
-      vxStatusItem::SetItemEnabled(item, true);
+    if (CountViews::Tray *tray = CountViews::tray())
+      for (int item : {5, 6, 7})
+        tray->SetItemEnabled(item, true);
 
   CarbonDeclares::NotifyStop();
   CarbonDeclares::SetWindowCollapsed(this, false);
@@ -640,9 +638,10 @@ void Tocsinet::mStop(const QString &comment) {
   if (Globals.ShowRemainingTimeBar && (Etat == CountdownRunning || Globals.ModeSequence) && Reste >= 0) {
     Reste = 0;
     DrawJauge();
-    WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
-    bar.TimerClose().setPeriod(500);
-    bar.TimerClose().setMode(1);
+    if (CountViews::RemainingTimeBar *bar = CountViews::makeRemainingTimeBar()) {
+      bar->TimerClose().setPeriod(500);
+      bar->TimerClose().setMode(1);
+    }
   }
 
   Etat = Idle;
@@ -658,7 +657,7 @@ void Tocsinet::mStop(const QString &comment) {
   DrawButton(Start2(), 3, 0);
   DrawButton(Stop(), 1, 1);
   if (FullScreen)
-    if (WindowFullScreen *fs = WindowFullScreen::existing()) {
+    if (CountViews::FullScreen *fs = CountViews::fullScreen()) {
       DrawBigButton(fs->Pause(), 4, 0);
       DrawBigButton(fs->Start1(), 2, 0);
       DrawBigButton(fs->Start2(), 3, 0);

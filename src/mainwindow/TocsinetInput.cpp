@@ -1,12 +1,12 @@
 // Time entry: the time ruler, the keyboard commands and typed lengths.
 #include "mainwindow/Tocsinet.h"
 
-#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/TextNumbers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/CountViews.h"
 #include "platform/Clock.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Sound.h"
@@ -152,9 +152,9 @@ bool Tocsinet::RegleMouseDown(platform::Canvas &c, int x, int) {
   if (Globals.SpeakDelay)
     platform::Speech::current().say(QStringLiteral(" "));
   if (Globals.ShowRemainingTimeBar && Etat == CountdownRunning) {
-    WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
-    if (bar.windowOpacity() == 0.0)
-      vxMethodes::vxWindowAppear(&bar, true, true);
+    if (CountViews::RemainingTimeBar *bar = CountViews::makeRemainingTimeBar())
+      if (bar->widget()->windowOpacity() == 0.0)
+        vxMethodes::vxWindowAppear(bar->widget(), true, true);
   }
   return true;
 }
@@ -234,9 +234,10 @@ void Tocsinet::RegleMouseUp(platform::Canvas &c, int, int) {
     RestoreItunesVolume();
     if (Globals.ShowRemainingTimeBar) {
       DrawJauge();
-      WindowRemainingTimeBar &bar = WindowRemainingTimeBar::instance();
-      bar.TimerClose().setMode(0);
-      vxMethodes::vxWindowAppear(&bar, true, true);
+      if (CountViews::RemainingTimeBar *bar = CountViews::makeRemainingTimeBar()) {
+        bar->TimerClose().setMode(0);
+        vxMethodes::vxWindowAppear(bar->widget(), true, true);
+      }
     }
   } else {
     // The ruler back at zero outside a stopwatch: idle, and a running sequence ends.
@@ -246,9 +247,11 @@ void Tocsinet::RegleMouseUp(platform::Canvas &c, int, int) {
     Etat = Idle;
     Globals.ModeSequence = false;
     DrawListName(IdleStripText(), ListNameColor[size_t(SkinIndex())]);
-    platform::Timer &close = WindowRemainingTimeBar::instance().TimerClose();
-    close.setPeriod(500);
-    close.setMode(1);
+    if (CountViews::RemainingTimeBar *bar = CountViews::makeRemainingTimeBar()) {
+      platform::Timer &close = bar->TimerClose();
+      close.setPeriod(500);
+      close.setMode(1);
+    }
   }
 
   DrawIcone();

@@ -5,7 +5,6 @@
 #include "mainwindow/Tocsinet.h"
 
 #include "app/Menu.h"
-#include "desktop/vxStatusItem.h"
 #include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
 #include "foundations/ListFolder.h"
@@ -15,6 +14,7 @@
 #include "foundations/StopwatchLines.h"
 #include "foundations/StopwatchRows.h"
 #include "foundations/vxMethodes.h"
+#include "mainwindow/CountViews.h"
 #include "platform/FolderChooser.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
@@ -85,8 +85,8 @@ void Tocsinet::ReloadUserPresetsIfChanged() {
   if (!Globals.ModeSequence)
     if (QAction *length = Edit_PresetsItem(0))
       length->setText(vxMethodes::FormatTotalSeconds(mDelai));
-  if (Globals.ShowStatusItem && vxStatusItem::Exists())
-    vxStatusItem::ShowPresetsLength();
+  if (CountViews::Tray *tray = CountViews::tray(); Globals.ShowStatusItem && tray && tray->Exists())
+    tray->ShowPresetsLength();
 }
 
 void Tocsinet::InitPresetsList() {
@@ -123,8 +123,8 @@ void Tocsinet::BuildPresetsMenu(bool showLength) {
     // No shortcut: Ctrl+Shift+P belongs to Set Time.
     menu.append(kPresetItems, Menu::caption(Localizations::Txt_Edit), MenuItemInfo::EditItem);
   });
-  if (Globals.ShowStatusItem && vxStatusItem::Exists())
-    vxStatusItem::AddSubMenuPresets();
+  if (CountViews::Tray *tray = CountViews::tray(); Globals.ShowStatusItem && tray && tray->Exists())
+    tray->AddSubMenuPresets();
 }
 
 // ---- Folders
@@ -305,12 +305,7 @@ int Tocsinet::RateNumber(const QString &text, int rates) { return StopwatchLines
 
 // ---- Status item
 
-// Without a tray on the desktop the item waits for one; the program runs on either way.
 void Tocsinet::InitStatusItem() {
-  if (!vxStatusItem::InitStatusItem())
-    return;
-  vxStatusItem::CreateMenu();
-  vxStatusItem::AddMenu();
-  vxStatusItem::AddSubMenuPresets();
-  vxStatusItem::AddSubMenuDisplay();
+  if (CountViews::Tray *tray = CountViews::tray())
+    tray->Init();
 }

@@ -1,11 +1,11 @@
 // Spoken time, the sequences sheet opener and the full-screen toggle.
 #include "mainwindow/Tocsinet.h"
 
-#include "displays/WindowFullScreen.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/CountViews.h"
 #include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/RemainingTimeBarHider.h"
 #include "mainwindow/SequencesSheet.h"
@@ -157,23 +157,27 @@ void Tocsinet::DrawSequencesIcon(int state) {
 }
 
 // Opens the full-screen counter on its screen, or closes it.
-WindowFullScreen &Tocsinet::ShowWindowFullScreen() {
+QWidget *Tocsinet::ShowWindowFullScreen() {
   FullScreen = true;
   if (QAction *item = Window_FullScreen())
     item->setChecked(true);
-  WindowFullScreen &fs = WindowFullScreen::instance(); // its opening checks the chosen screen
+  CountViews::FullScreen *fs = CountViews::openFullScreen(); // its opening checks the chosen screen
+  if (!fs)
+    return nullptr;
+  QWidget *window = fs->widget();
   const QList<QScreen *> screens = QGuiApplication::screens();
   if (Globals.FullScreenDestination >= 0 && Globals.FullScreenDestination < screens.size())
-    fs.move(screens.at(Globals.FullScreenDestination)->geometry().topLeft());
-  fs.show();
-  return fs;
+    window->move(screens.at(Globals.FullScreenDestination)->geometry().topLeft());
+  window->show();
+  return window;
 }
 
 void Tocsinet::ToggleFullScreen() {
   if (!FullScreen) {
-    WindowFullScreen &fs = ShowWindowFullScreen();
-    fs.raise();
-    fs.activateWindow();
+    if (QWidget *window = ShowWindowFullScreen()) {
+      window->raise();
+      window->activateWindow();
+    }
     return;
   }
   FullScreen = false;
@@ -181,6 +185,6 @@ void Tocsinet::ToggleFullScreen() {
     item->setChecked(false);
   // Closing lets go of the window at once, so that the next toggle makes a fresh one; the closed
   // window is deleted later, never under a handler of its own that may have called this.
-  if (WindowFullScreen *fs = WindowFullScreen::existing())
-    fs->close();
+  if (CountViews::FullScreen *fs = CountViews::fullScreen())
+    fs->widget()->close();
 }

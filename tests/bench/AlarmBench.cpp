@@ -1,5 +1,6 @@
 // How late the alarm of a three-second countdown reaches the sound server, on the real clock, timers
 // and sound stack (run it inside scripts/rig.sh for the null sink).
+#include "BenchApplication.h"
 #include "support/AlarmLatency.h"
 
 #include <benchmark/benchmark.h>
@@ -7,12 +8,7 @@
 #include <QApplication>
 
 static void BM_AlarmSoundDelay(benchmark::State &state) {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "tocsinet_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
+  bench::ensureApplication();
   double sum = 0;
   double worst = -1e9;
   for (auto _ : state) {

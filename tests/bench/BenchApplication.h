@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/CountViewLinks.h"
+
 #include <QApplication>
 
 namespace bench {
 
-// The in-process window needs the application object; the benchmarks of the real program do not.
+// The in-process window needs the application object, and its links to the windows that mirror
+// its count (which the program's own application object makes); the benchmarks of the real program
+// need neither.
 inline void ensureApplication() {
+  CountViewLinks::install();
   if (QCoreApplication::instance())
     return;
   static int argc = 1;

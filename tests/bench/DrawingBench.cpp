@@ -2,6 +2,7 @@
 // countdown and of a stopwatch (ruler, counter, light, buttons, strip, and with the extras on, the
 // remaining-time bar and the taskbar tile), in a shown window on the offscreen platform.
 #include "app/Menu.h"
+#include "BenchApplication.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "mainwindow/Catalogue.h"
@@ -21,12 +22,7 @@ namespace {
 class DrawingSetup {
 public:
   explicit DrawingSetup(bool extras) {
-    if (!QCoreApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "tocsinet_bench";
-      static char *argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
+    bench::ensureApplication();
     resetGlobals();
     Catalogue::unloadAll();
     drawing_test::showEverythingOnTheFace(true);
