@@ -7,6 +7,8 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -37,12 +39,32 @@ void reportSilence(const QString &reason) {
 // Registers the guard against an exit() under running sound threads once per stage of each player
 // kind (made, first played): each stage may bring the framework's static objects into being, and
 // the guard must come after them.
+//
+// The framework's connection to the sound server is such a static object, made by the first audio
+// output started: a media player starts its output on its own thread some time after play(), so a
+// guard registered at play() could come before it, and an exit() would then close the connection
+// under the player's thread (libpulse aborts). Starting and stopping an output on no data makes the
+// connection first.
+void makeSoundServerConnection() {
+  static bool made = false;
+  if (made)
+    return;
+  made = true;
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  QBuffer nothing;
+  nothing.open(QIODevice::ReadOnly);
+  QAudioSink output(device, device.preferredFormat());
+  output.start(&nothing);
+  output.stop();
+}
+
 enum GuardStage { EffectMade, EffectPlayed, MediaMade, MediaPlayed, GuardStages };
 void guardAfter(GuardStage stage) {
   static bool done[GuardStages] = {};
   if (done[stage])
     return;
   done[stage] = true;
+  makeSoundServerConnection();
   guardAbruptExit();
 }
 
