@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "app/CountViewLinks.h"
+#include "app/MainWindowLinks.h"
 #include "app/Menu.h"
 #include "desktop/HotKeys.h"
 #include "foundations/Globals.h"
@@ -21,7 +21,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setWindowIcon(Catalogue::programIcon());
   // Closing the main window hides it unless the program quits; the window decides.
   setQuitOnLastWindowClosed(false);
-  CountViewLinks::install();
+  MainWindowLinks::install();
 }
 
 App::~App() = default;

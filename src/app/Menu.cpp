@@ -1,7 +1,6 @@
 #include "app/Menu.h"
 
 #include "foundations/Localizations.h"
-#include "foundations/UpperLayers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,12 +16,6 @@
 namespace {
 
 Menu *theMenu = nullptr;
-
-// What the shared functions below read of the menu bar.
-class MenuBarLink : public UpperLayers::MenuBar {
-public:
-  QAction *item(const QString &name) const override { return theMenu ? theMenu->item(name) : nullptr; }
-};
 
 // A caption in menu notation as a menu shows it: the line break that ends some stored texts is
 // dropped. The catalogue's captions carry their mnemonic ("&File").
@@ -108,8 +101,6 @@ void Menu::destroyInstance() {
 }
 
 Menu::Menu() {
-  static const MenuBarLink link;
-  UpperLayers::setMenuBar(&link);
   qRegisterMetaType<MenuItemInfo>();
   Untitled0();
   Untitled1();

@@ -1,10 +1,10 @@
 #include "mainwindow/Tocsinet.h"
 
-#include "app/Menu.h"
 #include "mainwindow/CompactMenuBar.h"
 
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -75,7 +75,7 @@ Tocsinet::~Tocsinet() {
 void Tocsinet::Layout() {
   setObjectName(QStringLiteral("Tocsinet"));
   // The shared menu bar, above the face; Edit > Copy is this window's own command.
-  setMenuBar(Menu::instance().newMenuBar(this));
+  setMenuBar(UpperLayers::menus().newMenuBar(this));
   // All five menus stand in the bar, in every language: none hides behind an extension button.
   makeMenuBarCompact(menuBar(), kWidth);
   AddMenuHandlers();

@@ -4,7 +4,6 @@
 // build on them.
 #include "mainwindow/Tocsinet.h"
 
-#include "app/Menu.h"
 #include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
 #include "foundations/ListFolder.h"
@@ -13,6 +12,7 @@
 #include "foundations/PresetLines.h"
 #include "foundations/StopwatchLines.h"
 #include "foundations/StopwatchRows.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/CountViews.h"
 #include "platform/FolderChooser.h"
@@ -107,13 +107,13 @@ bool Tocsinet::SaveUserPresets(const QString &file) {
 void Tocsinet::BuildPresetsMenu(bool showLength) {
   // The menu keeps its first item, the current length, by which it is found; while a sequence runs
   // that item keeps showing what it showed.
-  Menu &menu = Menu::instance();
+  UpperLayers::MenuBar &menu = UpperLayers::menus();
   if (QAction *length = Edit_PresetsItem(0); length && showLength)
     length->setText(vxMethodes::FormatTotalSeconds(mDelai));
   // The presets' items are made when the submenu opens (or an item is looked up): a long list of
   // presets costs nothing until then.
   menu.fillLater(kPresetItems, 1, [presets = Globals.Preset] {
-    Menu &menu = Menu::instance();
+    UpperLayers::MenuBar &menu = UpperLayers::menus();
     menu.clearFrom(kPresetItems, 1);
     menu.append(kPresetItems, QStringLiteral("-"));
     for (const QString &preset : presets)
@@ -121,7 +121,7 @@ void Tocsinet::BuildPresetsMenu(bool showLength) {
     if (!presets.isEmpty())
       menu.append(kPresetItems, QStringLiteral("-"));
     // No shortcut: Ctrl+Shift+P belongs to Set Time.
-    menu.append(kPresetItems, Menu::caption(Localizations::Txt_Edit), MenuItemInfo::EditItem);
+    menu.append(kPresetItems, Localizations::Txt_Edit, UpperLayers::MenuBar::EditItem);
   });
   if (CountViews::Tray *tray = CountViews::tray(); Globals.ShowStatusItem && tray && tray->Exists())
     tray->AddSubMenuPresets();
@@ -177,7 +177,7 @@ void Tocsinet::LoadStopwatchesNames(bool mayLocate) {
   }
   // The menu keeps its first item, by which it is found: the first list, or the current one while
   // the folder holds none yet.
-  Menu &menu = Menu::instance();
+  UpperLayers::MenuBar &menu = UpperLayers::menus();
   menu.clearFrom(kListItems, 1);
   QStringList names = folder.names();
   if (names.isEmpty())
@@ -189,7 +189,7 @@ void Tocsinet::LoadStopwatchesNames(bool mayLocate) {
       continue;
     item->setText(QString(names[i]).replace(u'&', QStringLiteral("&&")));
     menu.setShortcut(item,
-                     i < 9 ? Menu::translateShortcut(QStringLiteral("Shift-Control-%1").arg(i + 1)) : QKeySequence());
+                     i < 9 ? menu.translateShortcut(QStringLiteral("Shift-Control-%1").arg(i + 1)) : QKeySequence());
     item->setChecked(names[i] == current);
     if (item->isChecked())
       Globals.cList = i;
@@ -197,8 +197,8 @@ void Tocsinet::LoadStopwatchesNames(bool mayLocate) {
   Globals.nList = int(names.size());
   StopwatchesMenuNames = names;
   menu.append(kListItems, QStringLiteral("-"));
-  if (QAction *edit = menu.append(kListItems, Menu::caption(Localizations::Txt_Edit), MenuItemInfo::EditItem))
-    menu.setShortcut(edit, Menu::translateShortcut(QStringLiteral("Shift-Command-S")));
+  if (QAction *edit = menu.append(kListItems, Localizations::Txt_Edit, UpperLayers::MenuBar::EditItem))
+    menu.setShortcut(edit, menu.translateShortcut(QStringLiteral("Shift-Command-S")));
 }
 
 // ---- The current stopwatch list

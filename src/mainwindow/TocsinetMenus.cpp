@@ -1,14 +1,14 @@
 // The main window's menu items: accessors by name, its own menu handler and its enabling event.
 #include "mainwindow/Tocsinet.h"
 
-#include "app/Menu.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 
 #include <QAction>
 
 namespace {
-QAction *named(const char *name) { return Menu::instance().item(QLatin1String(name)); }
-QAction *named(const char *name, int index) { return Menu::instance().item(QLatin1String(name), index); }
+QAction *named(const char *name) { return UpperLayers::menus().find(QLatin1String(name)); }
+QAction *named(const char *name, int index) { return UpperLayers::menus().find(QLatin1String(name), index); }
 } // namespace
 
 QAction *Tocsinet::Window() { return named("Window"); }
@@ -54,7 +54,7 @@ QAction *Tocsinet::File() { return named("File"); }
 QAction *Tocsinet::File_CloseWindow() { return named("File_CloseWindow"); }
 
 void Tocsinet::AddMenuHandlers() {
-  Menu &menu = Menu::instance();
+  UpperLayers::MenuBar &menu = UpperLayers::menus();
   menu.bind(this, QStringLiteral("Edit_Copy"), [this](int) { return _Edit_Copy_Action(); });
   menu.setEnablingEvent(this, [this] { Event_EnableMenuItems(); });
 }

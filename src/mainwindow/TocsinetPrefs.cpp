@@ -1,12 +1,12 @@
 // Preferences, alarm sounds and the update check.
 #include "mainwindow/Tocsinet.h"
 
-#include "app/Menu.h"
 #include "foundations/DataFiles.h"
 #include "foundations/Globals.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
 #include "foundations/TextFile.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "foundations/vxPrefs.h"
 #include "mainwindow/Catalogue.h"
@@ -470,7 +470,7 @@ QString folderSignature(const QString &folder, const QFileInfoList &entries) {
 } // namespace
 
 void Tocsinet::CheckSoundItem(int index) {
-  const int count = Menu::instance().count(kSoundItems);
+  const int count = UpperLayers::menus().count(kSoundItems);
   for (int i = 0; i < count; ++i)
     if (QAction *a = Options_SoundAlarmItem(i))
       a->setChecked(i == index);
@@ -485,7 +485,7 @@ int Tocsinet::CheckedSoundItem() {
 }
 
 int Tocsinet::LoadAlarmSounds(const QString &folder) {
-  Menu &menu = Menu::instance();
+  UpperLayers::MenuBar &menu = UpperLayers::menus();
   // A later build happens only when the folder has changed since the last one (activations come
   // often, and a new build would replace the alarm sound while it rings). A folder whose own stamp
   // is unchanged has the same entries: its thousands of sounds are not listed again.
@@ -514,7 +514,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
   }
 
   menu.clearFrom(kSoundItems, 2);
-  menu.append(kSoundItems, Menu::caption(Localizations::Txt_MechanicalRinging));
+  menu.append(kSoundItems, Localizations::Txt_MechanicalRinging, UpperLayers::MenuBar::Command);
   NbSonneries = 2;
   SoundFiles = QStringList(3);
 
@@ -563,7 +563,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
     }
   }
   menu.append(kSoundItems, QStringLiteral("-"));
-  menu.append(kSoundItems, Menu::caption(Localizations::Txt_OpenInFinder), MenuItemInfo::FolderItem);
+  menu.append(kSoundItems, Localizations::Txt_OpenInFinder, UpperLayers::MenuBar::FolderItem);
   SoundFiles << QString() << QString();
 
   if (!Init) {
@@ -661,7 +661,7 @@ void Tocsinet::mAlarmeSonore(int index) {
 }
 
 void Tocsinet::mAlarmeVisuelle(int index) {
-  const int count = Menu::instance().count(QStringLiteral("Options_VisualAlarmItem"));
+  const int count = UpperLayers::menus().count(QStringLiteral("Options_VisualAlarmItem"));
   for (int i = 0; i < count; ++i)
     if (QAction *a = Options_VisualAlarmItem(i))
       a->setChecked(i == index);

@@ -1,8 +1,8 @@
 #include "mainwindow/WindowSetTime.h"
 
-#include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/WindowGroup.h"
@@ -51,7 +51,7 @@ WindowSetTime::WindowSetTime() : QDialog(Tocsinet::existing()) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
   Layout();
-  Menu::instance().setEnablingEvent(this, [this] { Event_EnableMenuItems(); });
+  UpperLayers::menus().setEnablingEvent(this, [this] { Event_EnableMenuItems(); });
 }
 
 WindowSetTime::~WindowSetTime() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CountViewLinks.h"
+#include "app/MainWindowLinks.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@ namespace bench {
 // its count (which the program's own application object makes); the benchmarks of the real program
 // need neither.
 inline void ensureApplication() {
-  CountViewLinks::install();
+  MainWindowLinks::install();
   if (QCoreApplication::instance())
     return;
   static int argc = 1;

@@ -1,15 +1,53 @@
-#include "app/CountViewLinks.h"
+#include "app/MainWindowLinks.h"
 
+#include "app/Menu.h"
 #include "desktop/vxStatusItem.h"
 #include "displays/WindowBlackScreen.h"
 #include "displays/WindowFlashScreen.h"
 #include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
+#include "foundations/UpperLayers.h"
 #include "mainwindow/CountViews.h"
 
-namespace CountViewLinks {
+#include <QKeySequence>
+
+namespace MainWindowLinks {
 
 namespace {
+
+// The menu bar, built when first needed; a look-up through item() never builds it.
+class MenuBarLink final : public UpperLayers::MenuBar {
+public:
+  QAction *item(const QString &name) const override {
+    Menu *menu = Menu::existing();
+    return menu ? menu->item(name) : nullptr;
+  }
+  QMenuBar *newMenuBar(QWidget *window) override { return Menu::instance().newMenuBar(window); }
+  QAction *find(const QString &name) override { return Menu::instance().item(name); }
+  QAction *find(const QString &name, int index) override { return Menu::instance().item(name, index); }
+  int count(const QString &arrayName) override { return Menu::instance().count(arrayName); }
+  void clearFrom(const QString &arrayName, int from) override { Menu::instance().clearFrom(arrayName, from); }
+  QAction *append(const QString &arrayName, const QString &text) override {
+    return Menu::instance().append(arrayName, text);
+  }
+  QAction *append(const QString &arrayName, QString (*caption)(), Role role) override {
+    const MenuItemInfo::Role roles[] = {MenuItemInfo::Command, MenuItemInfo::EditItem, MenuItemInfo::FolderItem};
+    return Menu::instance().append(arrayName, Menu::caption(caption), roles[role]);
+  }
+  void fillLater(const QString &arrayName, int from, std::function<void()> fill) override {
+    Menu::instance().fillLater(arrayName, from, std::move(fill));
+  }
+  QKeySequence translateShortcut(const QString &stored) const override { return Menu::translateShortcut(stored); }
+  bool setShortcut(QAction *action, const QKeySequence &keys) override {
+    return Menu::instance().setShortcut(action, keys);
+  }
+  void bind(QWidget *window, const QString &name, std::function<bool(int index)> handler) override {
+    Menu::instance().bind(window, name, std::move(handler));
+  }
+  void setEnablingEvent(QWidget *window, std::function<void()> event) override {
+    Menu::instance().setEnablingEvent(window, std::move(event));
+  }
+};
 
 class TrayLink final : public CountViews::Tray {
 public:
@@ -44,6 +82,9 @@ void install() {
     return;
   installed = true;
 
+  static MenuBarLink menuBar;
+  UpperLayers::setMenuBar(&menuBar);
+
   static TrayLink tray;
   CountViews::Links links;
   links.fullScreen = [](bool open) -> CountViews::FullScreen * {
@@ -64,4 +105,4 @@ void install() {
   });
 }
 
-} // namespace CountViewLinks
+} // namespace MainWindowLinks
