@@ -8,6 +8,7 @@
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/DBusMenuExporter.h"
 #include "platform/StatusNotifierItem.h"
 #include "platform/System.h"
 #include "platform/Termination.h"
@@ -59,6 +60,16 @@ struct TrayItem {
   std::unique_ptr<QMenu> menu;
   QPointer<QMenu> display;
   QPointer<QMenu> presets;
+  // What the Preset Time submenu shows: the length and the presets as last given. The panel on the
+  // bus reads its items from them when it opens the submenu (busLines and busLength: those it was
+  // last given, which its clicks refer to); the submenu's own actions are made only when it opens
+  // as a menu of ours (an X11 tray) or is asked for.
+  QStringList presetLines;
+  int presetLength = 0;
+  bool presetsGiven = false;
+  bool presetActionsStale = true;
+  QStringList busLines;
+  int busLength = 0;
   std::unique_ptr<BlockWatcher> watcher;
   QImage image;
   QString title;
@@ -119,6 +130,32 @@ QAction *addItem(QMenu *menu, const QString &caption, StatusMenuTag tag, bool ch
   action->setCheckable(checkable);
   connectCommand(action);
   return action;
+}
+
+// An item of the Preset Time submenu: the length, a separator, the presets, a separator, Edit….
+struct PresetEntry {
+  bool separator = false;
+  QString caption;
+  StatusMenuTag tag;
+};
+
+int presetEntryCount(const QStringList &lines) { return int(lines.size()) + 4; }
+
+PresetEntry presetEntry(const QStringList &lines, int length, int position) {
+  using T = StatusMenuTag;
+  const int presets = int(lines.size());
+  if (position == 0)
+    return {false, vxMethodes::FormatTotalSeconds(length), tag(T::CurrentLength, length)};
+  if (position == 1 || position == presets + 2)
+    return {true, QString(), tag(T::None)};
+  if (position == presets + 3)
+    return {false, Localizations::Txt_Edit(), tag(T::EditPresets)};
+  const QString &line = lines.at(position - 2);
+  return {false, MenuCommands::PresetCaption(line), tag(T::Preset, position - 2, line)};
+}
+
+int boundedLength() {
+  return qBound(0, Tocsinet::existing() ? Tocsinet::existing()->mDelai : 0, int(Tocsinet::kMaxSeconds));
 }
 
 // The run state the images read.
@@ -248,6 +285,66 @@ void applyEnabling(QAction *action, bool refused) {
 
 void showRefusals();
 
+// The Preset Time submenu's actions, made from what it shows when they are out of date.
+void fillPresetActions() {
+  TrayItem *it = item();
+  if (!it || !it->presets || !it->presetActionsStale)
+    return;
+  it->presetActionsStale = false;
+  QMenu *m = it->presets;
+  m->clear();
+  const QStringList lines = it->presetLines;
+  const int count = presetEntryCount(lines);
+  for (int i = 0; i < count; ++i) {
+    // A very long list takes a while: a session that ends meanwhile stops it.
+    if (i % 512 == 511 && platform::terminationPending()) {
+      it->presetActionsStale = true;
+      return;
+    }
+    const PresetEntry entry = presetEntry(lines, it->presetLength, i);
+    if (entry.separator)
+      m->addSeparator();
+    else
+      addItem(m, QString(entry.caption).replace(QLatin1Char('&'), QLatin1String("&&")), entry.tag);
+  }
+  showRefusals();
+}
+
+// The Preset Time submenu's items as the panel on the bus gets them, each with its position as id.
+QList<platform::DBusMenuItem> presetBusItems() {
+  TrayItem *it = item();
+  if (!it)
+    return {};
+  it->busLines = it->presetLines;
+  it->busLength = it->presetLength;
+  const bool enabled = !refusedNow();
+  const int count = presetEntryCount(it->busLines);
+  QList<platform::DBusMenuItem> out;
+  out.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const PresetEntry entry = presetEntry(it->busLines, it->busLength, i);
+    platform::DBusMenuItem busItem;
+    busItem.id = i;
+    busItem.separator = entry.separator;
+    // The protocol's mnemonic sign is "_": a caption's own is doubled.
+    busItem.label = QString(entry.caption).replace(QLatin1Char('_'), QLatin1String("__"));
+    busItem.enabled = enabled;
+    out.append(busItem);
+  }
+  return out;
+}
+
+// A click of the panel on the item at `position` of what it was last given.
+void presetBusClicked(int position) {
+  const TrayItem *it = item();
+  if (!it || position < 0 || position >= presetEntryCount(it->busLines))
+    return;
+  const PresetEntry entry = presetEntry(it->busLines, it->busLength, position);
+  if (entry.separator)
+    return;
+  QTimer::singleShot(0, qApp, [tag = entry.tag] { Event_Action(tag); });
+}
+
 void popupMenu(const QPoint &at) {
   TrayItem *it = item();
   if (!it || !it->menu)
@@ -363,6 +460,10 @@ void AddMenu() {
   // through the bus exports them too; later fillings change them in place.
   it->tray->setContextMenu(menu.get());
   it->bus->setMenu(menu.get());
+  // However many presets there are, the panel gets them only when it opens their submenu, and the
+  // submenu's actions are made only when it opens here.
+  it->bus->setProvidedSubmenu(it->presets, presetBusItems, presetBusClicked);
+  QObject::connect(it->presets, &QMenu::aboutToShow, it->presets, [] { fillPresetActions(); });
   QObject::connect(menu.get(), &QMenu::aboutToShow, menu.get(), [] { showRefusals(); });
   it->menu = std::move(menu);
   showRefusals();
@@ -372,36 +473,32 @@ void AddSubMenuPresets() {
   TrayItem *it = item();
   if (!it || !it->presets)
     return;
-  QMenu *m = it->presets;
-  m->clear();
-  using T = StatusMenuTag;
-  const int length = Tocsinet::existing() ? Tocsinet::existing()->mDelai : 0;
-  addItem(m, vxMethodes::FormatTotalSeconds(qBound(0, length, int(Tocsinet::kMaxSeconds))),
-          tag(T::CurrentLength, qBound(0, length, int(Tocsinet::kMaxSeconds))));
-  m->addSeparator();
-  for (int i = 0; i < Globals.Preset.size(); ++i) {
-    // A very long list takes a while: a session that ends meanwhile stops it.
-    if (i % 512 == 511 && platform::terminationPending())
-      return;
-    addItem(m, MenuCommands::PresetCaption(Globals.Preset.at(i)), tag(T::Preset, i, Globals.Preset.at(i)));
-  }
-  m->addSeparator();
-  addItem(m, Localizations::Txt_Edit(), tag(T::EditPresets));
-  showRefusals();
+  it->presetLines = Globals.Preset;
+  it->presetLength = boundedLength();
+  it->presetsGiven = true;
+  it->presetActionsStale = true;
+  // A submenu open on screen shows the new list at once.
+  if (it->presets->isVisible())
+    fillPresetActions();
+  it->bus->providedItemsReplaced();
 }
 
 void ShowPresetsLength() {
   TrayItem *it = item();
   if (!it || !it->presets)
     return;
-  const QList<QAction *> actions = it->presets->actions();
-  if (actions.isEmpty() || TagOf(actions.first()).command != StatusMenuTag::CurrentLength) {
+  if (!it->presetsGiven) {
     AddSubMenuPresets();
     return;
   }
-  const int length = qBound(0, Tocsinet::existing() ? Tocsinet::existing()->mDelai : 0, int(Tocsinet::kMaxSeconds));
-  actions.first()->setText(vxMethodes::FormatTotalSeconds(length));
-  actions.first()->setData(QVariant::fromValue(tag(StatusMenuTag::CurrentLength, length)));
+  it->presetLength = boundedLength();
+  const QList<QAction *> actions = it->presets->actions();
+  if (!it->presetActionsStale && !actions.isEmpty()) {
+    const PresetEntry first = presetEntry(it->presetLines, it->presetLength, 0);
+    actions.first()->setText(first.caption);
+    actions.first()->setData(QVariant::fromValue(first.tag));
+  }
+  it->bus->providedItemsChanged();
 }
 
 void AddSubMenuDisplay() {
@@ -482,7 +579,10 @@ void SetItemState(int index, int state) {
 
 QMenu *Menu() { return item() ? item()->menu.get() : nullptr; }
 QMenu *DisplayMenu() { return item() ? item()->display.data() : nullptr; }
-QMenu *PresetMenu() { return item() ? item()->presets.data() : nullptr; }
+QMenu *PresetMenu() {
+  fillPresetActions();
+  return item() ? item()->presets.data() : nullptr;
+}
 
 QAction *Item(int index) {
   QMenu *menu = Menu();

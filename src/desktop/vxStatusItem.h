@@ -44,7 +44,9 @@ bool InitStatusItem();
 void CreateMenu();
 // Builds the menu (thirteen items, their two submenus still empty) and attaches it to the item.
 void AddMenu();
-// Fills the Preset Time submenu from Globals.Preset anew, the current length first.
+// The Preset Time submenu shows Globals.Preset anew, the current length first: the length, a
+// separator, the presets, a separator, Edit…. Its items are made when it opens (however long the
+// list, nothing is made before).
 void AddSubMenuPresets();
 // The first item of the presets submenu follows the chosen length; the presets stay as they are.
 void ShowPresetsLength();
@@ -70,7 +72,8 @@ void SetItemEnabled(int index, bool enabled);
 // Checks (1) or unchecks (0) item `index` of the menu (10, pause).
 void SetItemState(int index, int state);
 
-// The menu and its submenus, for the commands and for tests; nullptr before AddMenu.
+// The menu and its submenus, for the commands and for tests; nullptr before AddMenu. PresetMenu
+// makes the submenu's items first when they are out of date.
 QMenu *Menu();
 QMenu *DisplayMenu();
 QMenu *PresetMenu();

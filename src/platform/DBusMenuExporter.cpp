@@ -105,7 +105,7 @@ QVariantMap propertiesOf(const DBusMenuItem &item) {
     p.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
     p.insert(QStringLiteral("toggle-state"), item.checked ? 1 : 0);
   }
-  if (!item.children.isEmpty())
+  if (!item.children.isEmpty() || item.submenu)
     p.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
   return p;
 }
@@ -179,6 +179,8 @@ public:
 public slots:
   Q_SCRIPTABLE uint GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
                               platform::DBusMenuLayout &layout) {
+    if (parentId != 0)
+      owner_->opening(parentId);
     const DBusMenuItem root = owner_->layout();
     const DBusMenuItem *parent = parentId == 0 ? &root : find(root.children, parentId);
     layout = parent ? layoutOf(*parent, recursionDepth, propertyNames) : layoutOf(root, 0, propertyNames);
@@ -230,11 +232,16 @@ public slots:
     return errors;
   }
 
-  // The menu is built at each layout request, so nothing needs updating before it shows.
-  Q_SCRIPTABLE bool AboutToShow(int) { return false; }
-  Q_SCRIPTABLE QList<int> AboutToShowGroup(const QList<int> &, QList<int> &idErrors) {
+  // The menu is built at each layout request; only a submenu whose items are made when it opens
+  // asks the host to read it again.
+  Q_SCRIPTABLE bool AboutToShow(int id) { return owner_->opening(id); }
+  Q_SCRIPTABLE QList<int> AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors) {
     idErrors.clear();
-    return {};
+    QList<int> changed;
+    for (int id : ids)
+      if (owner_->opening(id))
+        changed.append(id);
+    return changed;
   }
 
 signals:
@@ -286,9 +293,11 @@ DBusMenuItem DBusMenuExporter::layout() const {
   return root;
 }
 
+bool DBusMenuExporter::opening(int id) { return id != 0 && opening_ && opening_(id); }
+
 bool DBusMenuExporter::activate(int id) {
   const DBusMenuItem *item = find(lastBuilt_, id);
-  if (!item || item->separator || !item->enabled || !item->children.isEmpty())
+  if (!item || item->separator || !item->enabled || !item->children.isEmpty() || item->submenu)
     return false;
   if (activated_)
     activated_(id);

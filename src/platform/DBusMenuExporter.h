@@ -18,6 +18,7 @@ struct DBusMenuItem {
   bool checkable = false;
   bool checked = false;
   QList<DBusMenuItem> children; // not empty: the item holds a submenu
+  bool submenu = false;          // holds a submenu whose items are not given yet
 };
 
 class DBusMenuAdaptor;
@@ -33,6 +34,9 @@ class DBusMenuExporter : public QObject {
 public:
   using Builder = std::function<QList<DBusMenuItem>()>;
   using Activation = std::function<void(int id)>;
+  // Asked when a host is about to show the submenu of item `id` (AboutToShow, or a layout asked from
+  // that item down); answers whether the menu changed for it, so that the host reads it again.
+  using Opening = std::function<bool(int id)>;
 
   DBusMenuExporter(const QString &objectPath, Builder build, Activation activated, QObject *parent = nullptr);
   ~DBusMenuExporter() override;
@@ -42,18 +46,22 @@ public:
   QString objectPath() const { return path_; }
   // Tells hosts that the menu has changed, so that they read it again.
   void invalidate();
+  void setOpening(Opening opening) { opening_ = std::move(opening); }
 
   // The layout the host gets (also for tests): the root item with the built items as children.
   DBusMenuItem layout() const;
   // Runs the activation of an item as a host's click does; false for an id the menu lacks or a
   // disabled item.
   bool activate(int id);
+  // Runs the opening hook as a host's AboutToShow does.
+  bool opening(int id);
 
 private:
   friend class DBusMenuAdaptor;
   QString path_;
   Builder build_;
   Activation activated_;
+  Opening opening_;
   bool exported_ = false;
   uint revision_ = 1;
   // The items last handed out, by id: a click is checked against what the host was shown.

@@ -72,6 +72,8 @@ namespace {
 constexpr char kWatcher[] = "org.kde.StatusNotifierWatcher";
 constexpr char kItemPath[] = "/StatusNotifierItem";
 constexpr char kMenuPath[] = "/StatusNotifierItem/Menu";
+// The ids of the provided submenu's items: its positions from here on, apart from the actions'.
+constexpr int kFirstProvidedId = 1 << 24;
 
 void registerTypes() {
   static const bool once = [] {
@@ -223,8 +225,16 @@ bool StatusNotifierItem::show() {
             item.enabled = action->isEnabled();
             item.checkable = action->isCheckable();
             item.checked = action->isChecked();
-            if (action->menu())
+            if (action->menu() && action->menu() == provided_) {
+              item.submenu = true;
+              if (providedShown_ && providedItems_)
+                for (DBusMenuItem child : providedItems_()) {
+                  child.id += kFirstProvidedId;
+                  item.children.append(child);
+                }
+            } else if (action->menu()) {
               item.children = itemsOf(action->menu());
+            }
             out.append(item);
           }
           return out;
@@ -232,6 +242,11 @@ bool StatusNotifierItem::show() {
         return itemsOf(menu_);
       },
       [this](int id) {
+        if (id >= kFirstProvidedId) {
+          if (providedActivated_)
+            providedActivated_(id - kFirstProvidedId);
+          return;
+        }
         const QPointer<QAction> action = actions_.value(id - 1);
         // As a click in the menu: after the panel's call has been answered.
         if (action)
@@ -240,6 +255,13 @@ bool StatusNotifierItem::show() {
               action->trigger();
           });
       });
+  exporter_->setOpening([this](int id) {
+    const QPointer<QAction> action = actions_.value(id - 1);
+    if (!action || !provided_ || action->menu() != provided_ || providedShown_)
+      return false;
+    providedShown_ = true;
+    return true;
+  });
   static int count = 0;
   service_ = QStringLiteral("org.kde.StatusNotifierItem-%1-%2").arg(QCoreApplication::applicationPid()).arg(++count);
   if (!bus.registerService(service_))
@@ -313,6 +335,21 @@ void StatusNotifierItem::setToolTip(const QString &text) {
 
 void StatusNotifierItem::setMenu(QMenu *menu) {
   menu_ = menu;
+  menuChanged();
+}
+
+void StatusNotifierItem::setProvidedSubmenu(QMenu *submenu, ItemsProvider items,
+                                            std::function<void(int position)> activated) {
+  provided_ = submenu;
+  providedItems_ = std::move(items);
+  providedActivated_ = std::move(activated);
+  providedItemsReplaced();
+}
+
+void StatusNotifierItem::providedItemsChanged() { menuChanged(); }
+
+void StatusNotifierItem::providedItemsReplaced() {
+  providedShown_ = false;
   menuChanged();
 }
 

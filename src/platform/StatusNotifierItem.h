@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -14,6 +16,7 @@ class QDBusServiceWatcher;
 namespace platform {
 
 class DBusMenuExporter;
+struct DBusMenuItem;
 class StatusNotifierItemAdaptor;
 
 // The program's icon in a panel's tray, on the session bus (org.kde.StatusNotifierItem): its image,
@@ -40,6 +43,16 @@ public:
   void setToolTip(const QString &text);
   // The menu the panel shows; its items are read as they are whenever the panel opens it.
   void setMenu(QMenu *menu);
+  // A submenu of that menu whose items the panel gets from `items` rather than from its actions: a
+  // list too long to be made of actions. They are given once the panel is about to show the
+  // submenu (until providedItemsChanged), and a click on the item at position i calls
+  // `activated(i)`. The ids of the items `items` answers are their positions. One such submenu.
+  using ItemsProvider = std::function<QList<DBusMenuItem>()>;
+  void setProvidedSubmenu(QMenu *submenu, ItemsProvider items, std::function<void(int position)> activated);
+  // Some provided items changed: the panel reads them again.
+  void providedItemsChanged();
+  // The provided list was replaced: the panel gets it once it is about to show the submenu again.
+  void providedItemsReplaced();
 
   // For the adaptor.
   QImage icon() const { return icon_; }
@@ -66,6 +79,10 @@ private:
   std::unique_ptr<DBusMenuExporter> exporter_;
   QPointer<QMenu> menu_;
   QList<QPointer<QAction>> actions_; // the items of the menu last handed out, by id - 1
+  QPointer<QMenu> provided_;
+  ItemsProvider providedItems_;
+  std::function<void(int)> providedActivated_;
+  bool providedShown_ = false; // the panel is about to show the provided submenu, or has shown it
   QString service_;
   QImage icon_;
   QString toolTip_;

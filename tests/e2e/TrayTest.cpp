@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 using namespace testing_support;
@@ -117,6 +118,63 @@ TEST(Tray, MenuOverTheBusStartsPresetsAndStopEndsTheAttentionRequest) {
 
   other.kill();
   other.waitForFinished();
+  EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+}
+
+TEST(Tray, ThePresetsSubmenuIsGivenWhenThePanelOpensItAndAgainOnceThePresetsChange) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
+  FakeStatusNotifierWatcher panel;
+  ASSERT_TRUE(panel.registerOnBus());
+  ProgramUnderTest program;
+  prepareReturningUser(program);
+  const QString file = program.configHome() + "/Tocsinet/User Presets";
+  const auto writePresets = [&](const QByteArray &text) {
+    QFile presets(file);
+    ASSERT_TRUE(presets.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    presets.write(text);
+  };
+  writePresets("00:25:00\tTea & cake\n00:00:30\tegg_timer\n01:00:00\n");
+  ASSERT_TRUE(program.start());
+  ASSERT_TRUE(panel.waitForItem()) << program.output().toStdString();
+  ASSERT_TRUE(eventually(
+      [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tocsinet.Tocsinet").value(); },
+      15000));
+
+  // Before the panel opens it, the submenu is announced with nothing in it.
+  const platform::DBusMenuLayout closed = panel.closedMenuLayout();
+  const platform::DBusMenuLayout *holder = findByLabel(closed, "Preset Time");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->properties.value("children-display").toString(), "submenu");
+  EXPECT_TRUE(holder->children.isEmpty());
+
+  // Opened: the length, the presets as the file has them, Edit…; a caption's "_" is no mnemonic.
+  ASSERT_TRUE(panel.aboutToShow(holder->id)) << "the panel is told to read the submenu";
+  platform::DBusMenuLayout menu = panel.closedMenuLayout();
+  holder = findByLabel(menu, "Preset Time");
+  ASSERT_NE(holder, nullptr);
+  QStringList shown = labels(*holder);
+  ASSERT_EQ(shown.size(), 7) << shown.join('|').toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(shown[0]).hasMatch()) << shown[0].toStdString();
+  EXPECT_EQ(shown.mid(1), (QStringList{"-", "00:25:00  Tea & cake", "00:00:30  egg__timer", "01:00:00  ", "-", "Edit…"}));
+  EXPECT_FALSE(panel.aboutToShow(holder->id)) << "nothing changed since";
+
+  // A preset clicked starts its countdown.
+  ASSERT_TRUE(panel.click(holder->children[3].id));
+  ASSERT_TRUE(eventually([] { return counterSeconds() == 29; }, 5000)) << counterSeconds();
+  callScripting("Stop", {QString()});
+
+  // The file changes; the next start reads it, and the panel gets the new list when it opens the
+  // submenu again.
+  QThread::msleep(20);
+  writePresets("00:10:00\tNew one\n");
+  ASSERT_EQ(callScripting("StartCountdown", {QStringLiteral("130")}).type(), QDBusMessage::ReplyMessage);
+  ASSERT_TRUE(eventually([&] { return panel.aboutToShow(holder->id); }, 5000)) << "the list was replaced";
+  menu = panel.closedMenuLayout();
+  holder = findByLabel(menu, "Preset Time");
+  ASSERT_NE(holder, nullptr);
+  shown = labels(*holder);
+  EXPECT_EQ(shown, (QStringList{"00:01:30", "-", "00:10:00  New one", "-", "Edit…"}));
+  callScripting("Stop", {QString()});
   EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
 }
 

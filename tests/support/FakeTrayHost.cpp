@@ -77,15 +77,42 @@ QVariant FakeStatusNotifierWatcher::itemProperty(const QString &name) {
   return reply.arguments().first().value<QDBusVariant>().variant();
 }
 
-platform::DBusMenuLayout FakeStatusNotifierWatcher::menuLayout() {
+platform::DBusMenuLayout FakeStatusNotifierWatcher::layoutFrom(int parentId) {
   const QString menuPath = itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
   QDBusMessage call = QDBusMessage::createMethodCall(service_, menuPath, QStringLiteral("com.canonical.dbusmenu"),
                                                      QStringLiteral("GetLayout"));
-  call << 0 << -1 << QStringList();
-  QDBusMessage reply = bus_.call(call, QDBus::Block, 5000);
+  call << parentId << -1 << QStringList();
+  QDBusMessage reply = bus_.call(call, QDBus::Block, 30000);
   platform::DBusMenuLayout layout;
   if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 2)
     reply.arguments().at(1).value<QDBusArgument>() >> layout;
+  return layout;
+}
+
+bool FakeStatusNotifierWatcher::aboutToShow(int id) {
+  const QString menuPath = itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+  QDBusMessage call = QDBusMessage::createMethodCall(service_, menuPath, QStringLiteral("com.canonical.dbusmenu"),
+                                                     QStringLiteral("AboutToShow"));
+  call << id;
+  const QDBusMessage reply = bus_.call(call, QDBus::Block, 5000);
+  return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+}
+
+void FakeStatusNotifierWatcher::openSubmenus(platform::DBusMenuLayout &node) {
+  for (platform::DBusMenuLayout &child : node.children) {
+    if (child.properties.value(QStringLiteral("children-display")).toString() != QLatin1String("submenu"))
+      continue;
+    if (aboutToShow(child.id))
+      child.children = layoutFrom(child.id).children;
+    openSubmenus(child);
+  }
+}
+
+platform::DBusMenuLayout FakeStatusNotifierWatcher::closedMenuLayout() { return layoutFrom(0); }
+
+platform::DBusMenuLayout FakeStatusNotifierWatcher::menuLayout() {
+  platform::DBusMenuLayout layout = layoutFrom(0);
+  openSubmenus(layout);
   return layout;
 }
 

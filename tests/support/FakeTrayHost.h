@@ -34,8 +34,13 @@ public:
   // The registered item's bus name and object path.
   QString itemService() const;
   QString itemPath() const;
-  // The item's menu read with GetLayout (the root and all its descendants).
+  // The item's menu read with GetLayout (the root and all its descendants), every submenu opened
+  // as a panel opens it: AboutToShow, then its layout read again when the item says it changed.
   platform::DBusMenuLayout menuLayout();
+  // The same read without opening anything: what a panel holds before the user opens a submenu.
+  platform::DBusMenuLayout closedMenuLayout();
+  // Whether the item answered AboutToShow(id) with "read the submenu again".
+  bool aboutToShow(int id);
   // Sends the item's menu the event "clicked" for an item.
   bool click(int id);
   // The largest picture of the item's IconPixmap, as the panel would draw it.
@@ -50,6 +55,8 @@ signals:
 
 private:
   QVariant itemProperty(const QString &name);
+  platform::DBusMenuLayout layoutFrom(int parentId);
+  void openSubmenus(platform::DBusMenuLayout &node);
   QString connectionName_;
   QDBusConnection bus_;
   QStringList items_;

@@ -131,11 +131,15 @@ QMap<QString, QString> readPrefs(const ProgramUnderTest &program) {
 
 QString clipboardText() { return run("xclip", {"-selection", "clipboard", "-o"}, 5000); }
 
+QDBusMessage callScripting(const QString &method, const QVariantList &args) {
+  QDBusMessage call = QDBusMessage::createMethodCall("org.tocsinet.Tocsinet", "/org/tocsinet/Tocsinet",
+                                                     "org.tocsinet.Tocsinet.Control1", method);
+  call.setArguments(args);
+  return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+}
+
 int counterSeconds() {
-  const QDBusMessage reply = QDBusConnection::sessionBus().call(
-      QDBusMessage::createMethodCall("org.tocsinet.Tocsinet", "/org/tocsinet/Tocsinet",
-                                     "org.tocsinet.Tocsinet.Control1", "GetCounter"),
-      QDBus::Block, 5000);
+  const QDBusMessage reply = callScripting(QStringLiteral("GetCounter"));
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
     return -1;
   const QTime t = QTime::fromString(reply.arguments().first().toString().left(8), "hh:mm:ss");

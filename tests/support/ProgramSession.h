@@ -2,7 +2,9 @@
 
 #include "support/Xvfb.h"
 
+#include <QDBusMessage>
 #include <QMap>
+#include <QVariantList>
 #include <QString>
 
 namespace testing_support {
@@ -37,6 +39,8 @@ bool waitForEnd(qint64 pid, int timeoutMs);
 QMap<QString, QString> readPrefs(const ProgramUnderTest &program);
 // The text on the X clipboard, read with xclip.
 QString clipboardText();
+// A call of the program's scripting interface on the session bus, answered within 5 s.
+QDBusMessage callScripting(const QString &method, const QVariantList &args = {});
 // The counter in seconds, as the scripting interface answers it; -1 when it does not answer.
 int counterSeconds();
 
