@@ -60,6 +60,12 @@ public:
   // Whether the user edited the cell's text in this list (only such cells are checked).
   static bool isEdited(const QTableWidgetItem *cell);
   static constexpr int EditedRole = Qt::UserRole + 31;
+  // Values a row keeps besides the texts it shows (a number of seconds, a sort key), as data of its
+  // cells in ValueRole and the roles after it (ValueRoleCount in all): shown nowhere, never a column
+  // a screen reader meets, and moved with their row. A value goes on a cell that no editor is open
+  // on while it changes (a change of an edited cell's data gives the editor the cell's text again).
+  static constexpr int ValueRole = Qt::UserRole + 32;
+  static constexpr int ValueRoleCount = 2;
 
   // Checks the selected row now (as after a commit); answers Globals.CanClose.
   bool validateSelectedRow();

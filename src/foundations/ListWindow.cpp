@@ -4,7 +4,10 @@
 #include "foundations/UpperLayers.h"
 #include "platform/WindowGroup.h"
 
+#include <array>
+#include <unordered_set>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,6 +77,32 @@ QString fieldText(QString text) {
     if (c == u'\t' || c == u'\r' || c == u'\n')
       c = u' ';
   return text;
+}
+
+int widestText(const QFontMetrics &metrics, int count, const std::function<QString(int)> &textAt) {
+  // A shape: the advance of each Latin-1 character, any other character as itself, kept as a hash of
+  // that sequence (64 bits: two shapes of one hash among a list's texts are not to be feared).
+  std::array<int, 256> advances;
+  advances.fill(-1);
+  std::unordered_set<quint64> shapes;
+  int widest = 0;
+  for (int i = 0; i < count; ++i) {
+    const QString text = textAt(i);
+    quint64 shape = 14695981039346656037ULL; // FNV-1a
+    for (const QChar c : text) {
+      const char16_t unit = c.unicode();
+      quint64 step = unit;
+      if (unit < 256) {
+        if (advances[unit] < 0)
+          advances[unit] = qMax(0, metrics.horizontalAdvance(c));
+        step = 0x10000u + quint64(advances[unit]);
+      }
+      shape = (shape ^ step) * 1099511628211ULL;
+    }
+    if (shapes.insert(shape).second)
+      widest = qMax(widest, metrics.horizontalAdvance(text));
+  }
+  return widest;
 }
 
 void mainWindowToNormalGroup() {

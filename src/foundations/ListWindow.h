@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+class QFontMetrics;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,12 @@ QToolButton *newBevel(QWidget *parent, const char *name, const QImage &icon, con
 QString oneLine(QString text);
 // A cell holds one field of a Tab-separated line: Tabs and line ends become blanks.
 QString fieldText(QString text);
+
+// The width of the widest of `count` texts (textAt(0) … textAt(count - 1)) in a font, cheaply enough
+// for lists of many thousand rows: texts whose characters advance alike, one by one ("09:05:07" and
+// "10:41:22"), are one shape, and one text of each shape is measured (kerning may make two texts of
+// one shape differ by a pixel).
+int widestText(const QFontMetrics &metrics, int count, const std::function<QString(int)> &textAt);
 
 // While a list window is up the main window leaves the floating group for the normal one.
 void mainWindowToNormalGroup();

@@ -61,9 +61,12 @@ double costOf(double seconds, double pricePerHour) {
 
 double lineCost(const QString &line) {
   const QStringList fields = line.split(QLatin1Char('\t'));
-  const double cost = costOf(TextNumbers::val(fields.value(4)), ratePrice(correctedRate(fields.value(5))));
+  return shownCost(TextNumbers::val(fields.value(4)), ratePrice(correctedRate(fields.value(5))));
+}
+
+double shownCost(double seconds, double pricePerHour) {
   // Rounded as the row's text rounds it ("#,0.00"), so that the sum is the sum of what is shown.
-  return QLocale::c().toString(cost, 'f', 2).toDouble();
+  return QLocale::c().toString(costOf(seconds, pricePerHour), 'f', 2).toDouble();
 }
 
 double totalCost(const QStringList &lines) {
@@ -85,8 +88,9 @@ bool secondsOfCost(double cost, double pricePerHour, double &seconds) {
 
 QDate parseDate(const QString &text) { return vxMethodes::ParseDate(text); }
 
-QString startKey(const QString &date, const QString &time) {
-  const QDate day = parseDate(date);
+QString startKey(const QString &date, const QString &time) { return startKey(parseDate(date), time); }
+
+QString startKey(const QDate &day, const QString &time) {
   if (!day.isValid())
     return {};
   const qint64 days = QDate(1904, 1, 1).daysTo(day);
@@ -98,7 +102,7 @@ QString startKey(const QString &date, const QString &time) {
 QList<int> columnWidths(const QString &stored) {
   auto parse = [](const QString &text, QList<int> &widths) {
     const QStringList entries = text.split(QLatin1Char(','));
-    if (entries.size() != ColumnCount)
+    if (entries.size() != StoredWidthCount)
       return false;
     widths.clear();
     for (const QString &entry : entries) {

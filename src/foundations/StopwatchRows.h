@@ -12,7 +12,9 @@
 // stopwatch window and its tests share one reading of them.
 namespace StopwatchRows {
 
-// The columns of a row of the stopwatch window's list.
+// The columns of a row of the stopwatch window's list, then the values a row keeps besides its
+// cells. Those are no columns (a screen reader would meet them): the window keeps each as item data
+// of one of the row's cells, so that it moves with its row when the list is sorted.
 enum Column : int {
   Date = 0,
   Time = 1,
@@ -20,10 +22,12 @@ enum Column : int {
   Cost = 3,
   Rate = 4,
   Description = 5,
-  Seconds = 6,    // hidden: the duration in seconds, plain decimal
-  RateNumber = 7, // hidden: the 1-based rate number
-  StartKey = 8,   // hidden: the start instant, for sorting by date and time
-  ColumnCount = 9
+  ColumnCount = 6,
+  Seconds = 6,    // the duration in seconds, plain decimal
+  RateNumber = 7, // the 1-based rate number
+  StartKey = 8,   // the start instant, for sorting by date and time
+  // The stored column widths keep an entry for each of the values too (0), as they always did.
+  StoredWidthCount = 9
 };
 
 // The number of rates in the table (at least one: the table always holds its first rate).
@@ -48,6 +52,8 @@ double costOf(double seconds, double pricePerHour);
 // The cost of a stopwatch line as its row shows it: its seconds (field 5) at the price of its own
 // rate (field 6, as correctedRate reads it), in whole cents.
 double lineCost(const QString &line);
+// The same for a line's seconds at a price per hour.
+double shownCost(double seconds, double pricePerHour);
 // The total cost of a list as the stopwatch window's total shows it: the sum of its lines' costs.
 double totalCost(const QStringList &lines);
 // The seconds a cost buys at a price per hour; false when the price is 0 or less (no usable
@@ -60,9 +66,11 @@ QDate parseDate(const QString &text);
 // The start key of a line: whole seconds from 1 January 1904 to its start, ten digits for the dates
 // of this era, so that text order is time order. Empty when the date does not parse.
 QString startKey(const QString &date, const QString &time);
+// The same for a date already read (parseDate).
+QString startKey(const QDate &day, const QString &time);
 
 // The stopwatch window's column widths from their stored text ("56,52,52,72,72,,0,0,0"): nine
-// entries, the empty one meaning the rest of the width. A text that does not hold nine entries of
+// entries (the six columns, then 0 for each kept value), the empty one meaning the rest of the width. A text that does not hold nine entries of
 // sane widths gives the default.
 QList<int> columnWidths(const QString &stored); // -1 for "the rest"
 QString columnWidthsText(const QList<int> &widths);

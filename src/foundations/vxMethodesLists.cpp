@@ -60,12 +60,15 @@ void closeOpenEditor(QTableWidget &list) {
   }
 }
 
-// Exchanges the texts and check marks of two rows, column by column.
+// Exchanges the texts, check marks and kept values of two rows, column by column.
 void exchangeRows(QTableWidget &list, int a, int b) {
   QAbstractItemModel *model = list.model();
   for (int column = 0; column < list.columnCount(); ++column) {
     const QModelIndex ia = model->index(a, column), ib = model->index(b, column);
-    for (int role : {int(Qt::DisplayRole), int(Qt::CheckStateRole), int(EditableList::EditedRole)}) {
+    QList<int> roles{int(Qt::DisplayRole), int(Qt::CheckStateRole), int(EditableList::EditedRole)};
+    for (int value = 0; value < EditableList::ValueRoleCount; ++value)
+      roles << EditableList::ValueRole + value;
+    for (int role : std::as_const(roles)) {
       const QVariant va = model->data(ia, role), vb = model->data(ib, role);
       if (va == vb)
         continue;

@@ -156,10 +156,16 @@ Qt::SortOrder WindowPresets::sortOrder() const { return ListBoxPresets->horizont
 void WindowPresets::appendRow(const QString &delay, const QString &description) {
   const int row = ListBoxPresets->rowCount();
   ListBoxPresets->insertRow(row);
-  ListBoxPresets->setItem(row, Delay, new QTableWidgetItem(delay));
-  ListBoxPresets->setItem(row, Description, new QTableWidgetItem(fieldText(description)));
-  for (int column : {Delay, Description})
-    ListBoxPresets->item(row, column)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+  fillRow(row, delay, description);
+}
+
+void WindowPresets::fillRow(int row, const QString &delay, const QString &description) {
+  // Each cell is made whole before it goes into the list: one change each.
+  for (int column : {Delay, Description}) {
+    auto *cell = new QTableWidgetItem(column == Delay ? delay : fieldText(description));
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    ListBoxPresets->setItem(row, column, cell);
+  }
 }
 
 void WindowPresets::ListBoxPresets_Open() {
@@ -168,8 +174,12 @@ void WindowPresets::ListBoxPresets_Open() {
   ListBoxPresets->setHorizontalHeaderLabels({Localizations::Txt_Delay(), Localizations::Txt_Description()});
   ListBoxPresets->horizontalHeaderItem(Delay)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ListBoxPresets->horizontalHeaderItem(Description)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  for (const QString &preset : std::as_const(Globals.Preset))
-    appendRow(preset.section(QLatin1Char('\t'), 0, 0), preset.section(QLatin1Char('\t'), 1, 1));
+  // The rows come in one insertion, then their cells.
+  ListBoxPresets->setRowCount(int(Globals.Preset.size()));
+  for (int row = 0; row < int(Globals.Preset.size()); ++row) {
+    const QString &preset = Globals.Preset.at(row);
+    fillRow(row, preset.section(QLatin1Char('\t'), 0, 0), preset.section(QLatin1Char('\t'), 1, 1));
+  }
   // The stored sort is marked, not applied: the rows keep the order of the file until a sort.
   const int column = qBound(0, Globals.PresetsListSortedColumn, 1);
   ListBoxPresets->horizontalHeader()->setSortIndicator(

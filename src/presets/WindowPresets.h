@@ -68,6 +68,8 @@ private:
   void Event_Close();
   void updateButtons();
   void appendRow(const QString &delay, const QString &description);
+  // Makes the cells of an existing empty row.
+  void fillRow(int row, const QString &delay, const QString &description);
 
   bool closed_ = false;
   bool confirmed_ = false;

@@ -54,6 +54,9 @@ void showTotalTime(QLabel *label, double seconds) {
 
 QString boolText(bool on) { return on ? kTrue : kFalse; }
 
+// The fields of a step's line: duration, message, sound, seconds, recorded.
+enum Field { FieldSeconds = 3, FieldRecorded = 4 };
+
 // The Alarm Sound cells draw the pop-up triangle at their right end.
 class SoundCellDelegate : public EditableListDelegate {
 public:
@@ -173,7 +176,6 @@ void WindowSequences::Layout() {
   ListBoxSequences->horizontalHeader()->setHighlightSections(false);
   ListBoxSequences->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   ListBoxSequences->horizontalHeader()->setSectionResizeMode(Message, QHeaderView::Stretch);
-  ListBoxSequences->setColumnHidden(TotalSeconds, true);
   ListBoxSequences->setClickOpensEditor(Sound, false);
   ListBoxSequences->setClickOpensEditor(Record, false);
   ListBoxSequences->setItemDelegateForColumn(Sound, new SoundCellDelegate(ListBoxSequences));
@@ -184,8 +186,8 @@ void WindowSequences::Layout() {
     const int row = ListBoxSequences->selectedRow();
     if (ok && row >= 0) {
       const int seconds = normal.mid(0, 2).toInt() * 3600 + normal.mid(3, 2).toInt() * 60 + normal.mid(6, 2).toInt();
-      if (QTableWidgetItem *cell = ListBoxSequences->item(row, TotalSeconds))
-        cell->setText(QString::number(seconds));
+      if (QTableWidgetItem *cell = ListBoxSequences->item(row, Duration))
+        cell->setData(EditableList::ValueRole, QString::number(seconds));
       UpdateTotal();
     }
     return normal;
@@ -323,7 +325,7 @@ void WindowSequences::placeControls() {
   PushButtonOk->setGeometry(w - 14 - buttonWidth, bottomRow, buttonWidth, buttonHeight);
   PushButtonCancel->setGeometry(w - 14 - 2 * buttonWidth - 12, bottomRow, buttonWidth, buttonHeight);
 
-  // Columns: duration, message (stretched over the rest), alarm sound, hidden seconds, the narrow check column.
+  // Columns: duration, message (stretched over the rest), alarm sound, the narrow check column.
   const QFontMetrics metrics(ListBoxSequences->font());
   const QFontMetrics headerMetrics(ListBoxSequences->horizontalHeader()->font());
   auto heading = [this](int column) {
@@ -355,6 +357,10 @@ void WindowSequences::ShowModalWithin(QWidget *parent) { vxMethodes::showModal(*
 // ---- The step list
 
 QString WindowSequences::cellText(int row, int column) const {
+  if (column == TotalSeconds) {
+    const QTableWidgetItem *cell = ListBoxSequences->item(row, Duration);
+    return cell ? cell->data(EditableList::ValueRole).toString() : QString();
+  }
   const QTableWidgetItem *cell = ListBoxSequences->item(row, column);
   return cell ? cell->text() : QString();
 }
@@ -374,6 +380,10 @@ void WindowSequences::toggleRecorded(int row) { setRecorded(row, !isRecorded(row
 void WindowSequences::appendRow(const QStringList &fields) {
   const int row = ListBoxSequences->rowCount();
   ListBoxSequences->insertRow(row);
+  fillRow(row, fields);
+}
+
+void WindowSequences::fillRow(int row, const QStringList &fields) {
   for (int column = Duration; column < ColumnCount; ++column) {
     QString text = column == Record ? QString() : fieldText(fields.value(column));
     // The built-in ringing shows under its caption in the interface's language.
@@ -386,8 +396,10 @@ void WindowSequences::appendRow(const QStringList &fields) {
     if (column == Duration || column == Message)
       flags |= Qt::ItemIsEditable;
     cell->setFlags(flags);
+    if (column == Duration)
+      cell->setData(EditableList::ValueRole, fieldText(fields.value(FieldSeconds)));
     if (column == Record) {
-      cell->setCheckState(fields.value(Record) == kTrue ? Qt::Checked : Qt::Unchecked);
+      cell->setCheckState(fields.value(FieldRecorded) == kTrue ? Qt::Checked : Qt::Unchecked);
       cell->setData(Qt::AccessibleTextRole, Localizations::Txt_RecordStep());
       cell->setTextAlignment(Qt::AlignCenter);
     }
@@ -397,8 +409,7 @@ void WindowSequences::appendRow(const QStringList &fields) {
 
 void WindowSequences::ListBoxSequences_Open() {
   ListBoxSequences->setHorizontalHeaderLabels({Localizations::Txt_Duration(), Localizations::Txt_Message(),
-                                               Localizations::MenuOptions_SoundAlarm(), QString(),
-                                               QString(QChar(0x2713))});
+                                               Localizations::MenuOptions_SoundAlarm(), QString(QChar(0x2713))});
   for (int column = Duration; column < ColumnCount; ++column)
     ListBoxSequences->horizontalHeaderItem(column)->setTextAlignment(
         (column == Record ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -509,7 +520,7 @@ bool WindowSequences::SaveSequencesLines() {
                .join(QLatin1Char('\t'));
   for (int row = 0; row < ListBoxSequences->rowCount(); ++row) {
     QStringList fields;
-    for (int column = Duration; column < Record; ++column)
+    for (int column : {Duration, Message, Sound, TotalSeconds})
       fields << fieldText(column == Sound ? SequenceFiles::storedSound(cellText(row, column)) : cellText(row, column));
     fields << boolText(isRecorded(row));
     lines << fields.join(QLatin1Char('\t'));
@@ -549,9 +560,11 @@ void WindowSequences::LoadSequenceLines(const QString &file) {
     CheckBoxVisualAlarmEndSequenceEnabled->setChecked(flags.value(4) == kTrue);
     flagsToGlobals();
     const QSignalBlocker block(ListBoxSequences);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-      appendRow(SequenceFiles::runnable(lines.at(i).split(QLatin1Char('\t'))));
-      TotalSequence += TextNumbers::val(cellText(ListBoxSequences->rowCount() - 1, TotalSeconds));
+    // The steps come in one insertion, then their cells.
+    ListBoxSequences->setRowCount(int(qMax(qsizetype(0), lines.size() - 1)));
+    for (int row = 0; row + 1 < int(lines.size()); ++row) {
+      fillRow(row, SequenceFiles::runnable(lines.at(row + 1).split(QLatin1Char('\t'))));
+      TotalSequence += TextNumbers::val(cellText(row, TotalSeconds));
     }
   }
   ListBoxSequences->selectOnlyRow(ListBoxSequences->rowCount() - 1);

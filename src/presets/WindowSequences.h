@@ -47,7 +47,9 @@ class WindowSequences : public QDialog {
 public:
   static constexpr int kWidth = 580;
   static constexpr int kHeight = 350;
-  enum Column { Duration = 0, Message = 1, Sound = 2, TotalSeconds = 3, Record = 4, ColumnCount = 5 };
+  // The step list's columns; TotalSeconds, the step's seconds, is no column: its Duration cell keeps
+  // it (EditableList::ValueRole), and cellText reads it.
+  enum Column { Duration = 0, Message = 1, Sound = 2, Record = 3, ColumnCount = 4, TotalSeconds = 4 };
 
   static WindowSequences &instance();
   static WindowSequences *existing();
@@ -127,6 +129,8 @@ private:
   void updateButtons();
   void flagsToGlobals();
   void appendRow(const QStringList &fields);
+  // Makes the cells of an existing empty row from a step line's fields.
+  void fillRow(int row, const QStringList &fields);
   void setRecorded(int row, bool recorded);
   void toggleRecorded(int row);
   void selectCurrentSequenceRow();

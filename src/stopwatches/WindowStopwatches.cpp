@@ -43,6 +43,40 @@ namespace {
 
 WindowStopwatches *theWindow = nullptr;
 
+// Where a row keeps a value: the start key on its Date cell (which sorts by it), the seconds and the
+// rate number on its Rate cell (which no editor opens on: the seconds change as a duration or a cost
+// is typed). A column is its own cell's text.
+struct CellData {
+  int column;
+  int role;
+};
+constexpr CellData cellData(int column) {
+  return column == StartKey     ? CellData{Date, EditableList::ValueRole}
+         : column == Seconds    ? CellData{Rate, EditableList::ValueRole}
+         : column == RateNumber ? CellData{Rate, EditableList::ValueRole + 1}
+                                : CellData{column, Qt::DisplayRole};
+}
+
+// A cell of the stopwatch list. The Date cells sort by the start instant their row keeps, so that the
+// Date and Time columns sort by it; the others by their text.
+class StopwatchCell : public QTableWidgetItem {
+public:
+  static constexpr int DateType = QTableWidgetItem::UserType + 1;
+
+  StopwatchCell(int column, const QString &text) : QTableWidgetItem(text, column == Date ? DateType : Type) {
+    if (column == Cost)
+      setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (column == Rate)
+      setFlags(flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+  }
+  bool operator<(const QTableWidgetItem &other) const override {
+    if (type() == DateType && other.type() == DateType)
+      return data(EditableList::ValueRole).toString() < other.data(EditableList::ValueRole).toString();
+    return QTableWidgetItem::operator<(other);
+  }
+  QTableWidgetItem *clone() const override { return new StopwatchCell(*this); }
+};
+
 // The real opener of the stopwatch window for the main window's stop and list-name strip.
 class RealStopwatchSheet : public StopwatchSheet {
 public:
@@ -164,6 +198,12 @@ void WindowStopwatches::Layout() {
       Time, [](bool &ok, const QString &text) { return vxMethodes::CheckTime(ok, text, 23, 59, 59); });
   ListBoxStopwatches->setCellCheck(
       Duration, [](bool &ok, const QString &text) { return vxMethodes::CheckTime(ok, text, 99, 59, 59); });
+  auto textsChanged = [this] { textWidthsKnown_ = false; };
+  QAbstractItemModel *rows = ListBoxStopwatches->model();
+  connect(rows, &QAbstractItemModel::dataChanged, this, textsChanged);
+  connect(rows, &QAbstractItemModel::rowsInserted, this, textsChanged);
+  connect(rows, &QAbstractItemModel::rowsRemoved, this, textsChanged);
+  connect(rows, &QAbstractItemModel::modelReset, this, textsChanged);
   connect(ListBoxStopwatches, &EditableList::commitButtonsEnabled, this, [this] { updateButtons(); });
   connect(ListBoxStopwatches, &EditableList::cellCommitted, this,
           [this](int row, int column) { ListBoxStopwatches_CellAction(row, column); });
@@ -283,28 +323,32 @@ void WindowStopwatches::placeControls() {
   fitColumns();
 }
 
-// The visible columns take their stored widths, each at least as wide as its heading and its
-// texts; the description takes the rest; the hidden columns stay hidden.
+// The columns take their stored widths, each at least as wide as its heading and its texts; the
+// description takes the rest.
 void WindowStopwatches::fitColumns() {
-  if (!ListBoxStopwatches || widths_.size() != ColumnCount)
+  if (!ListBoxStopwatches || widths_.size() != StoredWidthCount)
     return;
   QHeaderView *header = ListBoxStopwatches->horizontalHeader();
   const QFontMetrics headerMetrics(header->font());
-  const QFontMetrics cellMetrics(ListBoxStopwatches->font());
+  if (!textWidthsKnown_) {
+    const QFontMetrics cellMetrics(ListBoxStopwatches->font());
+    textWidths_.clear();
+    for (int column = 0; column < ColumnCount; ++column)
+      textWidths_ << (column == Description ? 0
+                                            : widestText(cellMetrics, ListBoxStopwatches->rowCount(),
+                                                         [this, column](int row) { return cellText(row, column); }));
+    textWidthsKnown_ = true;
+  }
   int used = 0;
   for (int column = 0; column < ColumnCount; ++column) {
-    if (column >= Seconds) {
-      ListBoxStopwatches->setColumnHidden(column, true);
-      continue;
-    }
     if (column == Description)
       continue;
     int need = headerMetrics.horizontalAdvance(ListBoxStopwatches->horizontalHeaderItem(column)
                                                    ? ListBoxStopwatches->horizontalHeaderItem(column)->text()
                                                    : QString()) +
                16;
-    for (int row = 0; row < ListBoxStopwatches->rowCount(); ++row)
-      need = qMax(need, cellMetrics.horizontalAdvance(cellText(row, column)) + 10);
+    if (ListBoxStopwatches->rowCount() > 0)
+      need = qMax(need, textWidths_.value(column) + 10);
     const int width = qMax(widths_.value(column), need);
     ListBoxStopwatches->setColumnWidth(column, width);
     used += width;
@@ -453,21 +497,19 @@ void WindowStopwatches::keyPressEvent(QKeyEvent *event) {
 // ---- Rows
 
 QString WindowStopwatches::cellText(int row, int column) const {
-  const QTableWidgetItem *cell = ListBoxStopwatches->item(row, column);
-  return cell ? cell->text() : QString();
+  const CellData at = cellData(column);
+  const QTableWidgetItem *cell = ListBoxStopwatches->item(row, at.column);
+  return cell ? cell->data(at.role).toString() : QString();
 }
 
 void WindowStopwatches::setCell(int row, int column, const QString &text) {
-  QTableWidgetItem *cell = ListBoxStopwatches->item(row, column);
+  const CellData at = cellData(column);
+  QTableWidgetItem *cell = ListBoxStopwatches->item(row, at.column);
   if (!cell) {
-    cell = new QTableWidgetItem;
-    ListBoxStopwatches->setItem(row, column, cell);
+    cell = new StopwatchCell(at.column, QString());
+    ListBoxStopwatches->setItem(row, at.column, cell);
   }
-  cell->setText(text);
-  if (column == Cost)
-    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  if (column == Rate)
-    cell->setFlags(cell->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+  cell->setData(at.role, text);
 }
 
 double WindowStopwatches::rowSeconds(int row) const {
@@ -477,27 +519,43 @@ double WindowStopwatches::rowSeconds(int row) const {
 
 int WindowStopwatches::rowRate(int row) const { return correctedRate(cellText(row, RateNumber)); }
 
-void WindowStopwatches::appendRow(const QStringList &fields) {
-  const int row = ListBoxStopwatches->rowCount();
-  ListBoxStopwatches->insertRow(row);
-  const int rate = correctedRate(fields.value(5));
-  Globals.HRP = ratePrice(rate);
-  setCell(row, Date, fields.value(0));
-  setCell(row, Time, fields.value(1));
-  setCell(row, Duration, fields.value(2));
-  setCell(row, Cost, formatMoney(lineCost(fields.join(QLatin1Char('\t')))));
-  setCell(row, Rate, rateName(rate));
-  setCell(row, Description, fields.value(3));
-  setCell(row, Seconds, fields.value(4));
-  setCell(row, RateNumber, QString::number(rate));
-  setCell(row, StartKey, startKey(fields.value(0), fields.value(1)));
+void WindowStopwatches::fillRow(int row, const QStringList &fields, FillMemo &memo) {
+  const QString storedRate = fields.value(5);
+  auto rate = memo.rates.constFind(storedRate);
+  if (rate == memo.rates.cend()) {
+    const int number = correctedRate(storedRate);
+    rate = memo.rates.insert(storedRate, {number, rateName(number), ratePrice(number)});
+  }
+  Globals.HRP = rate->price;
+  // Each cell is made whole (text, kept value, look) before it goes into the list: one change each.
+  auto cell = [this, row](int column, const QString &text, const QList<CellData> &values = {},
+                           const QStringList &texts = {}) {
+    auto *item = new StopwatchCell(column, text);
+    for (qsizetype i = 0; i < values.size(); ++i)
+      item->setData(values.at(i).role, texts.at(i));
+    ListBoxStopwatches->setItem(row, column, item);
+  };
+  const QString date = fields.value(0);
+  auto day = memo.days.constFind(date);
+  if (day == memo.days.cend())
+    day = memo.days.insert(date, parseDate(date));
+  cell(Date, date, {cellData(StartKey)}, {startKey(*day, fields.value(1))});
+  cell(Time, fields.value(1));
+  cell(Duration, fields.value(2));
+  cell(Cost, formatMoney(shownCost(TextNumbers::val(fields.value(4)), rate->price)));
+  cell(Rate, rate->name, {cellData(Seconds), cellData(RateNumber)}, {fields.value(4), QString::number(rate->rate)});
+  cell(Description, fields.value(3));
 }
 
 void WindowStopwatches::FillStopwatchesList() {
   const QSignalBlocker block(ListBoxStopwatches);
+  const QStringList &lines = Globals.StopwatchesLine;
+  // The rows come in one insertion, then their cells.
   ListBoxStopwatches->setRowCount(0);
-  for (const QString &line : std::as_const(Globals.StopwatchesLine))
-    appendRow(line.split(QLatin1Char('\t')));
+  ListBoxStopwatches->setRowCount(int(lines.size()));
+  FillMemo memo;
+  for (int row = 0; row < int(lines.size()); ++row)
+    fillRow(row, lines.at(row).split(QLatin1Char('\t')), memo);
   // A stored sort column outside the visible columns, or a direction that is none, means no sort.
   sortColumn_ = Globals.StopwatchesListSortedColumn;
   if (sortColumn_ < 0 || sortColumn_ > Description)
@@ -539,7 +597,7 @@ void WindowStopwatches::SortList(int column) {
   const QSignalBlocker block(ListBoxStopwatches);
   // The Date and Time columns sort by the start instant; the Date heading shows the sort.
   const bool byInstant = column == Date || column == Time;
-  ListBoxStopwatches->sortItems(byInstant ? StartKey : column, sortOrder_);
+  ListBoxStopwatches->sortItems(byInstant ? Date : column, sortOrder_);
   sortColumn_ = byInstant ? Date : column;
   ListBoxStopwatches->horizontalHeader()->setSortIndicator(sortColumn_, sortOrder_);
   ListBoxStopwatches->horizontalHeader()->setSortIndicatorShown(true);
@@ -571,9 +629,8 @@ void WindowStopwatches::UpdateTotal() {
 }
 
 void WindowStopwatches::ListBoxStopwatches_Open() {
-  const QStringList headings{Localizations::Txt_Date(),  Localizations::Txt_Time(), Localizations::Txt_Duration(),
-                             Localizations::Txt_Cost(),  Localizations::Txt_Rate(), Localizations::Txt_Description(),
-                             QStringLiteral("Secondes"), QStringLiteral("id"),      QStringLiteral("Tri")};
+  const QStringList headings{Localizations::Txt_Date(), Localizations::Txt_Time(), Localizations::Txt_Duration(),
+                             Localizations::Txt_Cost(), Localizations::Txt_Rate(), Localizations::Txt_Description()};
   ListBoxStopwatches->setHorizontalHeaderLabels(headings);
   for (int column : {Date, Time, Duration})
     ListBoxStopwatches->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -587,10 +644,10 @@ void WindowStopwatches::ListBoxStopwatches_Open() {
 }
 
 void WindowStopwatches::ListBoxStopwatches_Close() {
-  // The widths the user left, the description's as the rest; hidden columns stay 0.
+  // The widths the user left, the description's as the rest; the kept values' entries stay 0.
   QList<int> widths;
-  for (int column = 0; column < ColumnCount; ++column)
-    widths << (column == Description ? -1 : column >= Seconds ? 0 : ListBoxStopwatches->columnWidth(column));
+  for (int column = 0; column < StoredWidthCount; ++column)
+    widths << (column == Description ? -1 : column >= ColumnCount ? 0 : ListBoxStopwatches->columnWidth(column));
   Globals.StopwachesColumnWidths = columnWidthsText(widths);
 }
 

@@ -4,6 +4,8 @@
 #include "mainwindow/RemainingTimeBarHider.h"
 
 #include <QDialog>
+#include <QDate>
+#include <QHash>
 #include <QStringList>
 
 class QComboBox;
@@ -144,7 +146,19 @@ private:
   void ListBoxStopwatches_EditEscaped(int row, int column);
   void updateButtons();
   void setCell(int row, int column, const QString &text);
-  void appendRow(const QStringList &fields);
+  // What filling the rows reads once for many lines: the dates by their text (many lines share a
+  // date, and reading one is slow) and the rates by their stored number.
+  struct FillMemo {
+    struct RateOfLine {
+      int rate;
+      QString name;
+      double price;
+    };
+    QHash<QString, QDate> days;
+    QHash<QString, RateOfLine> rates;
+  };
+  // Makes the cells of an existing empty row from a list line's fields.
+  void fillRow(int row, const QStringList &fields, FillMemo &memo);
   double rowSeconds(int row) const;
   int rowRate(int row) const;
   // Recomputes a row's seconds and cost from a valid duration text.
@@ -180,6 +194,9 @@ private:
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   QList<int> widths_;
+  // The width the widest text of each column needs, measured again only after the rows changed.
+  QList<int> textWidths_;
+  bool textWidthsKnown_ = false;
   // The seconds, cost and duration of the row whose Duration or Cost cell an editor opened on, so
   // that Esc gives them back with the cell's text.
   int keptRow_ = -1;

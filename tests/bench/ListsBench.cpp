@@ -7,12 +7,16 @@
 #include "foundations/Globals.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Tocsinet.h"
+#include "presets/WindowPresets.h"
 #include "stopwatches/WindowStopwatches.h"
 #include "support/FakeServices.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
 #include <QElapsedTimer>
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -159,3 +163,149 @@ static void BM_StopwatchWindowDeletesEveryRow(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_StopwatchWindowDeletesEveryRow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+void stopwatchGlobals(const QString &folder, int lines) {
+  resetGlobals();
+  Globals.StopwatchesDataLocation = folder + QLatin1Char('/');
+  Globals.StopwatchesListName = QStringLiteral("Work");
+  Globals.HourlyRatesDescriptions = QStringLiteral("Standard\tFree\tExpert");
+  Globals.HourlyRatesPrices = QStringLiteral("85\t0\t120");
+  Globals.HRD = Globals.HourlyRatesDescriptions.split(QLatin1Char('\t'));
+  Globals.HRByDefault = 1;
+  // Sorted by date, as a list usually is: the sort runs over every row.
+  Globals.StopwatchesListSortedColumn = 0;
+  // A list of a few years, read from its file (so that closing the window writes it).
+  QByteArray text = "1\n";
+  for (int i = 0; i < lines; ++i) {
+    const QDate day = QDate(2024, 1, 1).addDays(i / 8);
+    text += QStringLiteral("%1\t%2:%3:07\t00:%4:00\tRun %5\t%6\t%7\n")
+                .arg(day.toString(QStringLiteral("M/d/yy")))
+                .arg(8 + i % 8, 2, 10, QLatin1Char('0'))
+                .arg(i * 7 % 60, 2, 10, QLatin1Char('0'))
+                .arg(i % 60, 2, 10, QLatin1Char('0'))
+                .arg(i)
+                .arg(i % 60 * 60)
+                .arg(1 + i % 3)
+                .toUtf8();
+  }
+  QFile file(folder + QStringLiteral("/Work"));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    file.write(text);
+  file.close();
+  Tocsinet::instance().LoadStopwatchesLines(file.fileName());
+}
+
+// What opening a list window costs, from the key to the program's next free turn: the window made
+// and filled, shown, and drawn once whole. Then, while it is up, `whileOpen` (timed too).
+struct Opening {
+  double build = 0, shown = 0, painted = 0, action = 0, closed = 0;
+  double total() const { return build + shown + painted; }
+};
+
+// Then the window closes as Escape closes it (`close`), timed to the end of its closing.
+template <typename Window>
+Opening openAndClose(Window &(*make)(), const std::function<void(Window &)> &whileOpen,
+                     const std::function<void(Window &)> &close) {
+  Opening o;
+  QElapsedTimer t;
+  t.start();
+  Window &w = make();
+  o.build = double(t.nsecsElapsed()) / 1e6;
+  t.restart();
+  QTimer::singleShot(0, &w, [&] {
+    o.shown = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    w.repaint();
+    o.painted = double(t.nsecsElapsed()) / 1e6;
+    if (whileOpen) {
+      t.restart();
+      whileOpen(w);
+      QCoreApplication::processEvents();
+      o.action = double(t.nsecsElapsed()) / 1e6;
+    }
+    t.restart();
+    close(w);
+  });
+  w.ShowModalWithin(Tocsinet::existing());
+  o.closed = double(t.nsecsElapsed()) / 1e6;
+  return o;
+}
+
+void deleteEveryOtherRow(WindowStopwatches &w) {
+  EditableList &list = *w.ListBoxStopwatches;
+  QItemSelection selection;
+  for (int row = 0; row < list.rowCount(); row += 2)
+    selection.select(list.model()->index(row, 0), list.model()->index(row, list.columnCount() - 1));
+  list.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  w.BevelButtonDel_Action();
+}
+
+} // namespace
+
+// The stopwatch window on a list of 10,000 lines and the presets sheet on 10,000 presets: their
+// opening (made and filled, shown, drawn once) and their closing with Escape (Cancel: the rows read
+// again, the list written), beside the same window on 5 lines in the same run; deleting every other
+// row of the 10,000 (5,000 separate rows), beside deleting them all at once.
+static void BM_ListWindowsOnLongLists(benchmark::State &state) {
+  bench::ensureApplication();
+  QTemporaryDir folder;
+  testing_support::FakeServices services;
+  for (auto _ : state) {
+    auto stopwatches = [&](int lines, int everyOther) {
+      stopwatchGlobals(folder.path(), lines);
+      // Deleting, or none (the window closes on the rows it opened on).
+      std::function<void(WindowStopwatches &)> action;
+      if (everyOther == 1)
+        action = deleteEveryOtherRow;
+      else if (everyOther == 0)
+        action = [](WindowStopwatches &w) {
+          w.ListBoxStopwatches->selectAll();
+          w.BevelButtonDel_Action();
+        };
+      const Opening o = openAndClose<WindowStopwatches>(&WindowStopwatches::instance, action,
+                                                        [](WindowStopwatches &w) { w.PushButtonAnnuler_Action(); });
+      Tocsinet::destroyInstance();
+      WindowRemainingTimeBar::destroyInstance();
+      return o;
+    };
+    auto presets = [&](int count) {
+      resetGlobals();
+      for (int i = 0; i < count; ++i)
+        Globals.Preset << QStringLiteral("%1:%2:00\tPreset %3")
+                              .arg(i / 60 % 12, 2, 10, QLatin1Char('0'))
+                              .arg(i % 60, 2, 10, QLatin1Char('0'))
+                              .arg(i);
+      Tocsinet::instance();
+      const Opening o = openAndClose<WindowPresets>(&WindowPresets::instance, {},
+                                                    [](WindowPresets &w) { w.PushButtonCancel_Action(); });
+      Tocsinet::destroyInstance();
+      WindowRemainingTimeBar::destroyInstance();
+      return o;
+    };
+    const Opening small = stopwatches(5, -1);
+    const Opening large = stopwatches(10000, -1);
+    const Opening all = stopwatches(10000, 0);
+    const Opening scattered = stopwatches(10000, 1);
+    const Opening presetsSmall = presets(5);
+    const Opening presetsLarge = presets(10000);
+    resetGlobals();
+    std::printf("  %-44s %9s %9s %9s %9s %9s\n", "(ms)", "made", "shown", "drawn", "opening", "Esc");
+    auto line = [](const char *what, const Opening &o) {
+      std::printf("  %-44s %9.1f %9.1f %9.1f %9.1f %9.1f\n", what, o.build, o.shown, o.painted, o.total(), o.closed);
+    };
+    line("stopwatch window, 5 lines", small);
+    line("stopwatch window, 10,000 lines", large);
+    line("presets sheet, 5 presets", presetsSmall);
+    line("presets sheet, 10,000 presets", presetsLarge);
+    std::printf("  %-44s %9.1f\n", "delete all 10,000 rows (one block)", all.action);
+    std::printf("  %-44s %9.1f\n", "delete every other row of 10,000", scattered.action);
+    state.SetIterationTime(large.total() / 1000.0);
+    state.counters["stopwatch_open_ms"] = large.total();
+    state.counters["stopwatch_esc_ms"] = large.closed;
+    state.counters["presets_open_ms"] = presetsLarge.total();
+    state.counters["every_other_ms"] = scattered.action;
+  }
+}
+BENCHMARK(BM_ListWindowsOnLongLists)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

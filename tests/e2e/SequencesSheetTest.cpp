@@ -73,3 +73,23 @@ TEST_F(SequencesOnScreen, StartRunsBothStepsAndRecordsTheMarkedOne) {
   EXPECT_TRUE(sequence.startsWith("False\tFalse\tFalse\tFalse\tFalse\n00:00:02\tSteep the leaves\tNone\t2\tTrue\n"))
       << "Start saved the sequence as shown";
 }
+
+// A screen reader meets the four columns the sheet shows, with their headings; a step's seconds are
+// no column.
+TEST_F(SequencesOnScreen, AScreenReaderMeetsExactlyTheColumnsShown) {
+  const QString config = program.configHome() + "/Tocsinet/";
+  writeFile(config + "Sequences/Tea", "False\tFalse\tFalse\tFalse\tFalse\n"
+                                      "00:00:02\tSteep the leaves\tNone\t2\tTrue\n");
+  start({"SequenceListName = Tea", "ShowSequencesIcon = True"});
+  clickAt(kSequencesIcon);
+  const qulonglong sheet = testing_support::waitForDialog(program, 10000);
+  ASSERT_NE(sheet, 0u) << program.output().toStdString();
+  const AccessibilityBus bus;
+  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
+  const auto table = bus.find("Tocsinet", "Sequences", "table");
+  ASSERT_TRUE(table.isValid());
+  const QStringList shown{"Duration", "Message", "Alarm Sound", QString(QChar(0x2713))};
+  EXPECT_EQ(bus.columnDescriptions(table).join(" | ").toStdString(), shown.join(" | ").toStdString());
+  EXPECT_EQ(bus.columnHeaderNames(table).join(" | ").toStdString(), shown.join(" | ").toStdString());
+  testing_support::typeKeys(sheet, {"Escape"});
+}

@@ -33,6 +33,11 @@ protected:
       return {};
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
   }
+  // Ctrl+Shift+S to the main window, which has the focus; the stopwatch window that comes (0 when none).
+  qulonglong openWithTheShortcut() {
+    testing_support::typeKeys(window, {"ctrl+shift+s"});
+    return testing_support::waitForDialog(program, 10000);
+  }
   // The stopwatch window's screenshot, cut out of the screen.
   void screenshot(qulonglong dialog, const QString &name) {
     QThread::msleep(400);
@@ -82,8 +87,7 @@ TEST_F(StopwatchWindowOnScreen, EditOpensTheCurrentListAndCopyPutsItOnTheClipboa
   writeList("Default list", "1\n12/16/26\t09:05:07\t01:30:00\tDesign review\t5400\t1\n"
                             "12/17/26\t14:00:00\t00:30:00\tCall\t1800\t1\n");
   start();
-  testing_support::typeKeys(window, {"ctrl+shift+s"});
-  const qulonglong dialog = testing_support::waitForDialog(program, 10000);
+  const qulonglong dialog = openWithTheShortcut();
   ASSERT_NE(dialog, 0u) << program.output().toStdString();
   screenshot(dialog, "stopwatch-window-list-en");
 
@@ -103,6 +107,24 @@ TEST_F(StopwatchWindowOnScreen, EditOpensTheCurrentListAndCopyPutsItOnTheClipboa
   const auto cancel = bus.find("Tocsinet", "Cancel", "push button");
   ASSERT_TRUE(cancel.isValid());
   ASSERT_TRUE(bus.doAction(cancel));
+}
+
+// A screen reader meets the columns the window shows, with their headings, and no others: the values
+// a row keeps besides (its seconds, its rate number, its sort key) are no columns.
+TEST_F(StopwatchWindowOnScreen, AScreenReaderMeetsExactlyTheColumnsShown) {
+  writeList("Default list", "1\n12/16/26\t09:05:07\t01:30:00\tDesign review\t5400\t2\n"
+                            "12/17/26\t14:00:00\t00:30:00\tCall\t1800\t1\n");
+  start();
+  const qulonglong dialog = openWithTheShortcut();
+  ASSERT_NE(dialog, 0u) << program.output().toStdString();
+  const AccessibilityBus bus;
+  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
+  const auto table = bus.find("Tocsinet", "Stopwatches", "table");
+  ASSERT_TRUE(table.isValid());
+  const QStringList shown{"Date", "Time", "Duration", "Cost", "Rate", "Description"};
+  EXPECT_EQ(bus.columnDescriptions(table).join(" | ").toStdString(), shown.join(" | ").toStdString());
+  EXPECT_EQ(bus.columnHeaderNames(table).join(" | ").toStdString(), shown.join(" | ").toStdString());
+  testing_support::typeKeys(dialog, {"Escape"});
 }
 
 // The window in each language, with a few rows: nothing clipped, columns readable.

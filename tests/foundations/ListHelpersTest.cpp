@@ -1,8 +1,12 @@
+#include "foundations/EditableList.h"
 #include "foundations/Globals.h"
+#include "foundations/ListWindow.h"
 #include "foundations/vxMethodes.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableWidget>
@@ -153,7 +157,7 @@ TEST(ListHelpers, SupprRowRemovesEachBlockOfSelectedRowsInOneRemoval) {
   }
 }
 
-TEST(ListHelpers, UpDownMovesTextsWithTheirCheckMarks) {
+TEST(ListHelpers, UpDownMovesTextsWithTheirCheckMarksAndKeptValues) {
   const struct {
     int rows;
     QList<int> selected;
@@ -183,6 +187,10 @@ TEST(ListHelpers, UpDownMovesTextsWithTheirCheckMarks) {
       box->setCheckState(r == 1 ? Qt::Checked : Qt::Unchecked);
     }
     list.item(0, 2)->setFlags(Qt::ItemIsEnabled);
+    // Values the rows keep besides their texts, on column 2.
+    for (int r = 0; r < c.rows; ++r)
+      for (int value = 0; value < EditableList::ValueRoleCount; ++value)
+        list.item(r, 2)->setData(EditableList::ValueRole + value, QStringLiteral("r%1v%2").arg(r).arg(value));
     select(list, c.selected);
     vxUpDown(list, c.row, c.direction);
 
@@ -193,6 +201,9 @@ TEST(ListHelpers, UpDownMovesTextsWithTheirCheckMarks) {
       EXPECT_EQ(list.item(r, 1)->text(), name + "c1") << &c - cases;
       EXPECT_EQ(list.item(r, 1)->checkState() == Qt::Checked, name == "r1") << &c - cases << " row " << r;
       EXPECT_EQ(list.item(r, 2)->text(), name + "c2") << &c - cases;
+      for (int value = 0; value < EditableList::ValueRoleCount; ++value)
+        EXPECT_EQ(list.item(r, 2)->data(EditableList::ValueRole + value).toString(), name + "v" + QString::number(value))
+            << &c - cases << " row " << r;
     }
     EXPECT_EQ(list.item(0, 2)->flags(), Qt::ItemIsEnabled) << "cell types stay in place";
     EXPECT_EQ(selectedRows(list), c.selectedAfter) << &c - cases;
@@ -240,4 +251,26 @@ TEST(ListHelpers, EditCellKeepsTheOldTextOnlyWhenAsked) {
   vxEditCell(list, 1, 0, false);
   EXPECT_FALSE(Globals.EditCell);
   resetGlobals();
+}
+
+// The widest of many texts is the width of the widest one, however many texts share a shape and
+// wherever the widest stands; texts beyond Latin-1 count too.
+TEST(ListHelpers, WidestTextIsTheWidthOfTheWidestText) {
+  const QFontMetrics metrics(QApplication::font());
+  const QList<QStringList> cases{
+      {},
+      {QStringLiteral("09:05:07")},
+      {QStringLiteral("00:00:00"), QStringLiteral("11:11:11"), QStringLiteral("100:00:00"), QStringLiteral("23:59:59")},
+      {QStringLiteral("iiii"), QStringLiteral("WWWW"), QStringLiteral("llll"), QStringLiteral("mmmm")},
+      {QStringLiteral("1,234.50"), QStringLiteral("12.00"), QStringLiteral("1 234,50")},
+      {QStringLiteral("Standard"), QString::fromUtf8("Tarif réduit"), QString::fromUtf8("Стандарт тариф")},
+      {QString::fromUtf8("日本語"), QStringLiteral("ab")},
+  };
+  for (const QStringList &texts : cases) {
+    int widest = 0;
+    for (const QString &text : texts)
+      widest = qMax(widest, metrics.horizontalAdvance(text));
+    EXPECT_EQ(ListWindow::widestText(metrics, int(texts.size()), [&texts](int i) { return texts.at(i); }), widest)
+        << texts.join(QLatin1Char('|')).toStdString();
+  }
 }

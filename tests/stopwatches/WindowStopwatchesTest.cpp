@@ -418,6 +418,48 @@ TEST_F(StopwatchWindow, DatesSortByTheirInstantWhateverTheirText) {
   EXPECT_EQ(Globals.StopwatchesListSortedColumn, Date);
 }
 
+// Each row's seconds, rate and start instant go with it whatever column sorts the list: the lines
+// written are the lines read, in the order shown.
+TEST_F(StopwatchWindow, EverySortKeepsEachRowsValuesWithIt) {
+  const QString call = line(dateOf(2026, 12, 17), "14:00:00", "00:30:00", "Call", "1800", "3");  // 60.00, Expert
+  const QString review = line(dateOf(2026, 12, 16), "09:05:07", "01:30:00", "Review", "5400", "2"); // 0.00, Free
+  const QString answer = line(dateOf(2027, 1, 2), "08:00:00", "00:00:10", "Answer", "10");          // 0.24, Standard
+  Globals.StopwatchesLine = {call, review, answer};
+  const struct {
+    int column;
+    QStringList order;
+  } cases[] = {
+      {Date, {review, call, answer}},     {Time, {review, call, answer}}, {Duration, {answer, call, review}},
+      {Cost, {review, answer, call}},     {Rate, {call, review, answer}}, {Description, {answer, call, review}},
+  };
+  run([&](WindowStopwatches &w) {
+    for (const auto &c : cases) {
+      w.SortList(c.column);
+      w.SaveStopwatchesListBox(folder.filePath("Work"));
+      EXPECT_EQ(Globals.StopwatchesLine, c.order) << "sorted by column " << c.column;
+      EXPECT_EQ(w.LabelTotalTime->text(), "02:00:10");
+      EXPECT_EQ(w.LabelTotalCost->text(), "60.24");
+    }
+    w.PushButtonOk_Action();
+  });
+  EXPECT_EQ(fileLines().mid(1), (QStringList{answer, call, review}));
+}
+
+// The columns are at least as wide as their texts, so that no text is cut short.
+TEST_F(StopwatchWindow, EachColumnIsAsWideAsItsWidestText) {
+  Globals.HourlyRatesDescriptions = QStringLiteral("Standard\tFree\tExpert witness heard in court");
+  Globals.StopwatchesLine << line(dateOf(2026, 12, 18), "10:00:00", "99:59:59", "Hearing", "359999", "3")
+                          << line(dateOf(2026, 12, 19), "11:00:00", "00:00:01", "Note", "1");
+  run([](WindowStopwatches &w) {
+    const QFontMetrics metrics(w.ListBoxStopwatches->font());
+    for (int column : {Date, Time, Duration, Cost, Rate})
+      for (int row = 0; row < w.ListBoxStopwatches->rowCount(); ++row)
+        EXPECT_GE(w.ListBoxStopwatches->columnWidth(column), metrics.horizontalAdvance(w.cellText(row, column)))
+            << "column " << column << " row " << row;
+    w.PushButtonAnnuler_Action();
+  });
+}
+
 TEST_F(StopwatchWindow, CancelDropsTheEditsAndGivesTheRunItsSeconds) {
   run([](WindowStopwatches &w) {
     typeInCell(w, 0, Description, QStringLiteral("Changed"));

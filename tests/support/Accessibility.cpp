@@ -176,6 +176,31 @@ QList<Accessible> AccessibilityBus::windows(const QString &appName) const {
   return app.isValid() ? children(app) : QList<Accessible>();
 }
 
+QStringList AccessibilityBus::columnDescriptions(const Accessible &table) const {
+  QStringList headings;
+  const QDBusMessage reply = call(bus_, table, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                  {QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NColumns")});
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return headings;
+  const int count = reply.arguments().first().value<QDBusVariant>().variant().toInt();
+  for (int column = 0; column < count; ++column) {
+    const QDBusMessage heading =
+        call(bus_, table, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("GetColumnDescription"), {column});
+    headings << (heading.type() == QDBusMessage::ReplyMessage && !heading.arguments().isEmpty()
+                     ? heading.arguments().first().toString()
+                     : QStringLiteral("?"));
+  }
+  return headings;
+}
+
+QStringList AccessibilityBus::columnHeaderNames(const Accessible &table) const {
+  QStringList names;
+  for (const Accessible &child : children(table))
+    if (roleName(child) == QLatin1String("column header"))
+      names << name(child);
+  return names;
+}
+
 QList<Accessible> AccessibilityBus::descendants(const Accessible &root, int limit) const {
   QList<Accessible> found;
   QList<Accessible> pending = children(root);

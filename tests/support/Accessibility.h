@@ -54,6 +54,10 @@ public:
   QList<Accessible> windows(const QString &appName) const;
   // Every object under `root`, breadth first, at most `limit` of them.
   QList<Accessible> descendants(const Accessible &root, int limit = 2000) const;
+  // A table's columns as a screen reader meets them: the heading of each column the table says it
+  // has (its column count, each column's description), and the names of its column-header children.
+  QStringList columnDescriptions(const Accessible &table) const;
+  QStringList columnHeaderNames(const Accessible &table) const;
 
 private:
   QString property(const Accessible &a, const QString &name) const;
