@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -31,6 +32,7 @@
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -138,6 +140,7 @@ WindowPrefs::WindowPrefs() : QDialog(Tocsinet::existing()) {
   CreateControls();
   ConnectHandlers();
   FillPopups();
+  SetUpKeyboard();
   TabPanel1_Open();
   Event_Open();
   LayOutCaptions();
@@ -650,8 +653,44 @@ void WindowPrefs::FillPopups() {
 }
 
 void WindowPrefs::TabPanel1_Open() {
+  // The keyboard focus goes to the shown tab's first control when the window shows (FocusShownTab):
+  // the hourly-rate list on the Stopwatch tab.
   TabPanel1->setCurrentIndex(qBound(0, Globals.PrefsTabPanelValue, TabPanel1->count() - 1));
-  ListBoxPresets->setFocus();
+}
+
+void WindowPrefs::SetUpKeyboard() {
+  // Ctrl+PageDown and Ctrl+Tab show the next tab, Ctrl+PageUp and Ctrl+Shift+Tab the previous one,
+  // round from the last to the first, wherever the focus is in the window (a slider or a list would
+  // take Ctrl+PageDown for itself, and OK lies outside the tab panel).
+  auto switchTabs = [this](int step, const QList<QKeySequence> &keys) {
+    auto *action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, step] {
+      const int count = TabPanel1->count();
+      TabPanel1->setCurrentIndex((TabPanel1->currentIndex() + step + count) % count);
+    });
+    addAction(action);
+  };
+  switchTabs(1, {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+  switchTabs(-1, {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+  // Tab follows the screen: the stopwatch folder's path lies left of its Set… and Restore buttons.
+  setTabOrder(CheckBoxDoNotShowStopwatchesListName, EditFieldStopwathesLocation);
+  setTabOrder(EditFieldStopwathesLocation, PushButtonSet);
+  setTabOrder(PushButtonSet, PushButtonRestore);
+}
+
+void WindowPrefs::FocusShownTab() {
+  // The first control of the shown tab in the Tab order; the tab bar when the tab has none on. Its
+  // focus frame shows at once, as after a Tab (the window is mostly opened from the keyboard).
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget *shown = TabPanel1->currentWidget();
+  for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+    if (shown->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(shown)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  TabPanel1->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void WindowPrefs::TabPanel1_Close() { Globals.PrefsTabPanelValue = TabPanel1->currentIndex(); }
@@ -903,6 +942,8 @@ void WindowPrefs::Event_EnableMenuItems() { vxMethodes::MenuBarEnabler(false); }
 void WindowPrefs::showEvent(QShowEvent *event) {
   LayOutCaptions();
   QDialog::showEvent(event);
+  if (!event->spontaneous())
+    FocusShownTab();
 }
 
 void WindowPrefs::changeEvent(QEvent *event) {

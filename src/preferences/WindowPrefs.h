@@ -238,6 +238,10 @@ private:
   void FillPopups();
   void TabPanel1_Open();
   void TabPanel1_Close();
+  // The keyboard: the tab keys of a tab panel from anywhere in the window, the focus order of the
+  // controls, and the control that has the focus when the window shows.
+  void SetUpKeyboard();
+  void FocusShownTab();
 
   // Handlers (WindowPrefsHandlers.cpp).
   void ConnectHandlers();

@@ -8,22 +8,12 @@
 #include "support/ProgramOnScreen.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QThread>
 
 using testing_support::AccessibilityBus;
 using testing_support::ProgramUnderTest;
-using testing_support::run;
-
-namespace {
-
-void key(const QString &name) {
-  run("xdotool", {"key", name});
-  QThread::msleep(250);
-}
-
-} // namespace
+using testing_support::pressKey;
 
 class HotKeySheetFromTheKeyboard : public testing_support::ProgramOnScreen,
                                    public ::testing::WithParamInterface<const char *> {
@@ -34,23 +24,14 @@ protected:
   }
   // The name of the control that has the focus, once it is `wanted` (waiting a little for it).
   QString focusedName(const QString &wanted = {}) {
-    QString name;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-      name = bus.name(bus.focused("Tocsinet"));
-      if (wanted.isEmpty() || name == wanted)
-        break;
-      QThread::msleep(150);
-    } while (clock.elapsed() < 3000);
-    return name;
+    return bus.name(wanted.isEmpty() ? bus.focused("Tocsinet") : bus.focused("Tocsinet", wanted));
   }
   // Presses Tab until the control named `wanted` has the focus; false after `most` presses.
   bool tabTo(const QString &wanted, int most = 40) {
     for (int i = 0; i < most; ++i) {
       if (bus.name(bus.focused("Tocsinet")) == wanted)
         return true;
-      key("Tab");
+      pressKey("Tab");
     }
     return bus.name(bus.focused("Tocsinet")) == wanted;
   }
@@ -71,7 +52,7 @@ TEST_P(HotKeySheetFromTheKeyboard, CapturesCtrlAltTAndLeavesWithTabAndReturn) {
     EXPECT_EQ(keyName, "Strg+Alt+T");
   }
 
-  key("ctrl+comma");
+  pressKey("ctrl+comma");
   ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Preferences(), true)) << "Ctrl+, opened no preferences";
   QThread::msleep(500);
   // The Hot Keys tab is the fifth; the window opens on the first.
@@ -79,23 +60,23 @@ TEST_P(HotKeySheetFromTheKeyboard, CapturesCtrlAltTAndLeavesWithTabAndReturn) {
   const QStringList tabs = Localizations::Txt_PrefsTabs().split(u',');
   ASSERT_TRUE(tabTo(tabs.value(0))) << "Tab never reached the tabs; the focus is on " << focusedName().toStdString();
   for (int i = 0; i < 4; ++i)
-    key("Right");
+    pressKey("Right");
   EXPECT_EQ(focusedName(tabs.value(4)), tabs.value(4));
   const QString unset = Localizations::captioned(action, Localizations::Txt_NotAssigned());
   ASSERT_TRUE(tabTo(unset)) << "Tab never reached the hot key's button; the focus is on "
                             << focusedName().toStdString();
   ProgramUnderTest::screenshot("hot-key-keys-" + tag + "-button");
 
-  key("space");
+  pressKey("space");
   ASSERT_TRUE(testing_support::waitForTitle(action, true)) << "Space opened no hot-key sheet named after its hot key";
   QThread::msleep(400);
-  key("ctrl+alt+t");
+  pressKey("ctrl+alt+t");
   EXPECT_EQ(focusedName(keyName), keyName) << "the field has the focus and shows the captured key";
   ProgramUnderTest::screenshot("hot-key-keys-" + tag + "-captured");
-  key("Tab");
+  pressKey("Tab");
   EXPECT_EQ(focusedName(Localizations::Txt_Ok()), Localizations::Txt_Ok()) << "Tab leaves the field for OK";
   ProgramUnderTest::screenshot("hot-key-keys-" + tag + "-on-ok");
-  key("Return");
+  pressKey("Return");
   ASSERT_TRUE(testing_support::waitForTitle(action, false)) << "Return on OK did not close the sheet";
   EXPECT_EQ(focusedName(Localizations::captioned(action, keyName)), Localizations::captioned(action, keyName))
       << "the button shows and says the new key";
@@ -103,10 +84,10 @@ TEST_P(HotKeySheetFromTheKeyboard, CapturesCtrlAltTAndLeavesWithTabAndReturn) {
 
   // The preferences' OK, reached with Tab, stores it; the key then starts a countdown.
   ASSERT_TRUE(tabTo(Localizations::Txt_Ok()));
-  key("Return");
+  pressKey("Return");
   ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Preferences(), false));
   QThread::msleep(500);
-  key("ctrl+alt+t");
+  pressKey("ctrl+alt+t");
   QThread::msleep(1600);
   const int counter = testing_support::counterSeconds();
   EXPECT_GE(counter, 597);

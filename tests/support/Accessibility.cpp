@@ -171,6 +171,31 @@ Accessible AccessibilityBus::focused(const QString &appName) const {
   return item;
 }
 
+Accessible AccessibilityBus::focused(const QString &appName, const QString &wanted, int timeoutMs) const {
+  QElapsedTimer waited;
+  waited.start();
+  Accessible a = focused(appName);
+  while (name(a) != wanted && waited.elapsed() < timeoutMs) {
+    QThread::msleep(150);
+    a = focused(appName);
+  }
+  return a;
+}
+
+QRect AccessibilityBus::extents(const Accessible &a) const {
+  // Coordinates on the screen (ATSPI_COORD_TYPE_SCREEN).
+  const QDBusMessage reply =
+      call(bus_, a, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {quint32(0)});
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return {};
+  int x = 0, y = 0, width = 0, height = 0;
+  const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+  arg.beginStructure();
+  arg >> x >> y >> width >> height;
+  arg.endStructure();
+  return QRect(x, y, width, height);
+}
+
 QList<Accessible> AccessibilityBus::windows(const QString &appName) const {
   const Accessible app = application(appName);
   return app.isValid() ? children(app) : QList<Accessible>();

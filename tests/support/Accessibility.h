@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -46,10 +47,23 @@ public:
   QStringList actionNames(const Accessible &a) const;
 
   // AT-SPI states (AtspiStateType numbers).
-  enum State { Checked = 4, Enabled = 8, Focusable = 11, Focused = 12, Showing = 25, Visible = 30, Checkable = 41 };
+  enum State {
+    Checked = 4,
+    Enabled = 8,
+    Focusable = 11,
+    Focused = 12,
+    Showing = 25,
+    Visible = 30,
+    Checkable = 41
+  };
   bool hasState(const Accessible &a, State state) const;
   // The object of the application that has the keyboard focus, invalid when none has.
   Accessible focused(const QString &appName) const;
+  // The same, waiting up to the timeout for the focus to reach a control named `wanted`; the control
+  // that has the focus then, whatever its name.
+  Accessible focused(const QString &appName, const QString &wanted, int timeoutMs = 3000) const;
+  // Where the object lies on the screen; an empty rectangle when it does not say.
+  QRect extents(const Accessible &a) const;
   // The application's top-level windows (frames and dialogs) as the bus lists them.
   QList<Accessible> windows(const QString &appName) const;
   // Every object under `root`, breadth first, at most `limit` of them.

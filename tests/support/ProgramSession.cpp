@@ -94,6 +94,11 @@ bool waitForTitle(const QString &title, bool open, int timeoutMs) {
   return true;
 }
 
+void pressKey(const QString &name, int answerMs) {
+  run("xdotool", {"key", name});
+  QThread::msleep(answerMs);
+}
+
 void typeKeys(qulonglong window, const QStringList &keys) {
   run("xdotool", {"windowfocus", "--sync", QString::number(window)});
   QThread::msleep(200);

@@ -31,6 +31,9 @@ QString windowName(qulonglong window);
 // answers whether it came to that within the timeout. Titles are compared here: xdotool's own
 // pattern does not match accented letters.
 bool waitForTitle(const QString &title, bool open = true, int timeoutMs = 6000);
+// Presses a key (xdotool's name: "ctrl+comma", "Tab") as the keyboard gives it, to whatever has the
+// focus, and leaves the program a moment to answer it.
+void pressKey(const QString &name, int answerMs = 250);
 // Gives the window the keyboard focus (no window manager runs on the rig) and types the keys.
 void typeKeys(qulonglong window, const QStringList &keys);
 // Whether the process has ended (gone, or a zombie waiting to be reaped), waiting up to the timeout.
