@@ -4,8 +4,8 @@
 #include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
 #include "platform/WindowGroup.h"
 
 #include <QEvent>
@@ -92,7 +92,7 @@ QStringList WindowAbout::CreditedNames(const QString &credits) {
   return names;
 }
 
-WindowAbout::WindowAbout() : QDialog(Tocsinet::existing()) {
+WindowAbout::WindowAbout() : QDialog(UpperLayers::mainWindow()) {
   setObjectName(QStringLiteral("WindowAbout"));
   setAttribute(Qt::WA_DeleteOnClose);
   // The window's name for the taskbar and screen readers; the box shows no title text of its own.
@@ -195,7 +195,7 @@ void WindowAbout::ShowModal() {
 
 void WindowAbout::Event_Activate() {
   // A floating main window must not stay above the box; its own activation puts it back later.
-  if (Tocsinet *main = Tocsinet::existing()) {
+  if (QWidget *main = UpperLayers::mainWindow()) {
     if (Globals.WindowTocsinetNormal)
       Globals.WindowTocsinetNormal->add(main);
     else

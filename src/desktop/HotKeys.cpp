@@ -5,10 +5,11 @@
 #include "desktop/WindowHotKeys.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
-#include "mainwindow/Tocsinet.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/FrontProgram.h"
 #include "platform/HotKey.h"
 #include "platform/Sound.h"
@@ -50,9 +51,9 @@ public:
 };
 
 void watchMainWindow() {
-  static QPointer<Tocsinet> watched;
+  static QPointer<QWidget> watched;
   static QPointer<MainWindowShown> filter;
-  Tocsinet *main = Tocsinet::existing();
+  QWidget *main = UpperLayers::mainWindow();
   if (!main || watched == main)
     return;
   if (!filter)
@@ -76,7 +77,7 @@ void click() {
 }
 
 bool programVisible() {
-  const Tocsinet *main = Tocsinet::existing();
+  const QWidget *main = UpperLayers::mainWindow();
   return main && main->isVisible();
 }
 
@@ -120,26 +121,27 @@ void showProgram() {
 
 void bringForward() {
   showProgram();
-  if (Tocsinet *main = Tocsinet::existing()) {
+  if (QWidget *main = UpperLayers::mainWindow()) {
     main->raise();
     main->activateWindow();
     CarbonDeclares::SetWindowCollapsed(main, false);
   }
 }
 
-void stopSequence(Tocsinet &main) {
-  if (main.Etat == Tocsinet::StopwatchRunning && !Globals.DoNotShowStopwatchesListName) {
+void stopSequence() {
+  if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning && !Globals.DoNotShowStopwatchesListName) {
     // The stop opens the stopwatch window: the program comes forward first.
     showProgram();
-    main.raise();
-    main.activateWindow();
+    if (QWidget *main = UpperLayers::mainWindow()) {
+      main->raise();
+      main->activateWindow();
+    }
   }
   vxMethodes::Pause(15, true);
-  main.mStop(QString());
+  MainWindowCommands::Stop(QString());
 }
 
 void act(int id) {
-  Tocsinet &main = Tocsinet::instance();
   // While a modal window is up, the keys that start, stop or open a window are refused.
   const bool refusable = id == SetTime || id == StartCountdown || id == StartStopwatch || id == Stop;
   if (refusable && MenuCommands::CommandsRefused()) {
@@ -155,7 +157,7 @@ void act(int id) {
       bringForward();
     break;
   case SetTime:
-    if (main.Etat != Tocsinet::Idle) {
+    if (MainWindowCommands::RunState() != UpperLayers::Idle) {
       platform::Beep();
       break;
     }
@@ -165,28 +167,28 @@ void act(int id) {
     break;
   case StartCountdown:
     click();
-    if (main.Etat == Tocsinet::Idle) {
-      main.mStart(false);
+    if (MainWindowCommands::RunState() == UpperLayers::Idle) {
+      MainWindowCommands::Start(false);
     } else {
       vxMethodes::Pause(15, true);
-      main.mStop(QString());
+      MainWindowCommands::Stop(QString());
     }
     break;
   case StartStopwatch:
     click();
-    if (main.Etat == Tocsinet::Idle)
-      main.mStart(true);
+    if (MainWindowCommands::RunState() == UpperLayers::Idle)
+      MainWindowCommands::Start(true);
     else
-      stopSequence(main);
+      stopSequence();
     break;
   case Stop:
     click();
-    stopSequence(main);
+    stopSequence();
     break;
   case Pause:
-    if (main.Etat > Tocsinet::Idle) {
+    if (MainWindowCommands::RunState() > UpperLayers::Idle) {
       click();
-      main.mPause(true);
+      MainWindowCommands::Pause(true);
     } else {
       platform::Beep();
     }
@@ -259,7 +261,7 @@ void ShowProgram() { showProgram(); }
 void ApplicationShown() {
   if (Globals.WantQuit)
     return;
-  if (Tocsinet *main = Tocsinet::existing()) {
+  if (QWidget *main = UpperLayers::mainWindow()) {
     main->show();
     if (QAction *item = Menu::Window_Tocsinet())
       item->setChecked(true);

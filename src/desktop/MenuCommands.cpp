@@ -3,7 +3,8 @@
 #include "app/Menu.h"
 #include "foundations/Globals.h"
 #include "foundations/TextNumbers.h"
-#include "mainwindow/Tocsinet.h"
+#include "foundations/UpperLayers.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/WindowSetTime.h"
 #include "platform/System.h"
 
@@ -15,7 +16,7 @@ namespace MenuCommands {
 int PresetSeconds(const QString &line) {
   const auto field = [&line](int from) { return int(TextNumbers::val(line.mid(from, 2))); };
   const qint64 seconds = qint64(field(0)) * 3600 + qint64(field(3)) * 60 + field(6);
-  return int(qBound<qint64>(0, seconds, qint64(Tocsinet::kMaxSeconds)));
+  return int(qBound<qint64>(0, seconds, qint64(MainWindowCommands::kMaxSeconds)));
 }
 
 QString PresetComment(const QString &line) { return line.section(QLatin1Char('\t'), 1, 1); }
@@ -25,16 +26,10 @@ QString PresetCaption(const QString &line) {
 }
 
 bool StartCountdown(int seconds, const QString &comment) {
-  Tocsinet *w = Tocsinet::existing();
-  if (!w || w->Etat == Tocsinet::StopwatchRunning) {
+  if (!MainWindowCommands::StartCountdown(seconds, comment)) {
     platform::Beep();
     return false;
   }
-  w->mDelai = qBound(0, seconds, int(Tocsinet::kMaxSeconds));
-  w->CountDownComment = comment;
-  w->DrawListName(comment, w->ListNameColor[size_t(w->SkinIndex())]);
-  w->Etat = Tocsinet::CountdownRunning;
-  w->mStart(false);
   return true;
 }
 
@@ -45,8 +40,7 @@ bool StartPreset(int index, const QString &line) {
   }
   if (!StartCountdown(PresetSeconds(line), PresetComment(line)))
     return false;
-  if (Tocsinet *w = Tocsinet::existing())
-    w->SpeakPresetDescription(PresetComment(line));
+  MainWindowCommands::SpeakPresetDescription(PresetComment(line));
   return true;
 }
 
@@ -68,9 +62,9 @@ void OpenPresetsEditor() {
 }
 
 void OpenSetTime() {
-  Tocsinet *w = Tocsinet::existing();
+  QWidget *main = UpperLayers::mainWindow();
   Globals.SheetWindowOpen = true;
-  WindowSetTime::instance().ShowModalWithin(w);
+  WindowSetTime::instance().ShowModalWithin(main);
   Globals.SheetWindowOpen = false;
 }
 

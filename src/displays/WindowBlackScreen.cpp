@@ -4,7 +4,6 @@
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/MainWindowCommands.h"
-#include "mainwindow/Tocsinet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -301,26 +300,16 @@ void WindowBlackScreen::dismiss() {
   // nor find the keyboard held by it.
   close();
   if (!Globals.ModeSequence)
-    if (Tocsinet *main = Tocsinet::existing())
-      main->mStop(QString());
+    MainWindowCommands::Stop(QString());
 }
 
 void WindowBlackScreen::snooze(int minutes) {
   close();
-  if (Tocsinet *main = Tocsinet::existing()) {
-    // A half-typed length and the clock-time mode end here: the snooze's digits are a length.
-    main->TimerClavier().setMode(0);
-    main->AdjustDelai = false;
-    Globals.OptionKeyPressed = false;
-    Globals.SetTime = false;
-    Globals.DelaiClavier = QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'));
-    if (!Globals.NeverEnterSeconds)
-      Globals.DelaiClavier += QStringLiteral("00");
-    md = main->mDelai;
-    main->mStartCountdown();
-    // Only the running countdown has the snooze's length; the chosen length stays.
-    main->mDelai = qint32(md);
-  }
+  // The snooze's digits are a length in minutes (and seconds, unless lengths are typed without).
+  QString digits = QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'));
+  if (!Globals.NeverEnterSeconds)
+    digits += QStringLiteral("00");
+  MainWindowCommands::StartTypedCountdown(digits);
 }
 
 void WindowBlackScreen::Event_Close() {

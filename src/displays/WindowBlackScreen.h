@@ -79,5 +79,4 @@ private:
   QLabel *labelMessage_ = nullptr;
   std::array<CoverButton *, kButtons> ovals_{};
   platform::Timer timerRun_;
-  double md = 0; // the chosen length, kept while a snooze starts its countdown
 };

@@ -1,6 +1,6 @@
 #include "displays/WindowFlashScreen.h"
 
-#include "mainwindow/Tocsinet.h"
+#include "mainwindow/MainWindowCommands.h"
 
 #include <cmath>
 #include <QCloseEvent>
@@ -85,8 +85,7 @@ WindowFlashScreen::~WindowFlashScreen() {
 
 void WindowFlashScreen::LabelMessage_Open() {
   // The whole minutes left, fixed when the banner is made.
-  const Tocsinet *main = Tocsinet::existing();
-  labelMessage_->setText(QString::number(qRound((main ? main->Reste : 0) / 60.0)));
+  labelMessage_->setText(QString::number(qRound(MainWindowCommands::Remaining() / 60.0)));
 }
 
 void WindowFlashScreen::Event_Open() {

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindowCommands.h"
 
+#include "foundations/Globals.h"
 #include "mainwindow/Tocsinet.h"
 
 namespace MainWindowCommands {
@@ -55,6 +56,38 @@ void TickAtOnce() {
 void StopAlarmRepeat() {
   if (Tocsinet *main = Tocsinet::existing())
     main->TimerAlarme().setMode(0);
+}
+
+bool StartCountdown(int seconds, const QString &comment) {
+  Tocsinet *main = Tocsinet::existing();
+  if (!main || main->Etat == Tocsinet::StopwatchRunning)
+    return false;
+  main->mDelai = qBound(0, seconds, int(Tocsinet::kMaxSeconds));
+  main->CountDownComment = comment;
+  main->DrawListName(comment, main->ListNameColor[size_t(main->SkinIndex())]);
+  main->Etat = Tocsinet::CountdownRunning;
+  main->mStart(false);
+  return true;
+}
+
+void SpeakPresetDescription(const QString &description) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->SpeakPresetDescription(description);
+}
+
+void StartTypedCountdown(const QString &digits) {
+  Tocsinet *main = Tocsinet::existing();
+  if (!main)
+    return;
+  main->TimerClavier().setMode(0);
+  main->AdjustDelai = false;
+  Globals.OptionKeyPressed = false;
+  Globals.SetTime = false;
+  Globals.DelaiClavier = digits;
+  const qint32 chosen = main->mDelai;
+  main->mStartCountdown();
+  // Only the running countdown has these digits' length.
+  main->mDelai = chosen;
 }
 
 } // namespace MainWindowCommands

@@ -9,6 +9,9 @@ class QString;
 // drawing members; with no main window the state reads idle and the commands do nothing.
 namespace MainWindowCommands {
 
+// The longest length a count may have, in seconds (12 hours).
+inline constexpr int kMaxSeconds = 43200;
+
 // ---- Read-only state
 // The run state (`Etat`: Tocsinet::Idle, StopwatchRunning, CountdownRunning).
 int RunState();
@@ -32,5 +35,13 @@ void Stop(const QString &comment);
 void TickAtOnce();
 // The alarm's repeat ends: this alarm asks for its cover once.
 void StopAlarmRepeat();
+// A countdown of that length starts with a comment, which the strip and the full-screen info line
+// show. Refused (false) while a stopwatch runs, and with no main window.
+bool StartCountdown(int seconds, const QString &comment);
+// A countdown of these digits starts as typed digits start one (a snooze): a half-typed length and
+// the clock-time mode end first; the chosen length stays what it was.
+void StartTypedCountdown(const QString &digits);
+// A preset's description is spoken, when lengths are spoken.
+void SpeakPresetDescription(const QString &description);
 
 } // namespace MainWindowCommands

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundations/UpperLayers.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
 
@@ -44,7 +45,7 @@ public:
     DisplayModeOvertime = 4,
     DisplayModePrice = 5
   };
-  static constexpr int kMaxSeconds = 43200; // 12 hours
+  static constexpr int kMaxSeconds = MainWindowCommands::kMaxSeconds;
   static constexpr int kRulerLength = 2880; // ruler pixels of 12 hours
   static constexpr int kWidth = 215;
   static constexpr int kHeight = 84;

@@ -4,8 +4,8 @@
 #include "foundations/ListFolder.h"
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +30,7 @@ QWidget *opener() {
     return modal;
   if (QWidget *active = QApplication::activeWindow())
     return active;
-  return Tocsinet::existing();
+  return UpperLayers::mainWindow();
 }
 
 } // namespace
