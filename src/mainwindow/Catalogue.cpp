@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 
 namespace Catalogue {
 
@@ -145,6 +146,23 @@ void releaseSounds() {
     s->sound.reset();
 }
 
+// Reads a PNG file of the program's own. The format is named and not guessed: guessing loads every
+// image-format plug-in (SVG, JPEG...) to ask each whether it reads the file, which costs the start-up
+// several milliseconds, while PNG is read by the toolkit itself. A file that is not a PNG after all
+// is read as its contents say.
+bool readPng(const QString &path, QImage &out, QString *problem = nullptr) {
+  QImageReader png(path, "png");
+  png.setAutoDetectImageFormat(false);
+  if (png.read(&out))
+    return true;
+  QImageReader any(path);
+  if (any.read(&out))
+    return true;
+  if (problem)
+    *problem = any.errorString();
+  return false;
+}
+
 const QImage &picture(PictureSlot &slot) {
   if (!slot.cache.isNull())
     return slot.cache;
@@ -155,9 +173,7 @@ const QImage &picture(PictureSlot &slot) {
   if (!QFileInfo(folder).isDir()) {
     problem = QStringLiteral("no Resources folder");
   } else {
-    QImageReader reader(path);
-    if (!reader.read(&loaded))
-      problem = reader.errorString();
+    readPng(path, loaded, &problem);
   }
   if (loaded.isNull()) {
     if (!slot.reported) {
@@ -287,8 +303,9 @@ QIcon programIcon() {
   const QString themeDir = platform::Folders::bundle() + QStringLiteral("../icons/hicolor/");
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const QString file = themeDir + QStringLiteral("%1x%1/apps/tocsinet.png").arg(size);
-    if (QFileInfo::exists(file))
-      icon.addFile(file, QSize(size, size));
+    QImage image;
+    if (QFileInfo::exists(file) && readPng(file, image))
+      icon.addPixmap(QPixmap::fromImage(image));
   }
   if (icon.isNull())
     icon = QIcon::fromTheme(QStringLiteral("tocsinet"));
