@@ -2,6 +2,7 @@
 
 #include "platform/ClickSound.h"
 #include "platform/Folders.h"
+#include "platform/MediaModule.h"
 #include "platform/System.h"
 #include "platform/Termination.h"
 
@@ -24,8 +25,6 @@
 namespace platform {
 
 namespace {
-
-SoundFactory *installed = nullptr;
 
 // Says once per run that sounds will be silent, with the reason.
 void reportSilence(const QString &reason) {
@@ -298,11 +297,9 @@ public:
 
 } // namespace
 
-SoundFactory &SoundFactory::current() {
+SoundFactory &qtSoundFactory() {
   static QtSoundFactory real;
-  return installed ? *installed : real;
+  return real;
 }
-
-void SoundFactory::setCurrent(SoundFactory *factory) { installed = factory; }
 
 } // namespace platform

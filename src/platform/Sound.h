@@ -18,7 +18,8 @@ public:
   virtual QString path() const = 0;
 };
 
-// Makes sound objects. The real backend plays through Qt Multimedia; tests install a recording fake.
+// Makes sound objects. The real backend plays through Qt Multimedia, in the media module
+// (MediaModule.h); tests install a recording fake.
 class SoundFactory {
 public:
   virtual ~SoundFactory() = default;

@@ -1,5 +1,6 @@
 #include "platform/Speech.h"
 
+#include "platform/MediaModule.h"
 #include "platform/System.h"
 
 #include <QCoreApplication>
@@ -63,15 +64,11 @@ private:
   bool reported_ = false;
 };
 
-Speech *installed = nullptr;
-
 } // namespace
 
-Speech &Speech::current() {
+Speech &qtSpeech() {
   static RealSpeech real;
-  return installed ? *installed : real;
+  return real;
 }
-
-void Speech::setCurrent(Speech *speech) { installed = speech; }
 
 } // namespace platform

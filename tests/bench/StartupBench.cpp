@@ -116,9 +116,12 @@ double median(QList<double> values) {
 
 // Time from exec to the first mapped window, for a bare one-label Qt Widgets window and for the
 // program as a returning user starts it, taken alternately on the same X display so that both
-// meet the same load. The figure is the ratio of the two medians.
+// meet the same load. The figure is the ratio of the two medians. TOCSINET_BENCH_BASELINE may name
+// another build's executable (say, before a change): it is started in turn too, on the same
+// profile, and its ratio printed beside.
 static void BM_StartupAgainstBareWindow(benchmark::State &state) {
   const int rounds = int(state.range(0));
+  const QString baseline = qEnvironmentVariable("TOCSINET_BENCH_BASELINE");
   for (auto _ : state) {
     MapWatcher watcher;
     if (!watcher.ok()) {
@@ -127,8 +130,24 @@ static void BM_StartupAgainstBareWindow(benchmark::State &state) {
     }
     testing_support::ProgramUnderTest program;
     testing_support::prepareReturningUser(program);
-    QList<double> bare, ours;
+    QList<double> bare, ours, before;
     for (int i = 0; i < rounds; ++i) {
+      if (!baseline.isEmpty()) {
+        QProcess other;
+        other.setProcessEnvironment(program.environment());
+        QElapsedTimer clock;
+        clock.start();
+        other.start(baseline, {});
+        other.waitForStarted(10000);
+        const double ms = watcher.waitForMap(other.processId(), clock, 15000);
+        other.terminate();
+        other.waitForFinished(5000);
+        if (ms < 0) {
+          state.SkipWithError("the baseline's window was not mapped");
+          return;
+        }
+        before.append(ms);
+      }
       QProcess label;
       label.setProcessEnvironment(program.environment());
       QElapsedTimer clock;
@@ -157,6 +176,8 @@ static void BM_StartupAgainstBareWindow(benchmark::State &state) {
     state.counters["ratio"] = ratio;
     std::printf("start-up: bare window %.0f ms, Tocsinet %.0f ms (medians of %d), ratio %.2f\n", median(bare),
                 median(ours), rounds, ratio);
+    if (!before.isEmpty())
+      std::printf("          baseline %.0f ms, ratio %.2f\n", median(before), median(before) / median(bare));
   }
 }
 BENCHMARK(BM_StartupAgainstBareWindow)->Arg(9)->ArgName("rounds")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,12 @@
+#include "support/Eventually.h"
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using testing_support::ProgramUnderTest;
 
@@ -20,4 +24,26 @@ TEST(Startup, OpensTheMainWindowAndQuitsCleanlyOnSessionEnd) {
   EXPECT_GE(geo.height(), 84);
   ProgramUnderTest::screenshot("startup");
   EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+}
+
+// The media module (sounds, the beep, speech) is looked for in the program's library folder. A copy
+// of the program in a folder without it still opens and runs, silent, and says why.
+TEST(Startup, WithoutItsMediaModuleTheProgramRunsSilentAndSaysWhy) {
+  ProgramUnderTest program;
+  testing_support::prepareReturningUser(program);
+  QTemporaryDir temporary;
+  const QString elsewhere = QFileInfo(temporary.path()).canonicalFilePath();
+  ASSERT_TRUE(QDir().mkpath(elsewhere + "/bin"));
+  const QString copy = elsewhere + "/bin/tocsinet";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TOCSINET_EXECUTABLE), copy));
+  program.setExecutable(copy);
+  ASSERT_TRUE(program.start());
+  ASSERT_NE(program.waitForWindow(), 0u) << program.output().toStdString();
+  QString output;
+  EXPECT_TRUE(testing_support::eventually([&] {
+    output += program.output();
+    return output.contains("Sounds, the beep and speech are silent: the media module could not be loaded (" +
+                           elsewhere + "/lib/tocsinet/tocsinet-media.so");
+  })) << output.toStdString();
+  EXPECT_EQ(program.terminate(), 0) << output.toStdString();
 }

@@ -62,7 +62,7 @@ bool ProgramUnderTest::start(const QStringList &args) {
   process_ = new QProcess;
   process_->setProcessEnvironment(env_);
   process_->setProcessChannelMode(QProcess::MergedChannels);
-  process_->start(QStringLiteral(TOCSINET_EXECUTABLE), args);
+  process_->start(executable_, args);
   return process_->waitForStarted(10000);
 }
 

@@ -25,6 +25,8 @@ public:
   QString dataHome() const { return dir_.path() + "/data"; }
   QProcessEnvironment &environment() { return env_; }
 
+  // Another copy of the executable to start instead of the build's (set before start()).
+  void setExecutable(const QString &path) { executable_ = path; }
   bool start(const QStringList &args = {});
   // The X window id of its main window once it is shown, or 0 after the timeout.
   qulonglong waitForWindow(int timeoutMs = 15000);
@@ -43,6 +45,7 @@ public:
 private:
   QTemporaryDir dir_;
   QProcessEnvironment env_;
+  QString executable_ = QStringLiteral(TOCSINET_EXECUTABLE);
   class QProcess *process_ = nullptr;
 };
 
