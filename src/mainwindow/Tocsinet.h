@@ -422,6 +422,10 @@ public:
   // the catalogue's sheets, in this order: the background, the ruler overlay, the small and large
   // circular buttons, the lights and the two small icons.
   void MakeSkinPictures();
+  // Its two parts: the pictures of the window's face (all but the large buttons), and the large
+  // circular buttons of the full-screen window, which the opening makes once the window shows.
+  void MakeFacePictures();
+  void MakeFullScreenButtons();
   // The background of the current skin as Globals.Fond and the face's backdrop (also after a skin
   // change).
   void MakeBackdrop();

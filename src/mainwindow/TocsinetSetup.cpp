@@ -175,8 +175,10 @@ void Tocsinet::Initialisation() {
       setWindowTitle(Localizations::Txt_TocsinetTitle());
     }
   });
-  // The window's paint event draws them once it is shown.
-  step("SkinPictures", [this] { MakeSkinPictures(); });
+  // The window's paint event draws them once it is shown. The full-screen window's large buttons
+  // are not in the first picture: they are cut once the window shows, before anything else.
+  step("SkinPictures", [this] { MakeFacePictures(); });
+  later("FullScreenButtons", [this] { MakeFullScreenButtons(); });
   step("BottomStrip", [this] { CanvasStopwatches()->setVisible(Globals.ShowStopwatchesListName); });
   // Raw keys, taskbar menu, program switching and session changes reach the program through the
   // desktop-integration services; they listen by themselves once they exist.

@@ -88,6 +88,11 @@ void Tocsinet::MakeSmallIcons() {
 }
 
 void Tocsinet::MakeSkinPictures() {
+  MakeFacePictures();
+  MakeFullScreenButtons();
+}
+
+void Tocsinet::MakeFacePictures() {
   MakeBackdrop();
 
   LigneRepere = newPicture(face()->width(), 32);
@@ -106,6 +111,16 @@ void Tocsinet::MakeSkinPictures() {
     Btn[i][2] = cell(buttons, 21 * i, 63, 21, 21);
   }
 
+  // Display-mode lights, all shaped by the cell at x 55.
+  const QImage &leds = Catalogue::Leds();
+  const QImage ledMask = cell(leds, 55, 0, 11, 11);
+  for (int i = 0; i < 6; ++i)
+    BtnLeds[i] = Catalogue::withMask(cell(leds, 11 * i, 0, 11, 11), ledMask);
+
+  MakeSmallIcons();
+}
+
+void Tocsinet::MakeFullScreenButtons() {
   // Large circular buttons: every hit shape is the mask cell of column 0.
   const QImage &big = Catalogue::BigBoutons();
   for (int i = 0; i < 5; ++i) {
@@ -114,14 +129,6 @@ void Tocsinet::MakeSkinPictures() {
     Globals.BigBtn[i][1] = Catalogue::withMask(cell(big, 101 * i, 101, 101, 101), mask);
     Globals.BigBtn[i][2] = cell(big, 0, 202, 101, 101);
   }
-
-  // Display-mode lights, all shaped by the cell at x 55.
-  const QImage &leds = Catalogue::Leds();
-  const QImage ledMask = cell(leds, 55, 0, 11, 11);
-  for (int i = 0; i < 6; ++i)
-    BtnLeds[i] = Catalogue::withMask(cell(leds, 11 * i, 0, 11, 11), ledMask);
-
-  MakeSmallIcons();
 }
 
 void Tocsinet::ShowSkinPictures() {

@@ -69,11 +69,12 @@ const QStringList kFirstFrameSteps = {"StartDate",    "SoundFileTypes", "HotKeyC
                                       "Title",        "SkinPictures",   "BottomStrip",    "EventListeners",
                                       "CounterState", "Wait",           "DockTile",       "Transparency",
                                       "Height"};
-const QStringList kStepsOnScreen = {"HotKeys",        "Notifications",  "UpdateCheck",          "AlarmSoundMenu",
-                                    "NotificationWarning", "CheckMarks", "InstallAlarmSounds",  "AlarmSound",
-                                    "Volumes",        "Presets",        "StopwatchLists",       "HourlyRates",
-                                    "DockMenu",       "SleepNotifier",  "StatusItem",           "HelpTags",
-                                    "RemainingTimeBarItem", "RemainingTimeBar", "Remote",       "Ready"};
+const QStringList kStepsOnScreen = {"FullScreenButtons", "HotKeys",          "Notifications",        "UpdateCheck",
+                                    "AlarmSoundMenu",    "NotificationWarning", "CheckMarks",         "InstallAlarmSounds",
+                                    "AlarmSound",        "Volumes",          "Presets",              "StopwatchLists",
+                                    "HourlyRates",       "DockMenu",         "SleepNotifier",        "StatusItem",
+                                    "HelpTags",          "RemainingTimeBarItem", "RemainingTimeBar", "Remote",
+                                    "Ready"};
 const QStringList kSteps = kFirstFrameSteps + kStepsOnScreen;
 
 class WholeOpening : public ::testing::Test {
@@ -535,6 +536,7 @@ TEST_F(WholeOpening, TheWindowShowsItsFinishedFaceBeforeTheStepsItDoesNotNeed) {
   EXPECT_EQ(shownDuring, kStepsOnScreen);
   EXPECT_EQ(order, QStringList({"resume offer", "published"}));
   EXPECT_EQ(w.Etat, Tocsinet::Idle);
+  EXPECT_FALSE(Globals.BigBtn[0][0].isNull()) << "the full-screen window's buttons were made";
   EXPECT_EQ(w.grab().toImage(), firstFrame) << "the first frame already showed the finished face";
 }
 
