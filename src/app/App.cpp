@@ -18,7 +18,8 @@ App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Tocsinet"));
   setApplicationVersion(shortVersion());
   setDesktopFileName(QStringLiteral("tocsinet"));
-  setWindowIcon(Catalogue::programIcon());
+  // The icon is set before the first window is made (startUp): its files are read meanwhile.
+  Catalogue::startReadingProgramIcon();
   // Closing the main window hides it unless the program quits; the window decides.
   setQuitOnLastWindowClosed(false);
   MainWindowLinks::install();
@@ -95,6 +96,7 @@ void App::reopen() {
 }
 
 void App::startUp() {
+  setWindowIcon(Catalogue::programIcon());
   // A session that ends or a terminal's Ctrl+C quits as the Quit command does, without asking:
   // nobody may be there to answer. It is heard from the first dialog of the start-up on.
   platform::onTerminationRequest([] { endSession(); });

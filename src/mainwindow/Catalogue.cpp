@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <future>
 
 namespace Catalogue {
 
@@ -163,6 +164,23 @@ bool readPng(const QString &path, QImage &out, QString *problem = nullptr) {
   return false;
 }
 
+// The program icon's files at the desktop sizes. The desktop icons are installed beside the bundle
+// (<prefix>/share/icons next to <prefix>/share/tocsinet); the build tree has the same layout.
+QList<QImage> readProgramIconFiles() {
+  QList<QImage> images;
+  const QString themeDir = platform::Folders::bundle() + QStringLiteral("../icons/hicolor/");
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString file = themeDir + QStringLiteral("%1x%1/apps/tocsinet.png").arg(size);
+    QImage image;
+    if (QFileInfo::exists(file) && readPng(file, image))
+      images.append(image);
+  }
+  return images;
+}
+
+// The icon's files read on a thread of their own while the start-up goes on (startReadingProgramIcon).
+std::future<QList<QImage>> iconBeingRead;
+
 const QImage &picture(PictureSlot &slot) {
   if (!slot.cache.isNull())
     return slot.cache;
@@ -296,17 +314,16 @@ QImage withMask(const QImage &picture, const QImage &mask) {
   return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+void startReadingProgramIcon() {
+  if (!iconBeingRead.valid())
+    iconBeingRead = std::async(std::launch::async, readProgramIconFiles);
+}
+
 QIcon programIcon() {
   QIcon icon;
-  // The desktop icons are installed beside the bundle (<prefix>/share/icons next to
-  // <prefix>/share/tocsinet); the build tree has the same layout.
-  const QString themeDir = platform::Folders::bundle() + QStringLiteral("../icons/hicolor/");
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    const QString file = themeDir + QStringLiteral("%1x%1/apps/tocsinet.png").arg(size);
-    QImage image;
-    if (QFileInfo::exists(file) && readPng(file, image))
-      icon.addPixmap(QPixmap::fromImage(image));
-  }
+  const QList<QImage> images = iconBeingRead.valid() ? iconBeingRead.get() : readProgramIconFiles();
+  for (const QImage &image : images)
+    icon.addPixmap(QPixmap::fromImage(image));
   if (icon.isNull())
     icon = QIcon::fromTheme(QStringLiteral("tocsinet"));
   if (icon.isNull())

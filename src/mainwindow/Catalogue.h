@@ -88,6 +88,9 @@ QImage withMask(const QImage &picture, const QImage &mask);
 
 // The program's icon at the desktop sizes, for windows and the taskbar.
 QIcon programIcon();
+// Starts reading the icon's files on a thread of their own; the next programIcon() takes them, once
+// they are read. The start-up reads them while it connects to the session bus and builds the window.
+void startReadingProgramIcon();
 
 // Forgets every loaded picture and sound (between tests). The next call of an accessor loads anew.
 void unloadAll();

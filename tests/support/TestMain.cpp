@@ -1,6 +1,7 @@
 // Entry point of every test executable: the application object first, then the tests.
 #include "app/App.h"
 #include "foundations/Globals.h"
+#include "mainwindow/Catalogue.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -24,5 +25,7 @@ int main(int argc, char **argv) {
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   resetGlobals();
   App app(argc, argv);
+  // The program's icon, as the start-up sets it before the first window.
+  app.setWindowIcon(Catalogue::programIcon());
   return RUN_ALL_TESTS();
 }
