@@ -2,11 +2,11 @@
 
 #include "desktop/MenuCommands.h"
 #include "displays/WindowBlackScreen.h"
-#include "displays/WindowFullScreen.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/Clock.h"
 #include "platform/FrontProgram.h"
 #include "platform/LircClient.h"
@@ -183,72 +183,56 @@ void vxAppleRemote::release() {
   }
 }
 
-void vxAppleRemote::showLength() {
-  Tocsinet &w = Tocsinet::instance();
-  const QString text = vxMethodes::FormatTotalSeconds(w.mDelai);
-  w.DisplayMode = Tocsinet::DisplayModeChosenLength;
-  w.DrawCounter(text);
-  if (w.FullScreen)
-    if (WindowFullScreen *fs = WindowFullScreen::existing())
-      fs->ShowDelai(text);
-}
+void vxAppleRemote::showLength(int seconds) { MainWindowCommands::SetChosenLength(seconds); }
 
 void vxAppleRemote::ButtonPressed(int code, bool down) {
   if (!platform::FrontProgram::ownInFront() && !Globals.RemoteExclusiveMode)
     return;
-  Tocsinet &w = Tocsinet::instance();
+  const int length = MainWindowCommands::ChosenLength();
   // While a modal window is up (the preferences among them) the buttons only show their names.
   switch (MenuCommands::CommandsRefused() ? -1 : code) {
   case RemoteButtonPlus:
-    if (down && w.mDelai <= Tocsinet::kMaxSeconds - 30)
-      w.mDelai += 30;
-    showLength();
+    showLength(down && length <= MainWindowCommands::kMaxSeconds - 30 ? length + 30 : length);
     break;
   case RemoteButtonMinus:
-    if (down)
-      w.mDelai = w.mDelai >= 30 ? w.mDelai - 30 : 0;
-    showLength();
+    showLength(down ? (length >= 30 ? length - 30 : 0) : length);
     break;
   case RemoteButtonRight:
-    if (down && w.mDelai <= Tocsinet::kMaxSeconds - 120)
-      w.mDelai += 120;
-    showLength();
+    showLength(down && length <= MainWindowCommands::kMaxSeconds - 120 ? length + 120 : length);
     break;
   case RemoteButtonLeft:
-    if (down)
-      w.mDelai = w.mDelai >= 120 ? w.mDelai - 120 : 0;
-    showLength();
+    showLength(down ? (length >= 120 ? length - 120 : 0) : length);
     break;
   case RemoteButtonMenu:
     if (!down)
       break;
     closeScreenCover();
-    if (w.Reste > 0)
-      w.mStop(QString());
-    else
-      w.show();
+    if (MainWindowCommands::Remaining() > 0)
+      MainWindowCommands::Stop(QString());
+    else if (QWidget *main = UpperLayers::mainWindow())
+      main->show();
     break;
   case RemoteButtonMenuHold:
     if (!down)
       break;
     closeScreenCover();
-    w.ToggleFullScreen();
+    MainWindowCommands::ToggleFullScreen();
     break;
   case RemoteButtonPlay:
     if (!down)
       break;
-    if (w.Reste == 0)
-      w.mStart(false);
+    if (MainWindowCommands::Remaining() == 0)
+      MainWindowCommands::Start(false);
     else
-      w.mPause(false);
+      MainWindowCommands::Pause(false);
     break;
   case RemoteButtonPlaySleep:
     if (!down)
       break;
-    if (w.Reste == 0)
-      w.mStart(true);
+    if (MainWindowCommands::Remaining() == 0)
+      MainWindowCommands::Start(true);
     else
-      w.mStop(QString());
+      MainWindowCommands::Stop(QString());
     break;
   default:
     break;

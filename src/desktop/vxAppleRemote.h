@@ -76,7 +76,7 @@ public:
 
 private:
   void release();
-  void showLength();
+  void showLength(int seconds);
   void daemonGone();
   void reconnect();
   void showState();

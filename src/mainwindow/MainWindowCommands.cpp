@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindowCommands.h"
 
 #include "foundations/Globals.h"
+#include "foundations/vxMethodes.h"
+#include "mainwindow/CountViews.h"
 #include "mainwindow/Tocsinet.h"
 
 namespace MainWindowCommands {
@@ -68,6 +70,24 @@ bool StartCountdown(int seconds, const QString &comment) {
   main->Etat = Tocsinet::CountdownRunning;
   main->mStart(false);
   return true;
+}
+
+void SetChosenLength(int seconds) {
+  Tocsinet *main = Tocsinet::existing();
+  if (!main)
+    return;
+  main->mDelai = seconds;
+  const QString text = vxMethodes::FormatTotalSeconds(main->mDelai);
+  main->DisplayMode = Tocsinet::DisplayModeChosenLength;
+  main->DrawCounter(text);
+  if (main->FullScreen)
+    if (CountViews::FullScreen *fs = CountViews::fullScreen())
+      fs->ShowDelai(text);
+}
+
+void ToggleFullScreen() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->ToggleFullScreen();
 }
 
 void SpeakPresetDescription(const QString &description) {

@@ -43,5 +43,10 @@ bool StartCountdown(int seconds, const QString &comment);
 void StartTypedCountdown(const QString &digits);
 // A preset's description is spoken, when lengths are spoken.
 void SpeakPresetDescription(const QString &description);
+// The chosen length becomes `seconds` (0 to kMaxSeconds), and the counter shows it, as does the
+// full-screen counter's length when it is open.
+void SetChosenLength(int seconds);
+// The full-screen counter opens, or closes when it is open.
+void ToggleFullScreen();
 
 } // namespace MainWindowCommands
