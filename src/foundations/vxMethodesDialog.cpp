@@ -92,8 +92,11 @@ QString vxDialogBox(const QString &message, const QString &explanation, const QS
   box.setTextFormat(Qt::PlainText);
   box.setText(plain(message));
   box.setInformativeText(plain(explanation));
-  if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+  if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
     informative->setTextFormat(Qt::PlainText);
+    // A blank explanation ("no explanation") shows nothing, and a screen reader meets no empty text.
+    informative->setVisible(!box.informativeText().trimmed().isEmpty());
+  }
 
   // The alternate button sits apart on the left, as a "Don't save" would; the cancel button answers Esc.
   QPushButton *alternate = nullptr;

@@ -545,6 +545,9 @@ void Tocsinet::DrawJauge() {
   const QFont large = CounterFont(38);
   const QString remaining = shortDuration(Reste);
   drawText(g, large, colour, int(width / 2.0 - textWidth(large, remaining) / 2), height - 42, remaining);
+  // A screen reader reads the remaining time on the gauge, and the length and the ringing time with it.
+  gauge->setAccessibleName(Localizations::captioned(Localizations::Txt_RemainingTime(), remaining));
+  gauge->setAccessibleDescription(Localizations::captioned(Localizations::Txt_NextRinging(), ringing));
 
   bar.UpdateNow();
 }

@@ -1,7 +1,7 @@
 // Every window of the real program as a screen reader meets it: opened from the keyboard (keys go
 // to whatever has the focus), then walked over the accessibility bus. Every control that can take
-// the focus has a name and a role, every button offers its press, and the labels that show a value
-// say the value.
+// the focus has a name and a role, every button offers its press, the labels that show a value say
+// the value, and a table shows no column that is not on screen.
 #include "foundations/Localizations.h"
 #include "support/Accessibility.h"
 #include "support/ProgramOnScreen.h"
@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+
 using testing_support::AccessibilityBus;
 using testing_support::Accessible;
 using testing_support::ProgramUnderTest;
@@ -20,10 +22,8 @@ using testing_support::run;
 namespace {
 
 void keys(const QStringList &names) {
-  for (const QString &k : names) {
-    run("xdotool", {"key", k});
-    QThread::msleep(300);
-  }
+  for (const QString &k : names)
+    testing_support::pressKey(k, 300);
 }
 
 } // namespace
@@ -35,14 +35,20 @@ protected:
     Localizations::loadLanguage(QStringLiteral("En"));
   }
 
-  // Walks every object of the program in sight; `where` names the window in the failures.
-  void walk(const QString &where) {
+  // Walks every object of the program in sight (or under `root` only); `where` names the window in
+  // the failures.
+  void walk(const QString &where, const Accessible &root = {}) {
     int checked = 0;
-    for (const Accessible &a : bus.objects("Tocsinet", 4000)) {
-      if (!bus.hasState(a, AccessibilityBus::Showing))
-        continue;
+    const QList<Accessible> all = root.isValid() ? bus.descendants(root, 4000) : bus.objects("Tocsinet", 4000);
+    for (const Accessible &a : all) {
       const QString role = bus.roleName(a);
       const QString name = bus.name(a);
+      // A table tells of the columns on screen only: the header of a hidden column has no width.
+      if (role == "column header" && bus.extents(a).width() <= 0) {
+        ADD_FAILURE() << where.toStdString() << ": a table shows its hidden column \"" << name.toStdString() << "\"";
+      }
+      if (!bus.hasState(a, AccessibilityBus::Showing))
+        continue;
       const std::string what = (where + ": " + role + " \"" + name + "\"").toStdString();
       ++checked;
       // Qt's own lists and cells are named by their contents, which may be empty.
@@ -59,7 +65,17 @@ protected:
       }
       seen.insert(name);
     }
-    EXPECT_GT(checked, 3) << where.toStdString();
+    EXPECT_GT(checked, 2) << where.toStdString();
+  }
+  // The top-level window of the program with that name (and that role, when given).
+  Accessible window(const QString &name, const QString &role = {}) {
+    for (int i = 0; i < 30; ++i) {
+      for (const Accessible &w : bus.windows("Tocsinet"))
+        if (bus.name(w) == name && (role.isEmpty() || bus.roleName(w) == role))
+          return w;
+      QThread::msleep(200);
+    }
+    return {};
   }
   // The first object in sight whose name starts with `start`.
   QString nameStartingWith(const QString &start) {
@@ -135,6 +151,20 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
     costNamed = costNamed || (name.startsWith(Localizations::captioned(Localizations::Txt_TotalCost(), {})) &&
                               name.contains(QRegularExpression("\\d")));
   EXPECT_TRUE(costNamed) << "the total cost says its amount";
+  // The list-name dialog, from the list pop-up's Rename… (its last item): Shift+Tab back to the
+  // pop-up (a screen reader names a pop-up by what it shows: the list), Alt+Down, End, Return.
+  const auto onListPopup = [this] {
+    const Accessible a = bus.focused("Tocsinet");
+    return bus.roleName(a) == "combo box" && bus.name(a) == Localizations::Txt_DefaultList();
+  };
+  for (int i = 0; i < 6 && !onListPopup(); ++i)
+    keys({"shift+Tab"});
+  ASSERT_TRUE(onListPopup()) << "the focus is on " << bus.name(bus.focused("Tocsinet")).toStdString();
+  keys({"alt+Down", "End", "Return"});
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Rename())) << "the list-name dialog has its title";
+  walk("list-name dialog", window(Localizations::Txt_Rename()));
+  keys({"Escape"});
+  ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Rename(), false));
   keys({"Escape"});
   ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Stopwatches(), false));
 
@@ -145,11 +175,31 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
   keys({"Escape"});
   ASSERT_TRUE(testing_support::waitForTitle(Localizations::MenuApp_About(), false));
 
+  // Check Update: with no version file to reach, its message box says so.
+  keys({"alt+h", "c"});
+  const qulonglong box = testing_support::waitForDialog(program, 30000);
+  ASSERT_NE(box, 0u) << "Check Update showed no message";
+  const Accessible message = window(testing_support::windowName(box), "alert message");
+  ASSERT_TRUE(message.isValid()) << "the message box is an alert";
+  ProgramUnderTest::screenshot("walk-check-update");
+  walk("check update's message", message);
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                          [](const QString &name) { return name.contains(Localizations::Txt_NoConnect()); }))
+      << "the message box says its message";
+  keys({"Return"});
+  QThread::msleep(500);
+  EXPECT_EQ(testing_support::waitForDialog(program, 1000), 0u) << "Return closed the message box";
+
   // The preferences, every tab (their hidden tabs are walked too), and the hot-key sheet, opened
   // by a screen reader's press on a hot key's button.
   keys({"ctrl+comma"});
   ASSERT_TRUE(testing_support::waitForTitle(Localizations::Txt_Preferences()));
-  walk("preferences");
+  const QStringList tabs = Localizations::Txt_PrefsTabs().split(u',');
+  for (int tab = 0; tab < tabs.size(); ++tab) {
+    if (tab > 0)
+      keys({"ctrl+Next"});
+    walk("preferences, " + tabs[tab], window(Localizations::Txt_Preferences()));
+  }
   const QString hotKey =
       Localizations::captioned(Localizations::Txt_HK_StartCountdown(), Localizations::Txt_NotAssigned());
   const Accessible button = bus.find("Tocsinet", hotKey, "push button", 3000);
@@ -170,6 +220,36 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
   walk("full screen");
   EXPECT_TRUE(seen.contains(Localizations::Txt_ExitFullScreen()));
   EXPECT_FALSE(seen.contains(Localizations::Txt_QuitFullScreen_3()));
+  keys({"Escape"});
+  QThread::msleep(800);
+}
+
+TEST_F(ScreenReaderWalk, TheWindowsOfACountNameTheirControlsAndValues) {
+  start({"ShowRemainingTimeBar = True", "VisualAlarmID = 4", "OptionsTickTock = False",
+         "OptionsBeeps.Checked = False"});
+  ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
+  ASSERT_TRUE(bus.find("Tocsinet", Localizations::Txt_Ruler()).isValid());
+
+  // A countdown of 30 seconds brings the remaining-time bar; its gauge says the remaining time.
+  keys({"3", "0", "Return"});
+  const Accessible bar = window(Localizations::MenuOptions_ShowRemainingTimeBar().trimmed());
+  ASSERT_TRUE(bar.isValid()) << "no remaining-time bar came";
+  QThread::msleep(1500);
+  walk("remaining-time bar", bar);
+  const QString remaining = Localizations::captioned(Localizations::Txt_RemainingTime(), {});
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                          [&](const QString &n) { return n.startsWith(remaining) && n.contains(QRegularExpression("\\d")); }))
+      << "the bar says the remaining time";
+
+  // A countdown of 2 seconds ends with the dark cover: its OK and snooze buttons are named and press.
+  seen.clear();
+  keys({"2", "Return"});
+  const Accessible cover = window(Localizations::Txt_GrowlMessage());
+  ASSERT_TRUE(cover.isValid()) << "no cover came";
+  QThread::msleep(1500);
+  walk("alarm cover", cover);
+  EXPECT_TRUE(seen.contains(Localizations::Txt_Ok()));
+  EXPECT_TRUE(seen.contains("+1"));
   keys({"Escape"});
   QThread::msleep(800);
 }
