@@ -1,13 +1,21 @@
 #include "app/MainWindowLinks.h"
 
+#include "app/App.h"
 #include "app/Menu.h"
+#include "desktop/DockTileMenu.h"
+#include "desktop/HotKeys.h"
+#include "desktop/Sleeping.h"
+#include "desktop/vxAppleRemote.h"
 #include "desktop/vxStatusItem.h"
 #include "displays/WindowBlackScreen.h"
 #include "displays/WindowFlashScreen.h"
 #include "displays/WindowFullScreen.h"
 #include "displays/WindowRemainingTimeBar.h"
+#include "foundations/Globals.h"
 #include "foundations/UpperLayers.h"
 #include "mainwindow/CountViews.h"
+#include "mainwindow/ServiceSteps.h"
+#include "preferences/WindowPrefs.h"
 
 #include <QKeySequence>
 
@@ -103,6 +111,22 @@ void install() {
     if (WindowBlackScreen *cover = WindowBlackScreen::existing())
       cover->raise();
   });
+
+  // The main window's set-up runs these in its own order, under these names.
+  ServiceSteps::set(QStringLiteral("HotKeys"), [] {
+    if (Globals.UseHotKeysForTocsinet)
+      HotKeys::RegisterAll();
+  });
+  ServiceSteps::set(QStringLiteral("DockMenu"), [] { DockTileMenu::instance(); });
+  ServiceSteps::set(QStringLiteral("SleepNotifier"), [] { Globals.WakeNotifier = std::make_shared<Sleeping>(); });
+  ServiceSteps::set(QStringLiteral("Remote"), [] {
+    if (Globals.RemoteStartListeningAtLaunch)
+      vxAppleRemote::StartListeningAtLaunch();
+  });
+  // The quit: an open preferences window closes first, keeping what it applied; once everything is
+  // saved the event loop ends.
+  ServiceSteps::set(QStringLiteral("ClosePreferences"), [] { WindowPrefs::closeIfOpen(); });
+  ServiceSteps::set(QStringLiteral("ExitLoop"), [] { App::exitLoop(0); });
 }
 
 } // namespace MainWindowLinks

@@ -1,14 +1,6 @@
 // Set-up at opening, window events, the title clock and the copied date and time.
 #include "mainwindow/Tocsinet.h"
 
-#include "app/App.h"
-#include "app/Menu.h"
-#include "desktop/DockTileMenu.h"
-#include "desktop/HotKeys.h"
-#include "desktop/Sleeping.h"
-#include "desktop/vxAppleRemote.h"
-#include "desktop/vxStatusItem.h"
-#include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
 #include "foundations/ListFolder.h"
 #include "foundations/Localizations.h"
@@ -20,6 +12,8 @@
 #include "foundations/vxPrefs.h"
 #include "mainwindow/CarbonDeclares.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/CountViews.h"
+#include "mainwindow/ServiceSteps.h"
 #include "mainwindow/UpdateCheck.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
@@ -29,7 +23,6 @@
 #include "platform/System.h"
 #include "platform/Termination.h"
 #include "platform/WindowGroup.h"
-#include "preferences/WindowPrefs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,10 +176,7 @@ void Tocsinet::Initialisation() {
   // Raw keys, taskbar menu, program switching and session changes reach the program through the
   // desktop-integration services; they listen by themselves once they exist.
   step("EventListeners", [] {});
-  later("HotKeys", [] {
-    if (Globals.UseHotKeysForTocsinet)
-      HotKeys::RegisterAll();
-  });
+  later("HotKeys", ServiceSteps::named("HotKeys"));
   later("Notifications", [this] {
     Globals.GrowlExists = platform::Notifications::current().isPresent();
     Globals.GrowlNotifications = Globals.GrowlNotifications && Globals.GrowlExists;
@@ -263,10 +253,10 @@ void Tocsinet::Initialisation() {
     Globals.HRP = StopwatchLines::price(1);
   });
   step("DockTile", [this] { DrawIcone(); });
-  later("DockMenu", [] { DockTileMenu::instance(); });
+  later("DockMenu", ServiceSteps::named("DockMenu"));
   step("Transparency", [this] { setWindowOpacity((100.0 - Globals.TocsinetTransparency) / 100.0); });
   step("Height", [this] { setFaceHeight(Globals.ShowStopwatchesListName ? kHeight : kHeightWithoutStrip); });
-  later("SleepNotifier", [] { Globals.WakeNotifier = std::make_shared<Sleeping>(); });
+  later("SleepNotifier", ServiceSteps::named("SleepNotifier"));
   later("StatusItem", [this] {
     if (Globals.ShowStatusItem)
       InitStatusItem();
@@ -275,11 +265,8 @@ void Tocsinet::Initialisation() {
   later("RemainingTimeBarItem", [this] { setChecked(Options_ShowRemainingTimeBar(), Globals.ShowRemainingTimeBar); });
   // The bar lives for the whole run, hidden until it fades in: shown at no opacity, it would cover
   // part of the screen where the desktop draws no window opacity.
-  later("RemainingTimeBar", [] { WindowRemainingTimeBar::instance(); });
-  later("Remote", [] {
-    if (Globals.RemoteStartListeningAtLaunch)
-      vxAppleRemote::StartListeningAtLaunch();
-  });
+  later("RemainingTimeBar", [] { CountViews::makeRemainingTimeBar(); });
+  later("Remote", ServiceSteps::named("Remote"));
   later("Ready", [this] { Etat = Idle; });
   FaceReady = true;
 }
@@ -421,7 +408,7 @@ void Tocsinet::ResumeStopwatch(int seconds) {
 bool Tocsinet::ProgramHidden() const { return !isVisible() || isMinimized(); }
 
 void Tocsinet::HideProgram() {
-  if (vxStatusItem::Available())
+  if (CountViews::Tray *tray = CountViews::tray(); tray && tray->Available())
     hide();
   else
     showMinimized();
@@ -431,7 +418,7 @@ void Tocsinet::QuitForSessionEnd() {
   SessionEnding = true;
   Globals.WantQuit = true;
   // An open preferences window goes first, keeping what it applied; the quit then saves everything.
-  WindowPrefs::closeIfOpen();
+  ServiceSteps::run(QStringLiteral("ClosePreferences"));
   // Every other dialog that is up ends unanswered; whoever opened it sees the session end when it
   // returns.
   const QWidgetList windows = QApplication::topLevelWidgets();
@@ -517,7 +504,7 @@ void Tocsinet::Event_Close() {
       SaveStopwatchesLines(stopwatchListFile());
     SavePrefs();
   }
-  App::exitLoop(0);
+  ServiceSteps::run(QStringLiteral("ExitLoop"));
 }
 
 // ---- Activation, moves, keys, painting, minimising
