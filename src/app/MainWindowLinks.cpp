@@ -25,6 +25,11 @@ namespace {
 
 // The menu bar, built when first needed; a look-up through item() never builds it.
 class MenuBarLink final : public UpperLayers::MenuBar {
+  static MenuItemInfo::Role roleOf(Role role) {
+    const MenuItemInfo::Role roles[] = {MenuItemInfo::Command, MenuItemInfo::EditItem, MenuItemInfo::FolderItem};
+    return roles[role];
+  }
+
 public:
   QAction *item(const QString &name) const override {
     Menu *menu = Menu::existing();
@@ -39,11 +44,13 @@ public:
     return Menu::instance().append(arrayName, text);
   }
   QAction *append(const QString &arrayName, QString (*caption)(), Role role) override {
-    const MenuItemInfo::Role roles[] = {MenuItemInfo::Command, MenuItemInfo::EditItem, MenuItemInfo::FolderItem};
-    return Menu::instance().append(arrayName, Menu::caption(caption), roles[role]);
+    return Menu::instance().append(arrayName, Menu::caption(caption), roleOf(role));
   }
-  void fillLater(const QString &arrayName, int from, std::function<void()> fill) override {
-    Menu::instance().fillLater(arrayName, from, std::move(fill));
+  void fillLater(const QString &arrayName, int from, int count, std::function<Entry(int)> entryAt) override {
+    Menu::instance().fillLater(arrayName, from, count, [entryAt = std::move(entryAt)](int i) {
+      const Entry e = entryAt(i);
+      return e.caption ? Menu::entry(Menu::caption(e.caption), roleOf(e.role)) : Menu::entry(e.text);
+    });
   }
   QKeySequence translateShortcut(const QString &stored) const override { return Menu::translateShortcut(stored); }
   bool setShortcut(QAction *action, const QKeySequence &keys) override {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -102,6 +104,11 @@ void Menu::destroyInstance() {
 
 Menu::Menu() {
   qRegisterMetaType<MenuItemInfo>();
+  // The steps of the fills and the layouts ahead, one per turn of the event loop.
+  fillStep_ = new QTimer(this);
+  fillStep_->setSingleShot(true);
+  fillStep_->setInterval(0);
+  connect(fillStep_, &QTimer::timeout, this, &Menu::nextFillStep);
   Untitled0();
   Untitled1();
   Untitled2();
@@ -198,7 +205,7 @@ QAction *Menu::addItem(QMenu *menu, const QString &name, const QString &caption,
   a->setCheckable(holdsCheckMark(name) || (index >= 0 && role == MenuItemInfo::Command && arrayHoldsChoices(name)));
   if (!shortcut.isEmpty())
     setShortcut(a, translateShortcut(shortcut));
-  connect(a, &QAction::triggered, this, [this, a](bool checked) { onTriggered(a, checked); });
+  connect(a, &QAction::triggered, this, &Menu::onItemTriggered, Qt::UniqueConnection);
   menu->addAction(a);
   remember(a, menu);
   return a;
@@ -413,19 +420,123 @@ int Menu::count(const QString &arrayName) const {
   return menu ? int(menu->actions().size()) : 0;
 }
 
-void Menu::fillLater(const QString &arrayName, int from, std::function<void()> fill) {
-  pending_.insert(arrayName, PendingFill{from, std::move(fill)});
+// How long a step of a fill may take, and how many items it may make at most, before the event loop
+// takes its turn.
+constexpr qint64 kFillStepMs = 8;
+constexpr int kFillStepItems = 1000;
+
+Menu::Entry Menu::entry(const QString &text) { return Entry{MenuCaption{escaped(text)}, MenuItemInfo::Command}; }
+
+Menu::Entry Menu::entry(const MenuCaption &caption, MenuItemInfo::Role role) { return Entry{caption, role}; }
+
+void Menu::fillLater(const QString &arrayName, int from, int count, std::function<Entry(int)> entryAt) {
+  pending_.insert(arrayName, PendingFill{from, count, std::move(entryAt), 0});
+  if (count <= kMadeAheadAtMost)
+    fillStep_->start();
+}
+
+void Menu::layOutLater(QMenu *menu) {
+  // Laid out once the fills are done: a submenu that opens takes its layout from there, where Qt
+  // would otherwise lay a long one out several times over while it opens.
+  layoutAhead_.insert(menu);
+  if (!fillStep_->isActive())
+    fillStep_->start();
+}
+
+void Menu::nextFillStep() {
+  QString next;
+  for (auto p = pending_.cbegin(); p != pending_.cend() && next.isEmpty(); ++p)
+    if (p->count <= kMadeAheadAtMost)
+      next = p.key();
+  if (!next.isEmpty())
+    advanceFill(next, kFillStepMs);
+  else if (!layoutAhead_.isEmpty()) {
+    // A changed submenu is laid out ahead of its next opening, in a step of its own.
+    QPointer<QMenu> menu = *layoutAhead_.begin();
+    layoutAhead_.erase(layoutAhead_.begin());
+    if (menu && !menu->isVisible())
+      menu->sizeHint();
+  }
+  if (!next.isEmpty() || !layoutAhead_.isEmpty())
+    fillStep_->start();
 }
 
 void Menu::fillPending(const QString &arrayName) const {
-  const auto pending = pending_.find(arrayName);
+  if (pending_.contains(arrayName))
+    const_cast<Menu *>(this)->advanceFill(arrayName, -1);
+}
+
+void Menu::setItem(QAction *action, const Entry &entry, int index) {
+  const QString name = action->objectName();
+  const bool separator = entry.caption.text == QLatin1String("-");
+  const MenuItemInfo wanted{separator ? MenuItemInfo::Separator : entry.role, index, true};
+  if (action->isSeparator() != separator)
+    action->setSeparator(separator);
+  const QString text = separator ? QString() : menuText(entry.caption.text);
+  if (action->text() != text)
+    action->setText(text);
+  const MenuItemInfo now = info(action);
+  if (now.role != wanted.role || now.index != wanted.index || now.autoEnable != wanted.autoEnable)
+    action->setData(QVariant::fromValue(wanted));
+  const bool checkable = !separator && wanted.role == MenuItemInfo::Command && arrayHoldsChoices(name);
+  if (action->isCheckable() != checkable)
+    action->setCheckable(checkable);
+  connect(action, &QAction::triggered, this, &Menu::onItemTriggered, Qt::UniqueConnection);
+}
+
+bool Menu::advanceFill(const QString &arrayName, qint64 budgetMs) {
+  QMenu *menu = submenuOf(arrayName);
+  auto pending = pending_.find(arrayName);
   if (pending == pending_.end())
-    return;
-  // Taken out first: the fill looks items up itself.
-  const std::function<void()> fill = std::move(pending->fill);
-  pending_.erase(pending);
-  if (fill)
-    fill();
+    return true;
+  if (!menu) {
+    pending_.erase(pending);
+    return true;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  int done = 0;
+  const auto stepOver = [&] {
+    ++done;
+    return budgetMs >= 0 && (done >= kFillStepItems || (done % 16 == 0 && clock.elapsed() >= budgetMs));
+  };
+  // The entries, into the items already there (by index) and then into new ones at the end.
+  const int from = pending->from;
+  const int count = pending->count;
+  const std::function<Entry(int)> entryAt = pending->entryAt;
+  while (pending->made < count) {
+    const int index = from + pending->made;
+    const Entry e = entryAt(pending->made);
+    if (QAction *existing = byNameAndIndex_.value(QPair<QString, int>(arrayName, index), nullptr))
+      setItem(existing, e, index);
+    else
+      addItem(menu, arrayName, e.caption.text, {}, e.role, index);
+    ++pending->made;
+    if (stepOver())
+      return false;
+  }
+  // The items beyond the entries go, from the last one back.
+  const int end = from + count;
+  QSet<QAction *> removed;
+  bool stopped = false;
+  for (int index = int(menu->actions().size()) - 1; index >= end && !stopped; --index) {
+    QAction *a = byNameAndIndex_.value(QPair<QString, int>(arrayName, index), nullptr);
+    if (!a)
+      break;
+    menu->removeAction(a);
+    // The action may be the one whose choice is being handled right now.
+    a->setParent(nullptr);
+    a->deleteLater();
+    byNameAndIndex_.remove(QPair<QString, int>(arrayName, index));
+    removed.insert(a);
+    stopped = stepOver();
+  }
+  if (!removed.isEmpty())
+    byName_[arrayName].removeIf([&removed](QAction *a) { return removed.contains(a); });
+  if (stopped && int(menu->actions().size()) > end)
+    return false;
+  pending_.erase(pending_.find(arrayName));
+  return true;
 }
 
 void Menu::clearFrom(const QString &arrayName, int from) {
@@ -559,6 +670,11 @@ void Menu::bind(QWidget *window, const QString &name, Handler handler) {
 
 QWidget *Menu::frontWindow() const { return QApplication::activeWindow(); }
 
+void Menu::onItemTriggered(bool checked) {
+  if (auto *action = qobject_cast<QAction *>(sender()))
+    onTriggered(action, checked);
+}
+
 void Menu::onTriggered(QAction *action, bool checked) {
   // Check marks are the program's: the handler decides, so undo the toggle of the trigger.
   if (action->isCheckable())
@@ -617,5 +733,15 @@ void Menu::updateEnabling() {
 bool Menu::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::ShortcutOverride)
     updateEnabling();
+  // Any change of a growing submenu's items (one text, one enabled state) has Qt lay the whole of
+  // it out again when it next opens, several times over: it is laid out ahead instead.
+  if (event->type() == QEvent::ActionChanged || event->type() == QEvent::ActionAdded ||
+      event->type() == QEvent::ActionRemoved)
+    if (auto *menu = qobject_cast<QMenu *>(watched); menu && !menu->isVisible())
+      for (QMenu *growing : std::as_const(arrays_))
+        if (growing == menu) {
+          layOutLater(menu);
+          break;
+        }
   return QObject::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 class QStyle;
+class QTimer;
 
 // What an item of the menu bar is. Every action of the bar carries one in QAction::data(), so that
 // handlers and look-ups never depend on a caption.
@@ -117,10 +119,23 @@ public:
   static QString plainText(const QAction *action);
   // The number of items in the submenu that holds the array.
   int count(const QString &arrayName) const;
-  // Has the array's items from index `from` on made by `fill` only once they are needed: when their
-  // submenu is about to open, or when one of them, or the submenu's count, is looked up. A later
-  // call replaces a fill still pending. A long list thus costs nothing until it is shown, and once.
-  void fillLater(const QString &arrayName, int from, std::function<void()> fill);
+  // An item to come in a growing submenu: a text (a preset, a list or sound name, shown as it is) or
+  // a catalogue's caption (with its mnemonic); the caption "-" makes a separator.
+  struct Entry {
+    MenuCaption caption;
+    MenuItemInfo::Role role = MenuItemInfo::Command;
+  };
+  static Entry entry(const QString &text);
+  static Entry entry(const MenuCaption &caption, MenuItemInfo::Role role = MenuItemInfo::Command);
+  // Makes the array's items from index `from` on be the `count` entries that `entryAt` gives (for
+  // 0 to count - 1), in short steps on the event loop (each well under the time a person notices;
+  // the items already there are reused), and lays the submenu out once they are made, so that it
+  // opens at once (every change of an array's items has its submenu laid out ahead so). What is still to do is done at once when the
+  // submenu is about to open, or when one of those items or the submenu's count is looked up. A
+  // list longer than any a person could choose from (kMadeAheadAtMost) is made only then. A later
+  // call replaces what an earlier one still had to do. Check marks and shortcuts are the caller's.
+  void fillLater(const QString &arrayName, int from, int count, std::function<Entry(int)> entryAt);
+  static constexpr int kMadeAheadAtMost = 20000;
 
   // ---- Shortcuts.
   // The Linux key sequence of a stored shortcut text, in either stored notation: "Cmd+Shift+P" or
@@ -195,11 +210,23 @@ private:
   QHash<QString, QList<QAction *>> byName_;
   QHash<QPair<QString, int>, QAction *> byNameAndIndex_;
   QHash<QString, QMenu *> arrays_;
-  // The fills that fillLater keeps for the arrays, each with the first index it makes.
+  // The fills that fillLater keeps for the arrays: the first index they make, their entries, and
+  // how far the steps have come (entries made; then the items beyond them go).
   struct PendingFill {
     int from = 0;
-    std::function<void()> fill;
+    int count = 0;
+    std::function<Entry(int)> entryAt;
+    int made = 0;
   };
   mutable QHash<QString, PendingFill> pending_;
+  QTimer *fillStep_ = nullptr;
+  QSet<QMenu *> layoutAhead_; // changed submenus, laid out again before they open
   void fillPending(const QString &arrayName) const;
+  // Does the fill's work until `budgetMs` has passed (all of it for a negative budget); answers
+  // whether it is done.
+  bool advanceFill(const QString &arrayName, qint64 budgetMs);
+  void nextFillStep();
+  void layOutLater(QMenu *menu);
+  void setItem(QAction *action, const Entry &entry, int index);
+  void onItemTriggered(bool checked);
 };

@@ -18,7 +18,7 @@ public:
   void clearFrom(const QString &, int) override {}
   QAction *append(const QString &, const QString &) override { return nullptr; }
   QAction *append(const QString &, QString (*)(), Role) override { return nullptr; }
-  void fillLater(const QString &, int, std::function<void()>) override {}
+  void fillLater(const QString &, int, int, std::function<Entry(int)>) override {}
   QKeySequence translateShortcut(const QString &) const override { return {}; }
   bool setShortcut(QAction *, const QKeySequence &) override { return false; }
   void bind(QWidget *, const QString &, std::function<bool(int)>) override {}

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <QString>
 
 class QAction;
 class QKeySequence;
 class QMenuBar;
-class QString;
 class QWidget;
 
 // What the shared functions of this layer and the main window need from the windows above them,
@@ -51,7 +51,15 @@ public:
   virtual void clearFrom(const QString &arrayName, int from) = 0;
   virtual QAction *append(const QString &arrayName, const QString &text) = 0;
   virtual QAction *append(const QString &arrayName, QString (*caption)(), Role role) = 0;
-  virtual void fillLater(const QString &arrayName, int from, std::function<void()> fill) = 0;
+  // An item to come: a text shown as it is ("-" a separator), or a caption of the catalogue in a
+  // role. The array's items from `from` on become the `count` entries `entryAt` gives, made in
+  // short steps on the event loop, or at once when the submenu opens or is looked into first.
+  struct Entry {
+    QString text;
+    QString (*caption)() = nullptr;
+    Role role = Command;
+  };
+  virtual void fillLater(const QString &arrayName, int from, int count, std::function<Entry(int)> entryAt) = 0;
   // The key sequence of a stored shortcut text; giving it to an item (refused, answering false,
   // when another item has it).
   virtual QKeySequence translateShortcut(const QString &stored) const = 0;

@@ -110,18 +110,19 @@ void Tocsinet::BuildPresetsMenu(bool showLength) {
   UpperLayers::MenuBar &menu = UpperLayers::menus();
   if (QAction *length = Edit_PresetsItem(0); length && showLength)
     length->setText(vxMethodes::FormatTotalSeconds(mDelai));
-  // The presets' items are made when the submenu opens (or an item is looked up): a long list of
-  // presets costs nothing until then.
-  menu.fillLater(kPresetItems, 1, [presets = Globals.Preset] {
-    UpperLayers::MenuBar &menu = UpperLayers::menus();
-    menu.clearFrom(kPresetItems, 1);
-    menu.append(kPresetItems, QStringLiteral("-"));
-    for (const QString &preset : presets)
-      menu.append(kPresetItems, PresetLines::menuText(preset));
-    if (!presets.isEmpty())
-      menu.append(kPresetItems, QStringLiteral("-"));
+  // After the length: a separator, the presets, a separator when there are any, Edit…. They are
+  // made in short steps on the event loop (or when the submenu opens first): a long list of presets
+  // never holds the program up.
+  using Entry = UpperLayers::MenuBar::Entry;
+  const QStringList presets = Globals.Preset;
+  const int count = int(presets.size()) + (presets.isEmpty() ? 2 : 3);
+  menu.fillLater(kPresetItems, 1, count, [presets, count](int i) {
+    if (i == 0 || (i == count - 2 && !presets.isEmpty()))
+      return Entry{QStringLiteral("-")};
     // No shortcut: Ctrl+Shift+P belongs to Set Time.
-    menu.append(kPresetItems, Localizations::Txt_Edit, UpperLayers::MenuBar::EditItem);
+    if (i == count - 1)
+      return Entry{QString(), Localizations::Txt_Edit, UpperLayers::MenuBar::EditItem};
+    return Entry{PresetLines::menuText(presets.at(i - 1))};
   });
   if (CountViews::Tray *tray = CountViews::tray(); Globals.ShowStatusItem && tray && tray->Exists())
     tray->AddSubMenuPresets();

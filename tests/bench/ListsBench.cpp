@@ -11,6 +11,7 @@
 #include "stopwatches/WindowStopwatches.h"
 #include "support/FakeServices.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -71,47 +72,91 @@ BENCHMARK(BM_DeleteSelectedRows)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The presets read from a file of 10,000 lines, then the first opening of the Preset Time submenu
-// (its items made, laid out and shown), then a second opening.
+namespace {
+
+void writePresets(const QString &file, int count, const QString &word) {
+  QFile f(file);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return;
+  for (int i = 0; i < count; ++i)
+    f.write(QStringLiteral("%1:%2:00\t%3 %4\n")
+                .arg(i / 60 % 12, 2, 10, QLatin1Char('0'))
+                .arg(i % 60, 2, 10, QLatin1Char('0'))
+                .arg(i == count / 2 ? word : QStringLiteral("Preset"))
+                .arg(i)
+                .toUtf8());
+}
+
+// One opening of a submenu from the main window, to its first picture: milliseconds.
+double openOnce(QMenu *menu, QWidget &window) {
+  QElapsedTimer t;
+  t.start();
+  menu->popup(window.mapToGlobal(QPoint(0, 0)));
+  (void)QTest::qWaitForWindowExposed(menu);
+  QCoreApplication::processEvents();
+  const double ms = double(t.nsecsElapsed()) / 1e6;
+  menu->hide();
+  QCoreApplication::processEvents();
+  return ms;
+}
+
+// The event loop's turns for `ms` of wall time: the longest turn, in milliseconds.
+double longestTurnDuring(int ms) {
+  QElapsedTimer all, one;
+  all.start();
+  double longest = 0;
+  while (all.elapsed() < ms) {
+    one.restart();
+    QCoreApplication::processEvents();
+    longest = std::max(longest, double(one.nsecsElapsed()) / 1e6);
+  }
+  return longest;
+}
+
+} // namespace
+
+// The Preset Time submenu with 10,000 presets on a shown window: the read of the file; the longest
+// turn of the event loop in the second after it (the items made meanwhile); the first opening; a
+// second one; an opening after a change of one preset (read again, then a second of the event
+// loop); an opening right after a read, before the event loop took a turn (all made then).
 static void BM_PresetsSubmenuOpens(benchmark::State &state) {
   bench::ensureApplication();
   QTemporaryDir dir;
   const QString file = dir.filePath("User Presets");
-  QFile f(file);
-  if (!f.open(QIODevice::WriteOnly))
-    return;
-  for (int i = 0; i < 10000; ++i)
-    f.write(QStringLiteral("%1:%2:00\tPreset %3\n")
-                .arg(i / 60 % 12, 2, 10, QLatin1Char('0'))
-                .arg(i % 60, 2, 10, QLatin1Char('0'))
-                .arg(i)
-                .toUtf8());
-  f.close();
   testing_support::FakeServices services;
   resetGlobals();
   Tocsinet &w = Tocsinet::instance();
   w.show();
-  QTest::qWaitForWindowExposed(&w);
+  (void)QTest::qWaitForWindowExposed(&w);
   for (auto _ : state) {
+    writePresets(file, 10000, QStringLiteral("Preset"));
     QElapsedTimer t;
     t.start();
     w.LoadUserPresets(file);
     const double read = double(t.nsecsElapsed()) / 1e6;
     QMenu *menu = w.Edit_Presets()->menu();
-    double opened[2] = {0, 0};
-    for (double &ms : opened) {
-      t.restart();
-      menu->popup(w.mapToGlobal(QPoint(0, 0)));
-      QTest::qWaitForWindowExposed(menu);
-      QCoreApplication::processEvents();
-      ms = double(t.nsecsElapsed()) / 1e6;
-      menu->hide();
-      QCoreApplication::processEvents();
-    }
-    state.SetIterationTime((read + opened[0]) / 1000.0);
+    const double afterRead = longestTurnDuring(1000);
+    const double first = openOnce(menu, w);
+    const double second = openOnce(menu, w);
+    writePresets(file, 10000, QStringLiteral("Changed"));
+    w.LoadUserPresets(file);
+    const double afterChange = longestTurnDuring(1000);
+    const double changed = openOnce(menu, w);
+    writePresets(file, 10000, QStringLiteral("Again"));
+    w.LoadUserPresets(file);
+    const double atOnce = openOnce(menu, w);
+    state.SetIterationTime(first / 1000.0);
     state.counters["read_ms"] = read;
-    state.counters["first_open_ms"] = opened[0];
-    state.counters["second_open_ms"] = opened[1];
+    state.counters["longest_turn_after_read_ms"] = afterRead;
+    state.counters["first_open_ms"] = first;
+    state.counters["second_open_ms"] = second;
+    state.counters["longest_turn_after_change_ms"] = afterChange;
+    state.counters["open_after_change_ms"] = changed;
+    state.counters["open_right_after_read_ms"] = atOnce;
+    std::printf("Preset Time, 10,000 presets: read %.1f ms; longest turn after it %.1f ms; first opening %.1f ms, "
+                "second %.1f ms; after a change: longest turn %.1f ms, opening %.1f ms; opening right after a read "
+                "%.1f ms\n",
+                read, afterRead, first, second, afterChange, changed, atOnce);
   }
   Tocsinet::destroyInstance();
   WindowRemainingTimeBar::destroyInstance();

@@ -1,6 +1,7 @@
-// What a crowd of presets and alarm sounds costs: the real program's time to its first window with
-// 10,000 presets and 5,000 sound files against a plain returning user, and the main window's
-// activation (which looks at the sounds folder) in process with and without the 5,000 sounds.
+// What a crowd of presets and alarm sounds costs: the real program's time to its first window, and
+// until it answers its scripting interface, with 10,000 presets and 5,000 sound files, and with
+// 300,000 presets, against a plain returning user; the main window's activation (which looks at the
+// sounds folder) in process with and without the 5,000 sounds.
 #include "BenchApplication.h"
 #include "displays/WindowRemainingTimeBar.h"
 #include "foundations/Globals.h"
@@ -10,11 +11,15 @@
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -39,11 +44,11 @@ void fillSounds(const QString &folder) {
   }
 }
 
-void fillPresets(const QString &file) {
+void fillPresets(const QString &file, int count = kPresets) {
   QFile f(file);
   if (!f.open(QIODevice::WriteOnly))
     return;
-  for (int i = 0; i < kPresets; ++i)
+  for (int i = 0; i < count; ++i)
     f.write(QStringLiteral("%1:%2:00\tPreset %3\n")
                 .arg(i / 60 % 12, 2, 10, QLatin1Char('0'))
                 .arg(i % 60, 2, 10, QLatin1Char('0'))
@@ -53,31 +58,53 @@ void fillPresets(const QString &file) {
 
 } // namespace
 
-// Time to the first shown window: argument 0 a plain returning user, 1 the same with the crowd.
+// Time to the first shown window, and until the program answers GetCounter (its set-up steps done
+// or running between the event loop's turns): argument 0 a plain returning user, 1 the same with
+// 10,000 presets and 5,000 sounds, 2 with 300,000 presets (a file of 6.5 MB).
 static void BM_StartWithPresetsAndSounds(benchmark::State &state) {
-  const bool crowded = state.range(0) == 1;
+  const int profile = int(state.range(0));
+  std::vector<double> windows, answers;
   for (auto _ : state) {
     testing_support::ProgramUnderTest program;
     testing_support::prepareReturningUser(program);
-    if (crowded) {
+    if (profile == 1) {
       fillPresets(program.configHome() + "/Tocsinet/User Presets");
       fillSounds(program.dataHome() + "/sounds");
+    } else if (profile == 2) {
+      fillPresets(program.configHome() + "/Tocsinet/User Presets", 300000);
     }
     QElapsedTimer t;
     t.start();
     program.start();
     const qulonglong window = program.waitForWindow(60000);
-    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    const double windowMs = double(t.nsecsElapsed()) / 1e6;
+    while (testing_support::counterSeconds() < 0 && t.elapsed() < 60000)
+      QThread::msleep(2);
+    const double answerMs = double(t.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(windowMs / 1000.0);
     if (!window) {
       state.SkipWithError("no window");
       break;
     }
+    windows.push_back(windowMs);
+    answers.push_back(answerMs);
     program.terminate();
   }
+  if (windows.empty())
+    return;
+  std::sort(windows.begin(), windows.end());
+  std::sort(answers.begin(), answers.end());
+  state.counters["window_ms"] = windows[windows.size() / 2];
+  state.counters["answers_ms"] = answers[answers.size() / 2];
+  static const char *const names[] = {"plain returning user", "10,000 presets and 5,000 sounds", "300,000 presets"};
+  std::printf("start-up, %s: window mapped %.0f ms, first GetCounter answered %.0f ms (medians)%s\n", names[profile],
+              windows[windows.size() / 2], answers[answers.size() / 2],
+              answers.back() >= 60000 ? " (no answer within 60 s)" : "");
 }
 BENCHMARK(BM_StartWithPresetsAndSounds)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -241,6 +241,20 @@ Figures runSession(bool large, benchmark::State &state) {
     closeDialogs(program);
   });
   step("SwitchStopwatchList", [] { call("SwitchStopwatchList", {QStringLiteral("Default list")}); });
+  // The long submenus, opened from the keyboard and closed with Escape: each opened twice, the
+  // first opening making or laying out what the second finds made.
+  const auto submenu = [&](const QString &name, const QStringList &open) {
+    step(name, [&] {
+      for (int i = 0; i < 2; ++i) {
+        keys(open);
+        QThread::msleep(400);
+        keys({"Escape", "Escape"});
+      }
+    });
+  };
+  submenu("Preset Time submenu", {"alt+e", "r"});
+  submenu("Alarm Sound submenu", {"alt+o", "s"});
+  submenu("Stopwatches List submenu", {"alt+e", "w"});
   window("stopwatch list window", {"ctrl+shift+s"});
   window("presets sheet", {"alt+e", "r", "e"});
   window("sequences sheet", {"alt+e", "q"});
