@@ -2,9 +2,10 @@
 
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
-#include "mainwindow/Tocsinet.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
 
@@ -94,8 +95,8 @@ WindowRemainingTimeBar::WindowRemainingTimeBar()
   canvasTicTac_->setAccessibleName(Localizations::Txt_TickTockOnOff());
   canvasTicTac_->setAccessibleKind(platform::Canvas::AccessibleKind::Switch);
   canvasTicTac_->IsOn = [] {
-    Tocsinet *main = Tocsinet::existing();
-    return main && main->Options_TickTock() && main->Options_TickTock()->isChecked();
+    QAction *item = UpperLayers::mainWindow() ? UpperLayers::menus().find(QStringLiteral("Options_TickTock")) : nullptr;
+    return item && item->isChecked();
   };
   canvasTicTac_->MouseDown = [this](platform::Canvas &c, int x, int y) { return CanvasTicTac_MouseDown(c, x, y); };
   canvasTicTac_->MouseUp = [this](platform::Canvas &c, int x, int y) { CanvasTicTac_MouseUp(c, x, y); };
@@ -155,10 +156,7 @@ void WindowRemainingTimeBar::moveEvent(QMoveEvent *event) {
   Event_Moved();
 }
 
-void WindowRemainingTimeBar::Event_Activate() {
-  if (Tocsinet *main = Tocsinet::existing())
-    main->DrawJauge();
-}
+void WindowRemainingTimeBar::Event_Activate() { MainWindowCommands::DrawRemainingTimeBar(); }
 
 bool WindowRemainingTimeBar::event(QEvent *event) {
   if (event->type() == QEvent::WindowActivate)
@@ -171,28 +169,25 @@ void WindowRemainingTimeBar::TimerClose_Action() { vxMethodes::vxWindowAppear(th
 bool WindowRemainingTimeBar::CanvasClose_MouseDown(platform::Canvas &, int, int) { return true; }
 
 void WindowRemainingTimeBar::CanvasClose_MouseUp(platform::Canvas &c, int x, int y) {
-  if (!Tocsinet::InsideControl(c, x, y))
+  if (!c.releasedInside(x, y))
     return;
-  Tocsinet *main = Tocsinet::existing();
-  if (main)
-    if (QAction *item = main->Options_ShowRemainingTimeBar())
+  if (UpperLayers::mainWindow())
+    if (QAction *item = UpperLayers::menus().find(QStringLiteral("Options_ShowRemainingTimeBar")))
       item->setChecked(false);
   Globals.ShowRemainingTimeBar = false;
   // During a countdown the bar goes at once; otherwise its close timer, armed by the stop or the
   // alarm, takes it away.
-  if (main && main->Etat == Tocsinet::CountdownRunning)
+  if (MainWindowCommands::RunState() == UpperLayers::CountdownRunning)
     vxMethodes::vxWindowAppear(this, false, false);
 }
 
 bool WindowRemainingTimeBar::CanvasTicTac_MouseDown(platform::Canvas &, int, int) { return true; }
 
 void WindowRemainingTimeBar::CanvasTicTac_MouseUp(platform::Canvas &c, int x, int y) {
-  if (!Tocsinet::InsideControl(c, x, y))
+  if (!c.releasedInside(x, y))
     return;
-  if (Tocsinet *main = Tocsinet::existing()) {
-    main->mSfx();
-    main->DrawJauge();
-  }
+  MainWindowCommands::ToggleTickTock();
+  MainWindowCommands::DrawRemainingTimeBar();
 }
 
 void WindowRemainingTimeBar::HideForSheet() {

@@ -90,6 +90,16 @@ void ToggleFullScreen() {
     main->ToggleFullScreen();
 }
 
+void ToggleTickTock() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->mSfx();
+}
+
+void DrawRemainingTimeBar() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->DrawJauge();
+}
+
 void SpeakPresetDescription(const QString &description) {
   if (Tocsinet *main = Tocsinet::existing())
     main->SpeakPresetDescription(description);

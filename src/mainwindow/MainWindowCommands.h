@@ -48,5 +48,9 @@ void SpeakPresetDescription(const QString &description);
 void SetChosenLength(int seconds);
 // The full-screen counter opens, or closes when it is open.
 void ToggleFullScreen();
+// The tick-tock is switched on or off, as its menu item does.
+void ToggleTickTock();
+// The remaining-time bar is drawn again from the count.
+void DrawRemainingTimeBar();
 
 } // namespace MainWindowCommands

@@ -35,9 +35,7 @@ void Tocsinet::RefusalBeep() {
     platform::Beep();
 }
 
-bool Tocsinet::InsideControl(const platform::Canvas &c, int x, int y) {
-  return x >= 1 && x < c.width() && y >= 1 && y < c.height();
-}
+bool Tocsinet::InsideControl(const platform::Canvas &c, int x, int y) { return c.releasedInside(x, y); }
 
 bool Tocsinet::OnButtonFace(int column, int x, int y) const {
   const QImage &shape = Btn[size_t(column)][2];

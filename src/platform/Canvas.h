@@ -38,6 +38,9 @@ public:
   std::function<void(Canvas &)> MouseExit;
   // Whether the press being handled was a contextual click (right button or Ctrl-click).
   bool contextualPress() const { return contextual_; }
+  // Whether a release at (x, y) lies inside the control, so that it acts: 1 <= x < width and
+  // 1 <= y < height.
+  bool releasedInside(int x, int y) const { return x >= 1 && x < width() && y >= 1 && y < height(); }
 
   // How assistive technologies (AT-SPI) see the canvas. Automatic: a button when it handles presses,
   // else a picture. A switch is an on/off control whose state IsOn answers; a slider is only read.
