@@ -7,6 +7,7 @@
 #include <array>
 #include <unordered_set>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -126,6 +127,31 @@ bool closingKey(QKeyEvent *event, const QPushButton *ok, const std::function<voi
   }
   return false;
 }
+
+namespace {
+
+class OpenOnArrowKeys : public QObject {
+public:
+  explicit OpenOnArrowKeys(QComboBox *popup) : QObject(popup), popup_(popup) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    static const std::unordered_set<int> arrows = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                                   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !arrows.count(key->key()))
+      return false;
+    popup_->showPopup();
+    return true;
+  }
+
+private:
+  QComboBox *popup_;
+};
+
+} // namespace
+
+void opensOnArrowKeys(QComboBox *popup) { popup->installEventFilter(new OpenOnArrowKeys(popup)); }
 
 QLineEdit *openEditor(QTableWidget &list) { return qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex())); }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+class QComboBox;
 class QFontMetrics;
 class QKeyEvent;
 class QLabel;
@@ -45,6 +46,11 @@ void mainWindowToNormalGroup();
 // The closing keys of a list window: Esc runs `cancel`; Return and Enter belong to the default button
 // `ok` only while it is on. Answers whether the key was taken.
 bool closingKey(QKeyEvent *event, const QPushButton *ok, const std::function<void()> &cancel);
+
+// A pop-up whose rows include commands (New list…, Rename…, Delete…): Up, Down, Page Up, Page Down,
+// Home and End on the closed pop-up open its list, as on a pop-up menu, instead of choosing another
+// row at once, so that a keyboard user or a screen reader walking the rows runs no command.
+void opensOnArrowKeys(QComboBox *popup);
 
 // The open cell editor of a list, if any.
 QLineEdit *openEditor(QTableWidget &list);

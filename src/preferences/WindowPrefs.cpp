@@ -674,6 +674,8 @@ void WindowPrefs::SetUpKeyboard() {
   };
   switchTabs(1, {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
   switchTabs(-1, {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+  // The alarm sounds' last row shows the sounds folder: arrows open the pop-up rather than run it.
+  ListWindow::opensOnArrowKeys(PopupMenuAlarmeSonore);
   // Tab follows the screen: the stopwatch folder's path lies left of its Set… and Restore buttons.
   setTabOrder(CheckBoxDoNotShowStopwatchesListName, EditFieldStopwathesLocation);
   setTabOrder(EditFieldStopwathesLocation, PushButtonSet);

@@ -213,6 +213,7 @@ void WindowSequences::Layout() {
   PopupMenuSequencesList->setObjectName(QStringLiteral("PopupMenuSequencesList"));
   PopupMenuSequencesList->setAccessibleName(Localizations::Txt_SequencesList());
   PopupMenuSequencesList->setFont(pixelFont(13));
+  opensOnArrowKeys(PopupMenuSequencesList);
   connect(PopupMenuSequencesList, &QComboBox::activated, this, [this](int row) { PopupMenuSequencesList_Change(row); });
 
   PushButtonCancel = newButton(this, "PushButtonCancel", Localizations::Txt_Cancel());

@@ -230,6 +230,7 @@ void WindowStopwatches::Layout() {
   PopupMenuStopwatchesList->setObjectName(QStringLiteral("PopupMenuStopwatchesList"));
   PopupMenuStopwatchesList->setAccessibleName(Localizations::Txt_StopwatchesLocation());
   PopupMenuStopwatchesList->setFont(pixelFont(13));
+  opensOnArrowKeys(PopupMenuStopwatchesList);
   connect(PopupMenuStopwatchesList, &QComboBox::activated, this,
           [this](int row) { PopupMenuStopwatchesList_Change(row); });
 

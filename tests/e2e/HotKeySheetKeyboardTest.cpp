@@ -97,5 +97,5 @@ TEST_P(HotKeySheetFromTheKeyboard, CapturesCtrlAltTAndLeavesWithTabAndReturn) {
   EXPECT_EQ(prefs.value("HotKeyModifiers_02"), "2304");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HotKeySheetFromTheKeyboard, ::testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
+INSTANTIATE_TEST_SUITE_P(Languages, HotKeySheetFromTheKeyboard, ::testing::Values("en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"),
                          [](const auto &info) { return std::string(info.param).substr(0, 2); });

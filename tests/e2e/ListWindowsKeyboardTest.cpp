@@ -126,7 +126,7 @@ TEST_P(ListWindowsFromTheKeyboard, TheSequencesSheetsStepAndBoxesAnswerTheKeyboa
   const qulonglong sheet = testing_support::waitForDialog(program, 10000);
   ASSERT_NE(sheet, 0u) << program.output().toStdString();
   QThread::msleep(300);
-  // The current cell starts on the message; two to the right (past the hidden seconds) is the mark.
+  // The current cell starts on the message; two to the right, past the sound, is the mark.
   keys({"Right", "Right", "space"});
   screenshot(sheet, "sequences-keyboard-" + tag() + "-mark");
   keys({"Left", "F4"});

@@ -13,8 +13,8 @@
 
 using testing_support::AccessibilityBus;
 using testing_support::Accessible;
-using testing_support::ProgramUnderTest;
 using testing_support::pressKey;
+using testing_support::ProgramUnderTest;
 
 class PreferencesFromTheKeyboard : public testing_support::ProgramOnScreen,
                                    public ::testing::WithParamInterface<const char *> {
@@ -56,7 +56,8 @@ protected:
       const QString name = bus.name(a);
       const QRect r = bus.extents(a);
       names << name;
-      const std::string where = (tab + ": \"" + name + "\" after \"" + names.value(names.size() - 2) + "\"").toStdString();
+      const std::string where =
+          (tab + ": \"" + name + "\" after \"" + names.value(names.size() - 2) + "\"").toStdString();
       EXPECT_TRUE(a.isValid()) << tab.toStdString() << ": Tab left the window without a focused control";
       if (!a.isValid())
         break;

@@ -183,9 +183,9 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
   ASSERT_TRUE(message.isValid()) << "the message box is an alert";
   ProgramUnderTest::screenshot("walk-check-update");
   walk("check update's message", message);
-  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
-                          [](const QString &name) { return name.contains(Localizations::Txt_NoConnect()); }))
-      << "the message box says its message";
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const QString &name) {
+    return name.contains(Localizations::Txt_NoConnect());
+  })) << "the message box says its message";
   keys({"Return"});
   QThread::msleep(500);
   EXPECT_EQ(testing_support::waitForDialog(program, 1000), 0u) << "Return closed the message box";
@@ -225,8 +225,8 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
 }
 
 TEST_F(ScreenReaderWalk, TheWindowsOfACountNameTheirControlsAndValues) {
-  start({"ShowRemainingTimeBar = True", "VisualAlarmID = 4", "OptionsTickTock = False",
-         "OptionsBeeps.Checked = False"});
+  start(
+      {"ShowRemainingTimeBar = True", "VisualAlarmID = 4", "OptionsTickTock = False", "OptionsBeeps.Checked = False"});
   ASSERT_TRUE(bus.connected()) << bus.error().toStdString();
   ASSERT_TRUE(bus.find("Tocsinet", Localizations::Txt_Ruler()).isValid());
 
@@ -237,9 +237,9 @@ TEST_F(ScreenReaderWalk, TheWindowsOfACountNameTheirControlsAndValues) {
   QThread::msleep(1500);
   walk("remaining-time bar", bar);
   const QString remaining = Localizations::captioned(Localizations::Txt_RemainingTime(), {});
-  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
-                          [&](const QString &n) { return n.startsWith(remaining) && n.contains(QRegularExpression("\\d")); }))
-      << "the bar says the remaining time";
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const QString &n) {
+    return n.startsWith(remaining) && n.contains(QRegularExpression("\\d"));
+  })) << "the bar says the remaining time";
 
   // A countdown of 2 seconds ends with the dark cover: its OK and snooze buttons are named and press.
   seen.clear();

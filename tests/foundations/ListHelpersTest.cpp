@@ -5,11 +5,15 @@
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace vxMethodes;
 
@@ -273,4 +277,27 @@ TEST(ListHelpers, WidestTextIsTheWidthOfTheWidestText) {
     EXPECT_EQ(ListWindow::widestText(metrics, int(texts.size()), [&texts](int i) { return texts.at(i); }), widest)
         << texts.join(QLatin1Char('|')).toStdString();
   }
+}
+
+// The list pop-ups hold commands after the lists' names: an arrow key on the closed pop-up opens it
+// and runs nothing; a row is chosen in the open list, and Alt+Down still opens it.
+TEST(ListHelpers, ArrowKeysOpenACommandPopUpInsteadOfChoosingARow) {
+  QComboBox popup;
+  popup.addItems({QStringLiteral("Default list"), QStringLiteral("New list…"), QStringLiteral("Rename…")});
+  ListWindow::opensOnArrowKeys(&popup);
+  QSignalSpy activated(&popup, &QComboBox::activated);
+  popup.show();
+  for (const int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home}) {
+    QTest::keyClick(&popup, Qt::Key(key));
+    EXPECT_TRUE(popup.view()->isVisible()) << QKeySequence(key).toString().toStdString() << " opened no list";
+    EXPECT_EQ(popup.currentIndex(), 0);
+    EXPECT_EQ(activated.count(), 0) << QKeySequence(key).toString().toStdString() << " ran a row";
+    popup.hidePopup();
+  }
+  QTest::keyClick(&popup, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(popup.view()->isVisible());
+  QTest::keyClick(popup.view(), Qt::Key_Down);
+  QTest::keyClick(popup.view(), Qt::Key_Return);
+  EXPECT_EQ(activated.count(), 1);
+  EXPECT_EQ(popup.currentIndex(), 1);
 }

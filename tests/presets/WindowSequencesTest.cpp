@@ -251,7 +251,7 @@ TEST_F(SequencesSheetTest, TheSoundMenuAndTheRecordMarkAnswerTheKeyboard) {
   runSheet([](WindowSequences &w) {
     ASSERT_EQ(QApplication::focusWidget(), w.ListBoxSequences);
     EXPECT_EQ(w.ListBoxSequences->currentColumn(), WindowSequences::Message);
-    keys({Qt::Key_Right, Qt::Key_Right}); // the hidden seconds are stepped over
+    keys({Qt::Key_Right, Qt::Key_Right}); // past the sound to the mark
     ASSERT_EQ(w.ListBoxSequences->currentColumn(), WindowSequences::Record);
     keys({Qt::Key_Space});
     EXPECT_TRUE(w.isRecorded(0));
@@ -285,6 +285,10 @@ TEST_F(SequencesSheetTest, TheSoundMenuAndTheRecordMarkAnswerTheKeyboard) {
       keys({Qt::Key_Tab});
       ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
+    // Down on the library pop-up opens its list; the command after the sequence does not run.
+    keys({QKeySequence(Qt::ShiftModifier | Qt::Key_Backtab)});
+    ASSERT_EQ(QApplication::focusWidget(), w.PopupMenuSequencesList);
+    EXPECT_TRUE(testing_support::downOpensPopUp(w.PopupMenuSequencesList));
     while (QApplication::focusWidget() != w.CheckBoxSequenceSpeakMessage)
       keys({Qt::Key_Tab});
     keys({Qt::Key_Space}); // checked with Space

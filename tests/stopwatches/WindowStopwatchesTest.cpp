@@ -220,6 +220,13 @@ TEST_F(StopwatchWindow, TabReachesEveryControlInScreenOrder) {
     }
     keys({QKeySequence(Qt::ShiftModifier | Qt::Key_Backtab)});
     EXPECT_EQ(QApplication::focusWidget(), w.PopupMenuHRByDefault);
+    // Down on the list pop-up opens its list: New list…, the row after the list, does not run.
+    keys({QKeySequence(Qt::ShiftModifier | Qt::Key_Backtab)});
+    ASSERT_EQ(QApplication::focusWidget(), w.PopupMenuStopwatchesList);
+    EXPECT_TRUE(testing_support::downOpensPopUp(w.PopupMenuStopwatchesList));
+    EXPECT_EQ(w.PopupMenuStopwatchesList->currentText(), Globals.StopwatchesListName);
+    keys({Qt::Key_Tab});
+    EXPECT_EQ(QApplication::focusWidget(), w.PopupMenuHRByDefault);
     keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}); // + pressed: a row for now, its description open
     EXPECT_EQ(w.ListBoxStopwatches->rowCount(), 3);
     ASSERT_NE(openEditor(w), nullptr);
