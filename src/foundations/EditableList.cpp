@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPoint>
+#include <QSignalBlocker>
 
 const QColor EditableList::kEvenRowColor(237, 243, 254);
 
@@ -42,6 +43,18 @@ void EditableList::setRowDragAllowed(bool allowed) {
   rowDragAllowed_ = allowed;
   setDragEnabled(allowed && !Globals.EditCell);
   setDragDropMode(allowed ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+}
+
+void EditableList::replaceRows(int count, const std::function<void(int row)> &fillRow) {
+  setRowCount(0);
+  setRowCount(count);
+  {
+    const QSignalBlocker unheard(model());
+    for (int row = 0; row < count; ++row)
+      fillRow(row);
+  }
+  if (count > 0)
+    emit model()->dataChanged(model()->index(0, 0), model()->index(count - 1, columnCount() - 1));
 }
 
 void EditableList::selectOnlyRow(int row) {

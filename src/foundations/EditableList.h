@@ -51,6 +51,9 @@ public:
   void setTypingColumn(int column) { typingColumn_ = column; }
   int typingColumn() const { return typingColumn_; }
 
+  // Replaces every row by `count` new ones, `fillRow` making the cells of each: the rows come in one
+  // insertion, their cells unheard one by one, and the view hears of them all at once.
+  void replaceRows(int count, const std::function<void(int row)> &fillRow);
   // Makes `row` the only selected and the current row (none when -1), its current cell in the typing
   // column, whatever modifier keys are held meanwhile (a shortcut's Ctrl+Shift must not extend or toggle the selection).
   void selectOnlyRow(int row);

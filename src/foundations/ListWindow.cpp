@@ -4,6 +4,7 @@
 #include "foundations/UpperLayers.h"
 #include "platform/WindowGroup.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 #include <QClipboard>
@@ -74,6 +75,9 @@ QString oneLine(QString text) {
 }
 
 QString fieldText(QString text) {
+  // Most texts hold none: they are given back as they are, shared, not copied.
+  if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; }))
+    return text;
   for (QChar &c : text)
     if (c == u'\t' || c == u'\r' || c == u'\n')
       c = u' ';

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace vxMethodes {
@@ -78,6 +79,62 @@ void exchangeRows(QTableWidget &list, int a, int b) {
   }
 }
 
+// Where the current row ends up when `rows` (ascending) go: a row that stays keeps its place among
+// those that stay; a row that goes leaves the current cell on the row above its block of adjacent
+// rows, or below it when the block starts at the top (as a removal of the block alone leaves it).
+int currentRowAfterRemoval(const QList<int> &rows, int current, int count) {
+  if (current < 0)
+    return -1;
+  qsizetype at = std::lower_bound(rows.cbegin(), rows.cend(), current) - rows.cbegin();
+  int stays = current;
+  if (at < rows.size() && rows.at(at) == current) {
+    qsizetype start = at, end = at;
+    while (start > 0 && rows.at(start - 1) == rows.at(start) - 1)
+      --start;
+    while (end + 1 < rows.size() && rows.at(end + 1) == rows.at(end) + 1)
+      ++end;
+    stays = rows.at(start) > 0 ? rows.at(start) - 1 : rows.at(end) + 1;
+    if (stays >= count)
+      return -1;
+  }
+  return stays - int(std::lower_bound(rows.cbegin(), rows.cend(), stays) - rows.cbegin());
+}
+
+// Removes `rows` (ascending, at least one) in one removal. Adjacent rows go as they are; rows in
+// several blocks go after the rows that stay have moved up over them, so that they are the last
+// rows: each moving cell is taken out and put back unheard, and the rows that moved are then
+// announced as changed once, together.
+void removeRowsAtOnce(QTableWidget &list, const QList<int> &rows) {
+  QAbstractItemModel *model = list.model();
+  const int first = rows.first();
+  if (rows.last() - first + 1 == rows.size()) {
+    model->removeRows(first, int(rows.size()));
+    return;
+  }
+  const int count = list.rowCount(), columns = list.columnCount();
+  const int current = currentRowAfterRemoval(rows, list.currentIndex().row(), count);
+  const int currentColumn = std::max(0, list.currentIndex().column());
+  int to = first;
+  {
+    const QSignalBlocker unheard(model);
+    qsizetype next = 0;
+    for (int from = first; from < count; ++from) {
+      if (next < rows.size() && rows.at(next) == from) {
+        ++next;
+        continue;
+      }
+      for (int column = 0; column < columns; ++column)
+        list.setItem(to, column, list.takeItem(from, column));
+      ++to;
+    }
+  }
+  if (to > first)
+    emit model->dataChanged(model->index(first, 0), model->index(to - 1, columns - 1));
+  model->removeRows(to, count - to);
+  list.selectionModel()->setCurrentIndex(current >= 0 ? model->index(current, currentColumn) : QModelIndex(),
+                                         QItemSelectionModel::NoUpdate);
+}
+
 } // namespace
 
 void vxEditCell(QTableWidget &list, int row, int column, bool keep) {
@@ -141,16 +198,9 @@ void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool ope
 int vxSupprRow(QTableWidget &list, int row) {
   const QList<int> rows = selectedRows(list);
   if (rows.size() >= 2) {
-    // The selection goes first, so that no removal has to mend it; then each block of adjacent rows
-    // goes in one removal, from the bottom up: a selection made by Shift or Ctrl+A is one removal.
+    // The selection goes first, so that the removal has nothing to mend there.
     list.clearSelection();
-    for (qsizetype end = rows.size() - 1; end >= 0;) {
-      qsizetype start = end;
-      while (start > 0 && rows.at(start - 1) == rows.at(start) - 1)
-        --start;
-      list.model()->removeRows(rows.at(start), int(end - start + 1));
-      end = start - 1;
-    }
+    removeRowsAtOnce(list, rows);
     return -1;
   }
   const int last = list.rowCount() - 1;

@@ -174,12 +174,10 @@ void WindowPresets::ListBoxPresets_Open() {
   ListBoxPresets->setHorizontalHeaderLabels({Localizations::Txt_Delay(), Localizations::Txt_Description()});
   ListBoxPresets->horizontalHeaderItem(Delay)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ListBoxPresets->horizontalHeaderItem(Description)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  // The rows come in one insertion, then their cells.
-  ListBoxPresets->setRowCount(int(Globals.Preset.size()));
-  for (int row = 0; row < int(Globals.Preset.size()); ++row) {
+  ListBoxPresets->replaceRows(int(Globals.Preset.size()), [this](int row) {
     const QString &preset = Globals.Preset.at(row);
     fillRow(row, preset.section(QLatin1Char('\t'), 0, 0), preset.section(QLatin1Char('\t'), 1, 1));
-  }
+  });
   // The stored sort is marked, not applied: the rows keep the order of the file until a sort.
   const int column = qBound(0, Globals.PresetsListSortedColumn, 1);
   ListBoxPresets->horizontalHeader()->setSortIndicator(

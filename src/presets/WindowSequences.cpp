@@ -561,12 +561,10 @@ void WindowSequences::LoadSequenceLines(const QString &file) {
     CheckBoxVisualAlarmEndSequenceEnabled->setChecked(flags.value(4) == kTrue);
     flagsToGlobals();
     const QSignalBlocker block(ListBoxSequences);
-    // The steps come in one insertion, then their cells.
-    ListBoxSequences->setRowCount(int(qMax(qsizetype(0), lines.size() - 1)));
-    for (int row = 0; row + 1 < int(lines.size()); ++row) {
+    ListBoxSequences->replaceRows(int(qMax(qsizetype(0), lines.size() - 1)), [this, &lines](int row) {
       fillRow(row, SequenceFiles::runnable(lines.at(row + 1).split(QLatin1Char('\t'))));
       TotalSequence += TextNumbers::val(cellText(row, TotalSeconds));
-    }
+    });
   }
   ListBoxSequences->selectOnlyRow(ListBoxSequences->rowCount() - 1);
   showTotalTime(LabelTotalTime, TotalSequence);

@@ -69,12 +69,20 @@ public:
     if (column == Rate)
       setFlags(flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
   }
+  void setData(int role, const QVariant &value) override {
+    QTableWidgetItem::setData(role, value);
+    if (role == EditableList::ValueRole && type() == DateType)
+      key_ = value.toString();
+  }
   bool operator<(const QTableWidgetItem &other) const override {
     if (type() == DateType && other.type() == DateType)
-      return data(EditableList::ValueRole).toString() < other.data(EditableList::ValueRole).toString();
+      return key_ < static_cast<const StopwatchCell &>(other).key_;
     return QTableWidgetItem::operator<(other);
   }
   QTableWidgetItem *clone() const override { return new StopwatchCell(*this); }
+
+private:
+  QString key_; // the start key, as the ValueRole data holds it
 };
 
 // The real opener of the stopwatch window for the main window's stop and list-name strip.
@@ -198,12 +206,20 @@ void WindowStopwatches::Layout() {
       Time, [](bool &ok, const QString &text) { return vxMethodes::CheckTime(ok, text, 23, 59, 59); });
   ListBoxStopwatches->setCellCheck(
       Duration, [](bool &ok, const QString &text) { return vxMethodes::CheckTime(ok, text, 99, 59, 59); });
-  auto textsChanged = [this] { textWidthsKnown_ = false; };
+  auto textsChanged = [this] {
+    textWidthsKnown_ = false;
+    rowsAsFilled_ = false;
+    totalsKnown_ = false;
+  };
   QAbstractItemModel *rows = ListBoxStopwatches->model();
   connect(rows, &QAbstractItemModel::dataChanged, this, textsChanged);
   connect(rows, &QAbstractItemModel::rowsInserted, this, textsChanged);
   connect(rows, &QAbstractItemModel::rowsRemoved, this, textsChanged);
   connect(rows, &QAbstractItemModel::modelReset, this, textsChanged);
+  connect(rows, &QAbstractItemModel::layoutChanged, this, [this] {
+    rowsAsFilled_ = false;
+    totalsKnown_ = false;
+  });
   connect(ListBoxStopwatches, &EditableList::commitButtonsEnabled, this, [this] { updateButtons(); });
   connect(ListBoxStopwatches, &EditableList::cellCommitted, this,
           [this](int row, int column) { ListBoxStopwatches_CellAction(row, column); });
@@ -513,8 +529,10 @@ void WindowStopwatches::setCell(int row, int column, const QString &text) {
   cell->setData(at.role, text);
 }
 
-double WindowStopwatches::rowSeconds(int row) const {
-  const double seconds = TextNumbers::val(cellText(row, Seconds));
+double WindowStopwatches::rowSeconds(int row) const { return secondsOf(cellText(row, Seconds)); }
+
+double WindowStopwatches::secondsOf(const QString &text) {
+  const double seconds = TextNumbers::val(text);
   return std::isfinite(seconds) ? seconds : 0;
 }
 
@@ -543,7 +561,15 @@ void WindowStopwatches::fillRow(int row, const QStringList &fields, FillMemo &me
   cell(Date, date, {cellData(StartKey)}, {startKey(*day, fields.value(1))});
   cell(Time, fields.value(1));
   cell(Duration, fields.value(2));
-  cell(Cost, formatMoney(shownCost(TextNumbers::val(fields.value(4)), rate->price)));
+  const QPair<QString, int> costKey(fields.value(4), rate->rate);
+  auto cost = memo.costs.constFind(costKey);
+  if (cost == memo.costs.cend()) {
+    const QString text = formatMoney(shownCost(TextNumbers::val(costKey.first), rate->price));
+    cost = memo.costs.insert(costKey, {text, readMoney(text)});
+  }
+  cell(Cost, cost->text);
+  memo.seconds += secondsOf(fields.value(4));
+  memo.cost += cost->value;
   cell(Rate, rate->name, {cellData(Seconds), cellData(RateNumber)}, {fields.value(4), QString::number(rate->rate)});
   cell(Description, fields.value(3));
 }
@@ -551,18 +577,36 @@ void WindowStopwatches::fillRow(int row, const QStringList &fields, FillMemo &me
 void WindowStopwatches::FillStopwatchesList() {
   const QSignalBlocker block(ListBoxStopwatches);
   const QStringList &lines = Globals.StopwatchesLine;
-  // The rows come in one insertion, then their cells.
-  ListBoxStopwatches->setRowCount(0);
-  ListBoxStopwatches->setRowCount(int(lines.size()));
-  FillMemo memo;
-  for (int row = 0; row < int(lines.size()); ++row)
-    fillRow(row, lines.at(row).split(QLatin1Char('\t')), memo);
+  const QString rates = Globals.HourlyRatesDescriptions + QLatin1Char('\n') + Globals.HourlyRatesPrices;
   // A stored sort column outside the visible columns, or a direction that is none, means no sort.
   sortColumn_ = Globals.StopwatchesListSortedColumn;
   if (sortColumn_ < 0 || sortColumn_ > Description)
     sortColumn_ = -1;
   sortOrder_ = Globals.StopwatchesListColumnSortDirection == -1 ? Qt::DescendingOrder : Qt::AscendingOrder;
-  SortList(sortColumn_);
+  const bool asFilled = rowsAsFilled_ && !Globals.EditCell && !openEditor(*ListBoxStopwatches) &&
+                        lines == filledFrom_ && rates == filledRates_ && sortColumn_ == filledSortColumn_ &&
+                        sortOrder_ == filledSortOrder_;
+  if (asFilled) {
+    // The rows are what filling and sorting them again would make (Cancel on an untouched list):
+    // they stay as they are.
+    Globals.HRP = filledPrice_;
+    showSort(sortColumn_);
+  } else {
+    FillMemo memo;
+    ListBoxStopwatches->replaceRows(int(lines.size()), [this, &lines, &memo](int row) {
+      fillRow(row, lines.at(row).split(QLatin1Char('\t')), memo);
+    });
+    // The totals of the rows as they stand; a sort that moves them has them summed again.
+    totalSeconds_ = memo.seconds;
+    totalCost_ = memo.cost;
+    totalsKnown_ = true;
+    filledFrom_ = lines;
+    filledRates_ = rates;
+    filledPrice_ = Globals.HRP;
+    filledSortColumn_ = sortColumn_;
+    filledSortOrder_ = sortOrder_;
+    SortList(sortColumn_);
+  }
   const int rows = ListBoxStopwatches->rowCount();
   const int selected = Globals.StopwatchesListIndex >= 0 && Globals.StopwatchesListIndex < rows
                            ? Globals.StopwatchesListIndex
@@ -573,6 +617,7 @@ void WindowStopwatches::FillStopwatchesList() {
   UpdateTotal();
   fitColumns();
   updateButtons();
+  rowsAsFilled_ = true;
 }
 
 bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
@@ -591,17 +636,38 @@ bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
 }
 
 void WindowStopwatches::SortList(int column) {
+  if (column >= 0 && column < ListBoxStopwatches->columnCount()) {
+    // The Date and Time columns sort by the start instant (the Date cells sort by it). Rows already
+    // in that order (as a list comes back from its file) stay as they are, as the sort would leave them.
+    const int by = column == Time ? Date : column;
+    if (!inOrder(by)) {
+      const QSignalBlocker block(ListBoxStopwatches);
+      ListBoxStopwatches->sortItems(by, sortOrder_);
+    }
+  }
+  showSort(column);
+}
+
+bool WindowStopwatches::inOrder(int column) const {
+  for (int row = 1; row < ListBoxStopwatches->rowCount(); ++row) {
+    const QTableWidgetItem *before = ListBoxStopwatches->item(row - 1, column);
+    const QTableWidgetItem *after = ListBoxStopwatches->item(row, column);
+    if (!before || !after || (sortOrder_ == Qt::AscendingOrder ? *after < *before : *before < *after))
+      return false;
+  }
+  return true;
+}
+
+void WindowStopwatches::showSort(int column) {
+  QHeaderView *header = ListBoxStopwatches->horizontalHeader();
   if (column < 0 || column >= ListBoxStopwatches->columnCount()) {
-    ListBoxStopwatches->horizontalHeader()->setSortIndicatorShown(false);
+    header->setSortIndicatorShown(false);
     return;
   }
-  const QSignalBlocker block(ListBoxStopwatches);
-  // The Date and Time columns sort by the start instant; the Date heading shows the sort.
-  const bool byInstant = column == Date || column == Time;
-  ListBoxStopwatches->sortItems(byInstant ? Date : column, sortOrder_);
-  sortColumn_ = byInstant ? Date : column;
-  ListBoxStopwatches->horizontalHeader()->setSortIndicator(sortColumn_, sortOrder_);
-  ListBoxStopwatches->horizontalHeader()->setSortIndicatorShown(true);
+  // A sort by the start instant shows on the Date heading.
+  sortColumn_ = column == Time ? Date : column;
+  header->setSortIndicator(sortColumn_, sortOrder_);
+  header->setSortIndicatorShown(true);
 }
 
 void WindowStopwatches::ListBoxStopwatches_HeaderPressed(int column) {
@@ -616,12 +682,17 @@ void WindowStopwatches::ListBoxStopwatches_HeaderPressed(int column) {
 }
 
 void WindowStopwatches::UpdateTotal() {
-  Globals.TotalRezudev = 0;
-  Globals.TotalCost = 0;
-  for (int row = 0; row < ListBoxStopwatches->rowCount(); ++row) {
-    Globals.TotalRezudev += rowSeconds(row);
-    Globals.TotalCost += readMoney(cellText(row, Cost));
+  if (!totalsKnown_) {
+    totalSeconds_ = 0;
+    totalCost_ = 0;
+    for (int row = 0; row < ListBoxStopwatches->rowCount(); ++row) {
+      totalSeconds_ += rowSeconds(row);
+      totalCost_ += readMoney(cellText(row, Cost));
+    }
+    totalsKnown_ = true;
   }
+  Globals.TotalRezudev = totalSeconds_;
+  Globals.TotalCost = totalCost_;
   LabelTotalTime->setText(vxMethodes::FormatTotalSeconds(Globals.TotalRezudev));
   LabelTotalCost->setText(formatMoney(Globals.TotalCost));
   // A screen reader reads each total with its caption.

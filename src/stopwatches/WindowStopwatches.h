@@ -133,6 +133,11 @@ private:
   void Layout();
   void placeControls();
   void fitColumns();
+  // Shows the sort by a column in the headings (none for a column out of range), without sorting.
+  void showSort(int column);
+  // Whether the rows already stand in the sort order by a column (the sort, which keeps rows of equal
+  // value in their order, would leave them so).
+  bool inOrder(int column) const;
   void Event_Open();
   void Event_Close();
   void Event_Activate();
@@ -146,20 +151,31 @@ private:
   void ListBoxStopwatches_EditEscaped(int row, int column);
   void updateButtons();
   void setCell(int row, int column, const QString &text);
-  // What filling the rows reads once for many lines: the dates by their text (many lines share a
-  // date, and reading one is slow) and the rates by their stored number.
+  // What filling the rows works out once for many lines: the dates by their text (many lines share a
+  // date, and reading one is slow), the rates by their stored number, and the cost shown for a number
+  // of seconds at a rate (its text, and that text read back as UpdateTotal reads it); and the totals
+  // of the rows made, summed in their order as UpdateTotal sums them.
   struct FillMemo {
     struct RateOfLine {
       int rate;
       QString name;
       double price;
     };
+    struct CostOfLine {
+      QString text;
+      double value;
+    };
     QHash<QString, QDate> days;
     QHash<QString, RateOfLine> rates;
+    QHash<QPair<QString, int>, CostOfLine> costs;
+    double seconds = 0;
+    double cost = 0;
   };
   // Makes the cells of an existing empty row from a list line's fields.
   void fillRow(int row, const QStringList &fields, FillMemo &memo);
   double rowSeconds(int row) const;
+  // A row's seconds from their text (0 when it is no finite number).
+  static double secondsOf(const QString &text);
   int rowRate(int row) const;
   // Recomputes a row's seconds and cost from a valid duration text.
   void durationChanged(int row, const QString &text);
@@ -197,6 +213,19 @@ private:
   // The width the widest text of each column needs, measured again only after the rows changed.
   QList<int> textWidths_;
   bool textWidthsKnown_ = false;
+  // Whether the rows are still those the last filling made (nothing typed, sorted, added or removed
+  // since), from these lines and rates: filling them again from the same then keeps them as they are.
+  bool rowsAsFilled_ = false;
+  QStringList filledFrom_;
+  QString filledRates_;
+  double filledPrice_ = 0;
+  int filledSortColumn_ = -1;
+  Qt::SortOrder filledSortOrder_ = Qt::AscendingOrder;
+  // The totals of the rows as they stand (in their order: the sums run down the rows), known until
+  // the rows change.
+  bool totalsKnown_ = false;
+  double totalSeconds_ = 0;
+  double totalCost_ = 0;
   // The seconds, cost and duration of the row whose Duration or Cost cell an editor opened on, so
   // that Esc gives them back with the cell's text.
   int keptRow_ = -1;

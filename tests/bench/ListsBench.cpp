@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <QElapsedTimer>
 #include <QAction>
 #include <QDate>
+#include <QTime>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -213,6 +215,8 @@ namespace {
 
 void stopwatchGlobals(const QString &folder, int lines) {
   resetGlobals();
+  // Numbers and money in the forms of the interface's language, as the program sets them.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   Globals.StopwatchesDataLocation = folder + QLatin1Char('/');
   Globals.StopwatchesListName = QStringLiteral("Work");
   Globals.HourlyRatesDescriptions = QStringLiteral("Standard\tFree\tExpert");
@@ -221,17 +225,19 @@ void stopwatchGlobals(const QString &folder, int lines) {
   Globals.HRByDefault = 1;
   // Sorted by date, as a list usually is: the sort runs over every row.
   Globals.StopwatchesListSortedColumn = 0;
-  // A list of a few years, read from its file (so that closing the window writes it).
+  // A list of a few years, eight runs a day of lengths that seldom repeat, read from its file (so
+  // that closing the window writes it).
   QByteArray text = "1\n";
   for (int i = 0; i < lines; ++i) {
     const QDate day = QDate(2024, 1, 1).addDays(i / 8);
-    text += QStringLiteral("%1\t%2:%3:07\t00:%4:00\tRun %5\t%6\t%7\n")
+    const int seconds = (i * 7919) % 30000 + 30;
+    text += QStringLiteral("%1\t%2:%3:07\t%4\tRun %5\t%6\t%7\n")
                 .arg(day.toString(QStringLiteral("M/d/yy")))
                 .arg(8 + i % 8, 2, 10, QLatin1Char('0'))
                 .arg(i * 7 % 60, 2, 10, QLatin1Char('0'))
-                .arg(i % 60, 2, 10, QLatin1Char('0'))
+                .arg(QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss")))
                 .arg(i)
-                .arg(i % 60 * 60)
+                .arg(seconds)
                 .arg(1 + i % 3)
                 .toUtf8();
   }
@@ -246,8 +252,16 @@ void stopwatchGlobals(const QString &folder, int lines) {
 // and filled, shown, and drawn once whole. Then, while it is up, `whileOpen` (timed too).
 struct Opening {
   double build = 0, shown = 0, painted = 0, action = 0, closed = 0;
+  double cpu = 0, closedCpu = 0; // the program's own time, which the machine's load changes less
   double total() const { return build + shown + painted; }
 };
+
+// The time the calling thread has run, in milliseconds.
+double threadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // Then the window closes as Escape closes it (`close`), timed to the end of its closing.
 template <typename Window>
@@ -256,6 +270,8 @@ Opening openAndClose(Window &(*make)(), const std::function<void(Window &)> &whi
   Opening o;
   QElapsedTimer t;
   t.start();
+  const double cpuFrom = threadMs();
+  double closeFrom = 0;
   Window &w = make();
   o.build = double(t.nsecsElapsed()) / 1e6;
   t.restart();
@@ -264,6 +280,7 @@ Opening openAndClose(Window &(*make)(), const std::function<void(Window &)> &whi
     t.restart();
     w.repaint();
     o.painted = double(t.nsecsElapsed()) / 1e6;
+    o.cpu = threadMs() - cpuFrom;
     if (whileOpen) {
       t.restart();
       whileOpen(w);
@@ -271,10 +288,12 @@ Opening openAndClose(Window &(*make)(), const std::function<void(Window &)> &whi
       o.action = double(t.nsecsElapsed()) / 1e6;
     }
     t.restart();
+    closeFrom = threadMs();
     close(w);
   });
   w.ShowModalWithin(Tocsinet::existing());
   o.closed = double(t.nsecsElapsed()) / 1e6;
+  o.closedCpu = threadMs() - closeFrom;
   return o;
 }
 
@@ -336,16 +355,18 @@ static void BM_ListWindowsOnLongLists(benchmark::State &state) {
     const Opening presetsSmall = presets(5);
     const Opening presetsLarge = presets(10000);
     resetGlobals();
-    std::printf("  %-44s %9s %9s %9s %9s %9s\n", "(ms)", "made", "shown", "drawn", "opening", "Esc");
+    std::printf("  %-38s %7s %7s %7s %8s %6s %8s %6s\n", "(ms)", "made", "shown", "drawn", "opening", "(cpu)",
+                "Esc", "(cpu)");
     auto line = [](const char *what, const Opening &o) {
-      std::printf("  %-44s %9.1f %9.1f %9.1f %9.1f %9.1f\n", what, o.build, o.shown, o.painted, o.total(), o.closed);
+      std::printf("  %-38s %7.1f %7.1f %7.1f %8.1f %6.1f %8.1f %6.1f\n", what, o.build, o.shown, o.painted, o.total(),
+                  o.cpu, o.closed, o.closedCpu);
     };
     line("stopwatch window, 5 lines", small);
     line("stopwatch window, 10,000 lines", large);
     line("presets sheet, 5 presets", presetsSmall);
     line("presets sheet, 10,000 presets", presetsLarge);
-    std::printf("  %-44s %9.1f\n", "delete all 10,000 rows (one block)", all.action);
-    std::printf("  %-44s %9.1f\n", "delete every other row of 10,000", scattered.action);
+    std::printf("  %-38s %7.1f\n", "delete all 10,000 rows (one block)", all.action);
+    std::printf("  %-38s %7.1f\n", "delete every other row of 10,000", scattered.action);
     state.SetIterationTime(large.total() / 1000.0);
     state.counters["stopwatch_open_ms"] = large.total();
     state.counters["stopwatch_esc_ms"] = large.closed;

@@ -166,13 +166,12 @@ void closeDialogs(ProgramUnderTest &program) {
   }
 }
 
-// A window opened from the keyboard and closed with Escape; false when none came.
-bool openAndClose(ProgramUnderTest &program, const QStringList &open) {
-  keys(open);
+// A window opened from the keyboard; false when none came.
+bool open(ProgramUnderTest &program, const QStringList &keysToOpen) {
+  keys(keysToOpen);
   const bool opened = testing_support::waitForDialog(program, 10000) != 0;
   if (opened)
     QThread::msleep(500);
-  closeDialogs(program);
   return opened;
 }
 
@@ -215,11 +214,13 @@ Figures runSession(bool large, benchmark::State &state) {
     QThread::msleep(600);
     steps.append({name, from, double(clock.nsecsElapsed()) / 1e6});
   };
-  auto window = [&](const QString &name, const QStringList &open) {
+  // Its opening and its closing with Escape, each a step of its own.
+  auto window = [&](const QString &name, const QStringList &keysToOpen) {
     bool opened = false;
-    step(name, [&] { opened = openAndClose(program, open); });
+    step(name, [&] { opened = open(program, keysToOpen); });
     if (!opened)
       steps.last().name += QStringLiteral(" (did not open)");
+    step(QStringLiteral("  closed with Escape"), [&] { closeDialogs(program); });
   };
 
   step("idle", [] { QThread::msleep(1000); });

@@ -131,33 +131,60 @@ TEST(ListHelpers, SupprRowRemovesTheSelectionAndSelectsTheNeighbour) {
   }
 }
 
-TEST(ListHelpers, SupprRowRemovesEachBlockOfSelectedRowsInOneRemoval) {
+// However the selected rows lie, they go in one removal; the rows that stay keep their cells (texts,
+// marks and kept values) and their order, and the current cell lands where removing each block
+// alone would leave it: on the row that stays above the current row's block, or below it at the top.
+TEST(ListHelpers, SupprRowRemovesAnySelectionOfRowsInOneRemoval) {
   const struct {
     QList<int> selected;
-    int removals;
+    int current;      // before
+    int currentAfter; // -1: none
   } cases[] = {
-      {{}, 0}, // filled below: every row, one block
-      {{0, 1, 2, 3, 7, 8, 9}, 2},
-      {{5, 9}, 2},
+      {{}, 5, -1}, // filled below: every row
+      {{0, 1, 2, 3, 7, 8, 9}, 8, 2},
+      {{5, 9}, 9, 7},
+      {{0, 1, 5}, 0, 0},
+      {{1, 3}, 2, 1},
+      {{1, 3}, 6, 4},
+      {{0, 2, 4, 6, 8}, 4, 1},
+      {{1, 3, 5, 7, 9}, -1, -1},
   };
   for (const auto &c : cases) {
     QTableWidget list;
     const int rows = c.selected.isEmpty() ? 2000 : 10;
     fill(list, rows, 6);
+    for (int r = 0; r < rows; ++r) {
+      list.item(r, 5)->setData(EditableList::ValueRole, r * 10);
+      list.item(r, 3)->setData(EditableList::EditedRole, r % 3 == 0);
+    }
     QList<int> selected = c.selected;
     if (selected.isEmpty())
       for (int r = 0; r < rows; ++r)
         selected.append(r);
+    if (c.current >= 0)
+      list.selectionModel()->setCurrentIndex(list.model()->index(c.current, 2), QItemSelectionModel::NoUpdate);
     select(list, selected);
     int removals = 0;
     QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, [&removals] { ++removals; });
     EXPECT_EQ(vxSupprRow(list, 0), -1);
-    EXPECT_EQ(removals, c.selected.isEmpty() ? 1 : c.removals) << &c - cases;
-    QStringList left;
+    EXPECT_EQ(removals, 1) << &c - cases;
+    QList<int> left;
     for (int r = 0; r < rows; ++r)
       if (!selected.contains(r))
-        left.append(QStringLiteral("r%1").arg(r));
-    EXPECT_EQ(firstColumn(list), left) << &c - cases;
+        left.append(r);
+    ASSERT_EQ(list.rowCount(), left.size()) << &c - cases;
+    for (int at = 0; at < left.size(); ++at) {
+      const int r = left.at(at);
+      EXPECT_EQ(list.item(at, 0)->text(), QStringLiteral("r%1").arg(r)) << &c - cases;
+      for (int column = 1; column < 6; ++column)
+        EXPECT_EQ(list.item(at, column)->text(), QStringLiteral("r%1c%2").arg(r).arg(column)) << &c - cases;
+      EXPECT_EQ(list.item(at, 5)->data(EditableList::ValueRole).toInt(), r * 10) << &c - cases;
+      EXPECT_EQ(list.item(at, 3)->data(EditableList::EditedRole).toBool(), r % 3 == 0) << &c - cases;
+    }
+    EXPECT_EQ(list.currentIndex().row(), c.currentAfter) << &c - cases;
+    if (c.currentAfter >= 0)
+      EXPECT_EQ(list.currentIndex().column(), 2) << &c - cases;
+    EXPECT_TRUE(selectedRows(list).isEmpty()) << &c - cases;
   }
 }
 

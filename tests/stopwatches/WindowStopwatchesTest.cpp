@@ -467,6 +467,39 @@ TEST_F(StopwatchWindow, EachColumnIsAsWideAsItsWidestText) {
   });
 }
 
+// Whatever was done in the window, Cancel writes the list as it was read, in its stored order; an
+// edit still open is dropped too.
+TEST_F(StopwatchWindow, CancelWritesTheListAsReadWhateverWasDone) {
+  const QStringList read = Globals.StopwatchesLine;
+  const struct {
+    const char *what;
+    std::function<void(WindowStopwatches &)> act;
+  } cases[] = {
+      {"nothing", [](WindowStopwatches &) {}},
+      {"a duration typed, its cell still open",
+       [](WindowStopwatches &w) { typeInCell(w, 1, Duration, QStringLiteral("2:00:00"), false); }},
+      {"a description typed, its cell still open",
+       [](WindowStopwatches &w) { typeInCell(w, 0, Description, QStringLiteral("Changed"), false); }},
+      {"a sort", [](WindowStopwatches &w) { w.SortList(Description); }},
+      {"a row deleted",
+       [](WindowStopwatches &w) {
+         w.ListBoxStopwatches->selectOnlyRow(0);
+         w.BevelButtonDel_Action();
+       }},
+      {"the rate menu", [](WindowStopwatches &w) { w.CMPricesType_Action(QStringLiteral("Free")); }},
+  };
+  for (const auto &c : cases) {
+    Globals.StopwatchesLine = read;
+    Globals.StopwatchesListIndex = 1;
+    run([&c](WindowStopwatches &w) {
+      c.act(w);
+      w.PushButtonAnnuler_Action();
+    });
+    EXPECT_EQ(fileLines().mid(1), read) << c.what;
+    EXPECT_EQ(Globals.StopwatchStart, 1800) << c.what;
+  }
+}
+
 TEST_F(StopwatchWindow, CancelDropsTheEditsAndGivesTheRunItsSeconds) {
   run([](WindowStopwatches &w) {
     typeInCell(w, 0, Description, QStringLiteral("Changed"));
