@@ -8,7 +8,8 @@
 #include "foundations/ListNames.h"
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
-#include "mainwindow/Tocsinet.h"
+#include "foundations/UpperLayers.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/Clock.h"
 #include "platform/System.h"
 #include "presets/SequenceStart.h"
@@ -64,9 +65,9 @@ QString cleanComment(const QString &comment) {
 }
 
 // "mGET": the counter, with a tenths digit while it runs as a stopwatch.
-QString counterText(const Tocsinet &main) {
-  QString text = vxMethodes::FormatTotalSeconds(main.Reste);
-  if (main.Chrono) {
+QString counterText() {
+  QString text = vxMethodes::FormatTotalSeconds(MainWindowCommands::Remaining());
+  if (MainWindowCommands::CountsUp()) {
     // The start's tick count is kept in 32 bits: the difference is taken in the same width.
     const quint32 ticks = quint32(platform::Clock::Ticks()) - quint32(Globals.StartTicks);
     text += QLatin1Char('.') + QString::number(ticks % 60 / 6);
@@ -83,37 +84,39 @@ QString dateTimeText() {
 }
 
 // "mSPK": the remaining or elapsed time, as the speech preferences ask.
-void speakCounter(Tocsinet &main) {
-  if (main.Etat <= Tocsinet::Idle)
+void speakCounter() {
+  if (MainWindowCommands::RunState() <= UpperLayers::Idle)
     return;
   int a = 0;
   if ((Globals.SpeakRemainingTime || (Globals.SpeakElapsedTime && Globals.iTunesVolumeControl)) &&
-      main.MusicPlayerRuns())
-    a = main.Chrono ? -1 : 1;
-  if (main.Chrono && Globals.SpeakElapsedTime) {
+      MainWindowCommands::MusicPlayerRuns())
+    a = MainWindowCommands::CountsUp() ? -1 : 1;
+  if (MainWindowCommands::CountsUp() && Globals.SpeakElapsedTime) {
     const QString label = Globals.Translate ? Localizations::Txt_ElapsedTime() + QStringLiteral(":,,,")
                                             : QStringLiteral("Elapsed time:,,,");
-    main.SpeakTime(label, main.Reste - a, QStringLiteral("."));
-  } else if (!main.Chrono && Globals.SpeakRemainingTime) {
+    MainWindowCommands::SpeakTime(label, MainWindowCommands::Remaining() - a, QStringLiteral("."));
+  } else if (!MainWindowCommands::CountsUp() && Globals.SpeakRemainingTime) {
     const QString label = Globals.Translate ? Localizations::Txt_RemainingTime() + QStringLiteral(":,,,")
                                             : QStringLiteral("Remaining time:,,,");
-    main.SpeakTime(label, main.Reste - a, QStringLiteral("."));
+    MainWindowCommands::SpeakTime(label, MainWindowCommands::Remaining() - a, QStringLiteral("."));
   }
 }
 
 // "mSWL": the current list saved, then the named one read (created when new) and the submenu rebuilt;
 // a list that could not be saved stays current.
-Reply switchList(Tocsinet &main, const QString &name) {
-  if (main.SwitchStopwatchesList(name))
+Reply switchList(const QString &name) {
+  if (MainWindowCommands::SwitchStopwatchesList(name))
     return {};
   return refused("SaveFailed",
                  QStringLiteral("The current stopwatch list could not be saved; it stays the current list."));
 }
 
-Reply startSequence(Tocsinet &main, const QString &name) {
-  switch (Sequences::Start(main, name)) {
+Reply startSequence(const QString &name) {
+  switch (Sequences::Start(name)) {
   case Sequences::StartOutcome::Started:
     return {};
+  case Sequences::StartOutcome::NoMainWindow: // the commands make it first
+    return refused("NoMainWindow", QStringLiteral("Tocsinet's main window is not open."));
   case Sequences::StartOutcome::StopwatchRunning:
     return stopwatchRunning();
   case Sequences::StartOutcome::InvalidName:
@@ -129,24 +132,23 @@ Reply startSequence(Tocsinet &main, const QString &name) {
 } // namespace
 
 Reply App::Event_HandleAppleEvent(const QString &eventID, const QString &parameter) {
-  Tocsinet &main = Tocsinet::instance();
+  MainWindowCommands::MakeMainWindow();
   const QStringView id(eventID);
 
   if (id == u"mPSD") {
-    if (main.Etat <= Tocsinet::Idle)
+    if (MainWindowCommands::RunState() <= UpperLayers::Idle)
       return refused("NothingRunning", QStringLiteral("No countdown or stopwatch is running."), true);
-    main.mPause(true);
+    MainWindowCommands::Pause(true);
     return {};
   }
 
   if (id == u"mSCD") {
     if (editingWindowUp())
       return busy();
-    if (main.Etat == Tocsinet::StopwatchRunning)
+    if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning)
       return stopwatchRunning();
     if (parameter.isEmpty()) {
-      main.Etat = Tocsinet::CountdownRunning;
-      main.mStart(false);
+      MainWindowCommands::BeginCount(false);
       return {};
     }
     if (!validLength(parameter))
@@ -156,19 +158,19 @@ Reply App::Event_HandleAppleEvent(const QString &eventID, const QString &paramet
     // The digits are a length, never a clock time, whatever key the user holds.
     Globals.OptionKeyPressed = false;
     Globals.DelaiClavier = parameter;
-    main.mStartCountdown();
+    MainWindowCommands::StartTypedDigits();
     return {};
   }
 
   if (id == u"mSTP") {
     if (editingWindowUp())
       return busy();
-    if (main.Etat < Tocsinet::StopwatchRunning)
+    if (MainWindowCommands::RunState() < UpperLayers::StopwatchRunning)
       return refused("NothingRunning", QStringLiteral("No countdown or stopwatch is running."), true);
     const bool doNotShow = Globals.DoNotShowStopwatchesListName;
     Globals.DoNotShowStopwatchesListName = true;
-    main.BringToFront(false);
-    main.mStop(cleanComment(parameter));
+    MainWindowCommands::BringToFront(false);
+    MainWindowCommands::Stop(cleanComment(parameter));
     Globals.DoNotShowStopwatchesListName = doNotShow;
     return {};
   }
@@ -176,10 +178,9 @@ Reply App::Event_HandleAppleEvent(const QString &eventID, const QString &paramet
   if (id == u"mSSW") {
     if (editingWindowUp())
       return busy();
-    if (main.Etat != Tocsinet::Idle)
+    if (MainWindowCommands::RunState() != UpperLayers::Idle)
       return refused("CounterRunning", QStringLiteral("A countdown or stopwatch is already running."), true);
-    main.Etat = Tocsinet::StopwatchRunning;
-    main.mStart(true);
+    MainWindowCommands::BeginCount(true);
     return {};
   }
 
@@ -189,29 +190,29 @@ Reply App::Event_HandleAppleEvent(const QString &eventID, const QString &paramet
     if (!isValidListName(parameter))
       return refused("InvalidName", QStringLiteral("\"%1\" cannot name a stopwatch list.").arg(parameter.left(300)),
                      true);
-    return switchList(main, parameter);
+    return switchList(parameter);
   }
 
   if (id == u"mGET")
-    return answered(counterText(main));
+    return answered(counterText());
 
   if (id == u"mGTS")
     return answered(dateTimeText());
 
   if (id == u"mSPK") {
-    speakCounter(main);
+    speakCounter();
     return {};
   }
 
   if (id == u"mTFS") {
-    main.ToggleFullScreen();
+    MainWindowCommands::ToggleFullScreen();
     return {};
   }
 
   if (id == u"mSEQ") {
     if (editingWindowUp())
       return busy();
-    return startSequence(main, parameter);
+    return startSequence(parameter);
   }
 
   return refused("UnknownCommand", QStringLiteral("Unknown command %1.").arg(eventID));

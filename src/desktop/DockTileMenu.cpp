@@ -5,12 +5,14 @@
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "platform/Timer.h"
-#include "mainwindow/Tocsinet.h"
+#include "foundations/UpperLayers.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/LauncherEntry.h"
 #include "platform/System.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -63,9 +65,8 @@ DockTileMenu::DockTileMenu() {
 }
 
 QList<platform::DBusMenuItem> DockTileMenu::ApplicationGetDockTileMenu() {
-  Tocsinet *w = Tocsinet::existing();
-  const int etat = w ? w->Etat : Tocsinet::Idle;
-  shownLength_ = w ? qBound(0, int(w->mDelai), int(Tocsinet::kMaxSeconds)) : 0;
+  const int etat = MainWindowCommands::RunState();
+  shownLength_ = qBound(0, int(MainWindowCommands::ChosenLength()), MainWindowCommands::kMaxSeconds);
   shownPresets_ = Globals.Preset;
   built_ = true;
   // While a modal window is up the commands that start, stop or open a window are shown disabled.
@@ -93,8 +94,7 @@ QList<platform::DBusMenuItem> DockTileMenu::ApplicationGetDockTileMenu() {
 }
 
 void DockTileMenu::ProcessCommand(int id) {
-  Tocsinet *w = Tocsinet::existing();
-  if (!built_ || !w)
+  if (!built_ || !UpperLayers::mainWindow())
     return;
   // Every command checks the state again: the menu may have been opened before it changed. While a
   // modal window is up only Pause acts; the others beep.
@@ -106,32 +106,31 @@ void DockTileMenu::ProcessCommand(int id) {
   case 0:
     break;
   case SetTime:
-    if (w->Etat == Tocsinet::StopwatchRunning) {
+    if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning) {
       platform::Beep();
       break;
     }
-    w->BringToFront(true);
+    MainWindowCommands::BringToFront(true);
     MenuCommands::OpenSetTime();
     break;
   case StartStopwatch:
-    if (w->Etat != Tocsinet::Idle) {
+    if (MainWindowCommands::RunState() != UpperLayers::Idle) {
       platform::Beep();
       break;
     }
-    w->Etat = Tocsinet::StopwatchRunning;
-    w->mStart(true);
+    MainWindowCommands::BeginCount(true);
     break;
   case Stop:
-    w->mStop(QString());
+    MainWindowCommands::Stop(QString());
     break;
   case Pause:
-    w->mPause(true);
+    MainWindowCommands::Pause(true);
     break;
   case CurrentLength:
     MenuCommands::StartCountdown(shownLength_, QString());
     break;
   case EditPresets:
-    w->BringToFront(true);
+    MainWindowCommands::BringToFront(true);
     MenuCommands::OpenPresetsEditor();
     break;
   default:
@@ -140,6 +139,6 @@ void DockTileMenu::ProcessCommand(int id) {
     break;
   }
   // The taskbar icon is drawn again a sixth of a second later, once the command has settled.
-  if (Tocsinet *after = Tocsinet::existing())
-    platform::after(10, after, [after] { after->DrawIcone(); });
+  if (QWidget *after = UpperLayers::mainWindow())
+    platform::after(10, after, [] { MainWindowCommands::DrawTaskbarIcon(); });
 }

@@ -4,8 +4,8 @@
 #include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "foundations/UpperLayers.h"
 #include "mainwindow/MainWindowCommands.h"
-#include "mainwindow/Tocsinet.h"
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
 #include "platform/WindowGroup.h"
@@ -38,8 +38,6 @@ const QColor kText(0xCC, 0xCC, 0xCC);
 const QColor kLabel(76, 76, 76);
 const QColor kLabelLit(230, 230, 230);
 
-Tocsinet *mainWindow() { return Tocsinet::existing(); }
-
 // Positions computed from real numbers are brought down to whole pixels.
 int px(double value) { return int(std::floor(value)); }
 
@@ -52,7 +50,7 @@ void setTextColour(QWidget *w, const QColor &colour) {
 }
 
 QFont plainFont(int pixelSize) {
-  QFont f = Tocsinet::DrawingFont(pixelSize);
+  QFont f = MainWindowCommands::DrawingFont(pixelSize);
   f.setBold(false);
   return f;
 }
@@ -241,7 +239,7 @@ void WindowFullScreen::makeControls() {
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setAlignment(align | Qt::AlignVCenter);
-    l->setFont(Tocsinet::DrawingFont(36));
+    l->setFont(MainWindowCommands::DrawingFont(36));
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     l->setFocusPolicy(Qt::NoFocus);
     l->setGeometry(r);
@@ -288,7 +286,7 @@ void WindowFullScreen::Event_Open() {
 void WindowFullScreen::LayOut(const QRect &screen) {
   setGeometry(screen);
   geometry_ = GeometryFor(screen);
-  QFont counter = Tocsinet::DrawingFont(geometry_.counterTextSize);
+  QFont counter = MainWindowCommands::DrawingFont(geometry_.counterTextSize);
   canvasTextTimer_->setFont(counter);
   setTextColour(canvasTextTimer_, kText);
   canvasTextTimer_->setGeometry(geometry_.counter);
@@ -299,7 +297,7 @@ void WindowFullScreen::LayOut(const QRect &screen) {
   canvasTextInfos_->setFont(plainFont(70));
   setTextColour(canvasTextInfos_, kText);
   canvasTextInfos_->setGeometry(geometry_.infos);
-  canvasTextQuit_->setFont(Tocsinet::DrawingFont(12));
+  canvasTextQuit_->setFont(MainWindowCommands::DrawingFont(12));
   setTextColour(canvasTextQuit_, kText);
   canvasTextQuit_->setGeometry(geometry_.quit);
 
@@ -335,16 +333,15 @@ void WindowFullScreen::paintEvent(QPaintEvent *) {
 void WindowFullScreen::Event_Paint() {
   if (closed_)
     return;
-  Tocsinet *main = mainWindow();
-  if (main && main->FullScreen && theWindow == this)
-    main->DrawCounter(vxMethodes::FormatTotalSeconds(main->Etat != Tocsinet::Idle ? main->Reste : main->mDelai));
+  if (MainWindowCommands::FullScreenOpen() && theWindow == this)
+    MainWindowCommands::RedrawCounter();
   if (!hintGone_ && !timerFade_->running())
     drawQuitHint(Localizations::Txt_QuitFullScreen_3(), 204);
-  const int etat = main ? main->Etat : Tocsinet::Idle;
+  const int etat = MainWindowCommands::RunState();
   draw(pause_, kPause, Globals.Paused ? 1 : 0);
-  draw(start1_, kStart1, etat == Tocsinet::StopwatchRunning ? 1 : 0);
-  draw(start2_, kStart2, etat == Tocsinet::CountdownRunning ? 1 : 0);
-  draw(stop_, kStop, etat == Tocsinet::Idle ? 1 : 0);
+  draw(start1_, kStart1, etat == UpperLayers::StopwatchRunning ? 1 : 0);
+  draw(start2_, kStart2, etat == UpperLayers::CountdownRunning ? 1 : 0);
+  draw(stop_, kStop, etat == UpperLayers::Idle ? 1 : 0);
 }
 
 void WindowFullScreen::drawQuitHint(const QString &text, int grey) {
@@ -390,34 +387,29 @@ void WindowFullScreen::TimerQuit_Action() {
 
 bool WindowFullScreen::Event_KeyDown(const QString &key) {
   timerQuit_->setMode(0);
-  if (Tocsinet *main = mainWindow())
-    main->mKeyDown(key);
+  MainWindowCommands::KeyDown(key);
   return false;
 }
 
 void WindowFullScreen::keyPressEvent(QKeyEvent *event) {
-  Tocsinet *main = mainWindow();
   // The menu's Full Screen shortcut (F11) closes the window from here too.
-  if (QAction *item = main ? main->Window_FullScreen() : nullptr) {
+  if (QAction *item = UpperLayers::mainWindow() ? UpperLayers::menus().find(QStringLiteral("Window_FullScreen"))
+                                                : nullptr) {
     const QKeySequence pressed(event->keyCombination());
     for (const QKeySequence &s : item->shortcuts())
       if (s == pressed && item->isEnabled()) {
         timerQuit_->setMode(0);
-        main->ToggleFullScreen();
+        MainWindowCommands::ToggleFullScreen();
         return;
       }
   }
-  const QString key = Tocsinet::KeyText(*event);
+  const QString key = MainWindowCommands::KeyText(*event);
   if (key.isEmpty() || !Event_KeyDown(key))
     event->ignore();
 }
 
 void WindowFullScreen::Event_Close() {
-  if (Tocsinet *main = mainWindow()) {
-    main->FullScreen = false;
-    if (QAction *item = main->Window_FullScreen())
-      item->setChecked(false);
-  }
+  MainWindowCommands::FullScreenClosed();
 }
 
 void WindowFullScreen::closeEvent(QCloseEvent *event) {
@@ -441,7 +433,7 @@ void WindowFullScreen::closeEvent(QCloseEvent *event) {
 
 // ---- The circular buttons
 
-void WindowFullScreen::draw(platform::Canvas *c, int column, int row) { Tocsinet::DrawBigButton(c, column, row); }
+void WindowFullScreen::draw(platform::Canvas *c, int column, int row) { MainWindowCommands::DrawBigButton(c, column, row); }
 
 bool WindowFullScreen::OnBigButton(int column, int x, int y) {
   if (column < 1 || column > 4)
@@ -463,10 +455,7 @@ void WindowFullScreen::hoverExit() {
 }
 
 namespace {
-int etat() {
-  Tocsinet *main = mainWindow();
-  return main ? main->Etat : Tocsinet::Idle;
-}
+int etat() { return MainWindowCommands::RunState(); }
 } // namespace
 
 bool WindowFullScreen::Stop_MouseDown(platform::Canvas &, int, int) {
@@ -475,34 +464,34 @@ bool WindowFullScreen::Stop_MouseDown(platform::Canvas &, int, int) {
 }
 
 void WindowFullScreen::Stop_MouseMove(platform::Canvas &c, int x, int y) {
-  draw(&c, kStop, OnBigButton(kStop, x, y) || etat() == Tocsinet::Idle ? 1 : 0);
+  draw(&c, kStop, OnBigButton(kStop, x, y) || etat() == UpperLayers::Idle ? 1 : 0);
 }
 
 void WindowFullScreen::Stop_MouseDrag(platform::Canvas &c, int x, int y) {
   if (inside(c, x, y))
     Stop_MouseMove(c, x, y);
-  else if (etat() > Tocsinet::Idle)
+  else if (etat() > UpperLayers::Idle)
     draw(&c, kStop, 0);
 }
 
 void WindowFullScreen::Stop_MouseUp(platform::Canvas &c, int x, int y) {
-  Tocsinet *main = mainWindow();
-  if (!main || !inside(c, x, y) || !OnBigButton(kStop, x, y))
+  if (!UpperLayers::mainWindow() || !inside(c, x, y) || !OnBigButton(kStop, x, y))
     return;
   // A running count stops even within its first second, as from the main window.
-  if (main->Reste > 0 || main->Etat > Tocsinet::Idle || MainWindowCommands::Ringing()) {
-    Tocsinet::ClickSound();
-    main->mStop(QString());
-  } else if (main->MusicPlayerRuns() && main->iTunesVolumeReduced && Globals.iTunesVolumeControl) {
-    Tocsinet::ClickSound();
-    main->RestoreItunesVolume();
+  if (MainWindowCommands::Remaining() > 0 || MainWindowCommands::RunState() > UpperLayers::Idle ||
+      MainWindowCommands::Ringing()) {
+    MainWindowCommands::ClickSound();
+    MainWindowCommands::Stop(QString());
+  } else if (MainWindowCommands::MusicVolumeReduced() && Globals.iTunesVolumeControl) {
+    MainWindowCommands::ClickSound();
+    MainWindowCommands::RestoreMusicVolume();
   } else {
-    Tocsinet::RefusalBeep();
+    MainWindowCommands::RefusalBeep();
   }
 }
 
 void WindowFullScreen::Stop_MouseExit(platform::Canvas &c) {
-  draw(&c, kStop, etat() == Tocsinet::Idle ? 1 : 0);
+  draw(&c, kStop, etat() == UpperLayers::Idle ? 1 : 0);
   hoverExit();
 }
 
@@ -514,33 +503,31 @@ bool WindowFullScreen::Start2_MouseDown(platform::Canvas &, int, int) {
 }
 
 void WindowFullScreen::Start2_MouseMove(platform::Canvas &c, int x, int y) {
-  const bool lit = (OnBigButton(kStart2, x, y) && etat() == Tocsinet::Idle) || etat() == Tocsinet::CountdownRunning;
+  const bool lit = (OnBigButton(kStart2, x, y) && etat() == UpperLayers::Idle) || etat() == UpperLayers::CountdownRunning;
   draw(&c, kStart2, lit ? 1 : 0);
 }
 
 void WindowFullScreen::Start2_MouseDrag(platform::Canvas &c, int x, int y) {
   if (inside(c, x, y))
     Start2_MouseMove(c, x, y);
-  else if (etat() != Tocsinet::CountdownRunning)
+  else if (etat() != UpperLayers::CountdownRunning)
     draw(&c, kStart2, 0);
 }
 
 void WindowFullScreen::Start2_MouseUp(platform::Canvas &c, int x, int y) {
-  Tocsinet *main = mainWindow();
-  if (!main || !inside(c, x, y))
+  if (!UpperLayers::mainWindow() || !inside(c, x, y))
     return;
-  if (OnBigButton(kStart2, x, y) && main->Etat == Tocsinet::Idle) {
-    Tocsinet::ClickSound();
-    main->Etat = Tocsinet::CountdownRunning;
-    main->CountDownComment.clear();
-    main->mStart(false);
+  if (OnBigButton(kStart2, x, y) && MainWindowCommands::RunState() == UpperLayers::Idle) {
+    MainWindowCommands::ClickSound();
+    MainWindowCommands::ClearCountdownComment();
+    MainWindowCommands::BeginCount(false);
   } else {
-    Tocsinet::RefusalBeep();
+    MainWindowCommands::RefusalBeep();
   }
 }
 
 void WindowFullScreen::Start2_MouseExit(platform::Canvas &c) {
-  draw(&c, kStart2, etat() == Tocsinet::CountdownRunning ? 1 : 0);
+  draw(&c, kStart2, etat() == UpperLayers::CountdownRunning ? 1 : 0);
   hoverExit();
 }
 
@@ -553,9 +540,9 @@ bool WindowFullScreen::Start1_MouseDown(platform::Canvas &, int, int) {
 
 void WindowFullScreen::Start1_MouseMove(platform::Canvas &c, int x, int y) {
   if (inside(c, x, y)) {
-    const bool lit = (OnBigButton(kStart1, x, y) && etat() == Tocsinet::Idle) || etat() == Tocsinet::StopwatchRunning;
+    const bool lit = (OnBigButton(kStart1, x, y) && etat() == UpperLayers::Idle) || etat() == UpperLayers::StopwatchRunning;
     draw(&c, kStart1, lit ? 1 : 0);
-  } else if (etat() != Tocsinet::StopwatchRunning) {
+  } else if (etat() != UpperLayers::StopwatchRunning) {
     draw(&c, kStart1, 0);
   }
 }
@@ -563,21 +550,19 @@ void WindowFullScreen::Start1_MouseMove(platform::Canvas &c, int x, int y) {
 void WindowFullScreen::Start1_MouseDrag(platform::Canvas &c, int x, int y) { Start1_MouseMove(c, x, y); }
 
 void WindowFullScreen::Start1_MouseUp(platform::Canvas &c, int x, int y) {
-  Tocsinet *main = mainWindow();
-  if (!main || !inside(c, x, y))
+  if (!UpperLayers::mainWindow() || !inside(c, x, y))
     return;
-  if (OnBigButton(kStart1, x, y) && main->Etat == Tocsinet::Idle) {
-    Tocsinet::ClickSound();
-    main->Etat = Tocsinet::StopwatchRunning;
+  if (OnBigButton(kStart1, x, y) && MainWindowCommands::RunState() == UpperLayers::Idle) {
+    MainWindowCommands::ClickSound();
     Globals.StopwatchContinue = false;
-    main->mStart(true);
+    MainWindowCommands::BeginCount(true);
   } else {
-    Tocsinet::RefusalBeep();
+    MainWindowCommands::RefusalBeep();
   }
 }
 
 void WindowFullScreen::Start1_MouseExit(platform::Canvas &c) {
-  draw(&c, kStart1, etat() == Tocsinet::StopwatchRunning ? 1 : 0);
+  draw(&c, kStart1, etat() == UpperLayers::StopwatchRunning ? 1 : 0);
   hoverExit();
 }
 
@@ -589,12 +574,12 @@ bool WindowFullScreen::Pause_MouseDown(platform::Canvas &, int, int) {
 }
 
 void WindowFullScreen::Pause_MouseMove(platform::Canvas &c, int, int) {
-  if (etat() >= Tocsinet::StopwatchRunning && !Globals.Paused)
+  if (etat() >= UpperLayers::StopwatchRunning && !Globals.Paused)
     draw(&c, kPause, 1);
 }
 
 void WindowFullScreen::Pause_MouseDrag(platform::Canvas &c, int x, int y) {
-  if (etat() < Tocsinet::StopwatchRunning)
+  if (etat() < UpperLayers::StopwatchRunning)
     return;
   if (!inside(c, x, y))
     draw(&c, kPause, 1);
@@ -603,18 +588,17 @@ void WindowFullScreen::Pause_MouseDrag(platform::Canvas &c, int x, int y) {
 }
 
 void WindowFullScreen::Pause_MouseUp(platform::Canvas &c, int x, int y) {
-  Tocsinet *main = mainWindow();
-  if (!main || !inside(c, x, y))
+  if (!UpperLayers::mainWindow() || !inside(c, x, y))
     return;
-  if (main->Etat < Tocsinet::StopwatchRunning)
-    Tocsinet::RefusalBeep();
+  if (MainWindowCommands::RunState() < UpperLayers::StopwatchRunning)
+    MainWindowCommands::RefusalBeep();
   else
-    Tocsinet::ClickSound();
-  main->mPause(true);
+    MainWindowCommands::ClickSound();
+  MainWindowCommands::Pause(true);
 }
 
 void WindowFullScreen::Pause_MouseExit(platform::Canvas &c) {
-  if (etat() >= Tocsinet::StopwatchRunning)
+  if (etat() >= UpperLayers::StopwatchRunning)
     draw(&c, kPause, Globals.Paused ? 1 : 0);
   hoverExit();
 }
@@ -623,24 +607,19 @@ void WindowFullScreen::Pause_MouseEnter(platform::Canvas &) { hoverEnter(); }
 
 // ---- The counter: dragged like the main window's ruler
 
-void WindowFullScreen::CanvasTextTimer_Open(platform::Canvas &c) { Tocsinet::SetHandCursor(c, false); }
-void WindowFullScreen::CanvasTextTimer_MouseEnter(platform::Canvas &c) { Tocsinet::SetHandCursor(c, false); }
-void WindowFullScreen::CanvasTextTimer_MouseMove(platform::Canvas &c, int, int) { Tocsinet::SetHandCursor(c, false); }
+void WindowFullScreen::CanvasTextTimer_Open(platform::Canvas &c) { MainWindowCommands::SetHandCursor(c, false); }
+void WindowFullScreen::CanvasTextTimer_MouseEnter(platform::Canvas &c) { MainWindowCommands::SetHandCursor(c, false); }
+void WindowFullScreen::CanvasTextTimer_MouseMove(platform::Canvas &c, int, int) { MainWindowCommands::SetHandCursor(c, false); }
 
 bool WindowFullScreen::CanvasTextTimer_MouseDown(platform::Canvas &c, int x, int y) {
   timerQuit_->setMode(0);
-  Tocsinet *main = mainWindow();
-  return main && main->RegleMouseDown(c, x, y);
+  return MainWindowCommands::RulerPress(c, x, y);
 }
 
-void WindowFullScreen::CanvasTextTimer_MouseDrag(platform::Canvas &, int x, int) {
-  if (Tocsinet *main = mainWindow())
-    main->RegleMouseDrag(x);
-}
+void WindowFullScreen::CanvasTextTimer_MouseDrag(platform::Canvas &, int x, int) { MainWindowCommands::RulerDrag(x); }
 
 void WindowFullScreen::CanvasTextTimer_MouseUp(platform::Canvas &c, int x, int y) {
-  if (Tocsinet *main = mainWindow())
-    main->RegleMouseUp(c, x, y);
+  MainWindowCommands::RulerRelease(c, x, y);
 }
 
 // ---- The exit button
@@ -674,8 +653,8 @@ void WindowFullScreen::ShowDelai(const QString &text) {
 }
 
 void WindowFullScreen::LabelDelai_Open() {
-  if (Tocsinet *main = mainWindow())
-    labelDelai_->setText(vxMethodes::FormatTotalSeconds(main->mDelai));
+  if (UpperLayers::mainWindow())
+    labelDelai_->setText(vxMethodes::FormatTotalSeconds(MainWindowCommands::ChosenLength()));
 }
 
 void WindowFullScreen::setSequenceColour(bool lit) { setTextColour(labelStartSequence_, lit ? kLabelLit : kLabel); }
@@ -689,12 +668,11 @@ void WindowFullScreen::LabelStartSequence_MouseDrag(int x, int y) {
 }
 
 void WindowFullScreen::LabelStartSequence_MouseUp(int x, int y) {
-  Tocsinet *main = mainWindow();
-  if (!main || !inside(*labelStartSequence_, x, y) || Globals.SequenceListName.isEmpty())
+  if (!UpperLayers::mainWindow() || !inside(*labelStartSequence_, x, y) || Globals.SequenceListName.isEmpty())
     return;
   // A name whose file has gone, or holds no step, starts nothing.
-  if (!Sequences::StartNamed(*main, Globals.SequenceListName))
-    Tocsinet::RefusalBeep();
+  if (!Sequences::StartNamed(Globals.SequenceListName))
+    MainWindowCommands::RefusalBeep();
 }
 
 bool WindowFullScreen::eventFilter(QObject *watched, QEvent *event) {

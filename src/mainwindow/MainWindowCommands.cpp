@@ -5,6 +5,9 @@
 #include "mainwindow/CountViews.h"
 #include "mainwindow/Tocsinet.h"
 
+#include <QAction>
+#include <QFont>
+
 namespace MainWindowCommands {
 
 int RunState() {
@@ -33,6 +36,33 @@ bool Ringing() {
 }
 
 double RulerPosition(double seconds) { return Tocsinet::RulerPosition(seconds); }
+
+bool CountsUp() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main && main->Chrono;
+}
+
+bool FullScreenOpen() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main && main->FullScreen;
+}
+
+quint64 RunGeneration() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main ? main->RunGeneration : 0;
+}
+
+bool MusicVolumeReduced() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main && main->MusicPlayerRuns() && main->iTunesVolumeReduced;
+}
+
+bool MusicPlayerRuns() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main && main->MusicPlayerRuns();
+}
+
+void MakeMainWindow() { Tocsinet::instance(); }
 
 void Start(bool stopwatch) {
   if (Tocsinet *main = Tocsinet::existing())
@@ -66,7 +96,7 @@ bool StartCountdown(int seconds, const QString &comment) {
     return false;
   main->mDelai = qBound(0, seconds, int(Tocsinet::kMaxSeconds));
   main->CountDownComment = comment;
-  main->DrawListName(comment, main->ListNameColor[size_t(main->SkinIndex())]);
+  ShowInStrip(comment);
   main->Etat = Tocsinet::CountdownRunning;
   main->mStart(false);
   return true;
@@ -119,5 +149,99 @@ void StartTypedCountdown(const QString &digits) {
   // Only the running countdown has these digits' length.
   main->mDelai = chosen;
 }
+
+void BeginCount(bool stopwatch) {
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->Etat = stopwatch ? Tocsinet::StopwatchRunning : Tocsinet::CountdownRunning;
+    main->mStart(stopwatch);
+  }
+}
+
+void BeginCountdownOf(int seconds) {
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->mDelai = seconds;
+    BeginCount(false);
+  }
+}
+
+void StartTypedDigits() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->mStartCountdown();
+}
+
+void ClearCountdownComment() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->CountDownComment.clear();
+}
+
+void ShowInStrip(const QString &text) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->DrawListName(text, main->ListNameColor[size_t(main->SkinIndex())]);
+}
+
+void BringToFront(bool makeVisible) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->BringToFront(makeVisible);
+}
+
+void DrawTaskbarIcon() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->DrawIcone();
+}
+
+void RedrawCounter() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->DrawCounter(vxMethodes::FormatTotalSeconds(main->Etat != Tocsinet::Idle ? main->Reste : main->mDelai));
+}
+
+void KeyDown(const QString &key) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->mKeyDown(key);
+}
+
+void FullScreenClosed() {
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->FullScreen = false;
+    if (QAction *item = main->Window_FullScreen())
+      item->setChecked(false);
+  }
+}
+
+void RestoreMusicVolume() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->RestoreItunesVolume();
+}
+
+void SpeakTime(const QString &prefix, double seconds, const QString &suffix) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->SpeakTime(prefix, seconds, suffix);
+}
+
+bool SwitchStopwatchesList(const QString &name) {
+  Tocsinet *main = Tocsinet::existing();
+  return main && main->SwitchStopwatchesList(name);
+}
+
+bool RulerPress(platform::Canvas &c, int x, int y) {
+  Tocsinet *main = Tocsinet::existing();
+  return main && main->RegleMouseDown(c, x, y);
+}
+
+void RulerDrag(int x) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->RegleMouseDrag(x);
+}
+
+void RulerRelease(platform::Canvas &c, int x, int y) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->RegleMouseUp(c, x, y);
+}
+
+QFont DrawingFont(int pixelSize) { return Tocsinet::DrawingFont(pixelSize); }
+void DrawBigButton(platform::Canvas *c, int column, int row) { Tocsinet::DrawBigButton(c, column, row); }
+QString KeyText(const QKeyEvent &event) { return Tocsinet::KeyText(event); }
+void ClickSound() { Tocsinet::ClickSound(); }
+void RefusalBeep() { Tocsinet::RefusalBeep(); }
+void SetHandCursor(platform::Canvas &c, bool closed) { Tocsinet::SetHandCursor(c, closed); }
 
 } // namespace MainWindowCommands

@@ -2,7 +2,13 @@
 
 #include <QtGlobal>
 
+class QFont;
+class QKeyEvent;
 class QString;
+
+namespace platform {
+class Canvas;
+}
 
 // What the other windows and the desktop services ask of the main window: its commands and a
 // read-only view of its count. They go through these and never touch the main window's timers or
@@ -25,8 +31,21 @@ bool Counting();
 bool Ringing();
 // Where a time sits on the ruler's scale (`RulerPosition`), in pixels from zero.
 double RulerPosition(double seconds);
+// The counter counts a stopwatch up (`Chrono`).
+bool CountsUp();
+// The full-screen counter is open (`FullScreen`).
+bool FullScreenOpen();
+// Counts the starts and stops of a count (`RunGeneration`): a step waiting on a count compares it.
+quint64 RunGeneration();
+// The music player runs and its volume was turned down for the alarm.
+bool MusicVolumeReduced();
+// The music player runs.
+bool MusicPlayerRuns();
 
 // ---- Commands
+// The main window is made (placed and shown) when there is none yet, as the program's first use of
+// it makes it; the commands below do nothing without one.
+void MakeMainWindow();
 void Start(bool stopwatch);
 void Pause(bool value);
 void Stop(const QString &comment);
@@ -52,5 +71,51 @@ void ToggleFullScreen();
 void ToggleTickTock();
 // The remaining-time bar is drawn again from the count.
 void DrawRemainingTimeBar();
+// The run state becomes the count's, then the count starts, as the start buttons start one (the
+// menus enabled during the start see the new state).
+void BeginCount(bool stopwatch);
+// The chosen length becomes `seconds` (0 to kMaxSeconds), then a countdown of it starts as
+// BeginCount(false) starts one.
+void BeginCountdownOf(int seconds);
+// A countdown of the digits typed so far (`Globals.DelaiClavier`) starts, as the typed Return does.
+void StartTypedDigits();
+// The comment a countdown shows in the strip and the full-screen info line is dropped.
+void ClearCountdownComment();
+// The strip under the counter shows `text` in the skin's colour (a running countdown's comment
+// still shows instead, outside a sequence).
+void ShowInStrip(const QString &text);
+// The main window is raised and given the keyboard; shown first when `makeVisible` and hidden.
+void BringToFront(bool makeVisible);
+// The taskbar tile is drawn again from the count.
+void DrawTaskbarIcon();
+// The counter is drawn again: the remaining or elapsed time while a count runs, else the chosen
+// length.
+void RedrawCounter();
+// A key typed in a window that stands for the main window (the full-screen counter).
+void KeyDown(const QString &key);
+// The full-screen counter has closed: the main window stops drawing into it and unchecks its item.
+void FullScreenClosed();
+// The music player's volume comes back to what it was before the alarm turned it down.
+void RestoreMusicVolume();
+// A time, spoken: the prefix, the time in words, the suffix.
+void SpeakTime(const QString &prefix, double seconds, const QString &suffix);
+// The current stopwatch list is saved, then the named one read; false (nothing switched) when the
+// current one could not be saved.
+bool SwitchStopwatchesList(const QString &name);
+// The chosen length dragged on another canvas as on the ruler: the press (false: not taken), the
+// drag, the release.
+bool RulerPress(platform::Canvas &c, int x, int y);
+void RulerDrag(int x);
+void RulerRelease(platform::Canvas &c, int x, int y);
+
+// ---- The main window's look, sounds and keys, shared with the windows that stand for it
+QFont DrawingFont(int pixelSize);
+// A big round button of the full-screen set (`Globals.BigBtn`), its column in its row's picture.
+void DrawBigButton(platform::Canvas *c, int column, int row);
+// The text of a key press as the main window reads it (empty for a lone modifier).
+QString KeyText(const QKeyEvent &event);
+void ClickSound();
+void RefusalBeep();
+void SetHandCursor(platform::Canvas &c, bool closed);
 
 } // namespace MainWindowCommands

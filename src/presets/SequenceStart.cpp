@@ -4,13 +4,15 @@
 #include "foundations/ListFolder.h"
 #include "foundations/ListNames.h"
 #include "foundations/TextFile.h"
-#include "mainwindow/Tocsinet.h"
+#include "foundations/UpperLayers.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/Folders.h"
 #include "platform/Speech.h"
 #include "platform/Timer.h"
 #include "presets/SequenceFiles.h"
 
 #include <QDir>
+#include <QWidget>
 
 namespace Sequences {
 
@@ -19,11 +21,10 @@ namespace {
 // The one-second wait before the first message is spoken, owned by the main window.
 class SpeakFirstMessage : public QObject {
 public:
-  explicit SpeakFirstMessage(Tocsinet &main) : QObject(&main) { setObjectName(QStringLiteral("SequenceFirstMessage")); }
+  explicit SpeakFirstMessage(QObject *main) : QObject(main) { setObjectName(QStringLiteral("SequenceFirstMessage")); }
   void arm(const QString &message, quint64 generation) {
-    timer_.setAction([message, generation, this](platform::Timer &) {
-      auto *main = static_cast<Tocsinet *>(parent());
-      if (main->RunGeneration == generation && Globals.ModeSequence)
+    timer_.setAction([message, generation](platform::Timer &) {
+      if (MainWindowCommands::RunGeneration() == generation && Globals.ModeSequence)
         platform::Speech::current().say(message);
     });
     timer_.setPeriod(1000);
@@ -48,11 +49,16 @@ QString ExistingFile(const QString &name) {
 
 QString FileFor(const QString &name) { return ListFolder::sequences().fileOf(name); }
 
-bool StartNamed(Tocsinet &main, const QString &name) { return Start(main, name) == StartOutcome::Started; }
+bool StartNamed(const QString &name) { return Start(name) == StartOutcome::Started; }
 
-StartOutcome Start(Tocsinet &main, const QString &name) {
+bool StartNamed(Tocsinet &, const QString &name) { return StartNamed(name); }
+
+StartOutcome Start(const QString &name) {
+  QWidget *main = UpperLayers::mainWindow();
+  if (!main)
+    return StartOutcome::NoMainWindow;
   // A running stopwatch would be dropped without its line.
-  if (main.Etat == Tocsinet::StopwatchRunning)
+  if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning)
     return StartOutcome::StopwatchRunning;
   if (!isValidListName(name))
     return StartOutcome::InvalidName;
@@ -78,17 +84,16 @@ StartOutcome Start(Tocsinet &main, const QString &name) {
   Globals.SequenceLine = steps;
   Globals.IndexSequence = 0;
   const QString message = steps.first().value(1);
-  main.DrawListName(message, main.ListNameColor[size_t(main.SkinIndex())]);
+  MainWindowCommands::ShowInStrip(message);
   Globals.ModeSequence = true;
   // No number reads as 0; a length out of the ruler's range is brought within it.
-  main.mDelai = qint32(qBound(0.0, steps.first().value(3).trimmed().toDouble(), double(Tocsinet::kMaxSeconds)));
-  main.Etat = Tocsinet::CountdownRunning;
-  main.mStart(false);
+  MainWindowCommands::BeginCountdownOf(
+      qint32(qBound(0.0, steps.first().value(3).trimmed().toDouble(), double(MainWindowCommands::kMaxSeconds))));
   if (Globals.SequenceSpeakMessage) {
-    auto *speaker = main.findChild<SpeakFirstMessage *>(QStringLiteral("SequenceFirstMessage"));
+    auto *speaker = main->findChild<SpeakFirstMessage *>(QStringLiteral("SequenceFirstMessage"));
     if (!speaker)
       speaker = new SpeakFirstMessage(main);
-    speaker->arm(message, main.RunGeneration);
+    speaker->arm(message, MainWindowCommands::RunGeneration());
   }
   return StartOutcome::Started;
 }

@@ -20,10 +20,13 @@ QString FileFor(const QString &name);
 // was started or stopped meanwhile. Answers false, and changes nothing, while a stopwatch runs (it
 // is stopped and recorded first, as for a countdown), and for a name that names no file (or is no
 // valid name), an unreadable file or a file without a step.
+// With no main window nothing starts.
+bool StartNamed(const QString &name);
+// The same, for a caller that holds the main window (there is only one).
 bool StartNamed(Tocsinet &main, const QString &name);
 
 // The same start, answering why it did not start.
-enum class StartOutcome { Started, StopwatchRunning, InvalidName, NoSuchSequence, EmptySequence };
-StartOutcome Start(Tocsinet &main, const QString &name);
+enum class StartOutcome { Started, StopwatchRunning, InvalidName, NoSuchSequence, EmptySequence, NoMainWindow };
+StartOutcome Start(const QString &name);
 
 } // namespace Sequences
