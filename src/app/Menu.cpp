@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSet>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
@@ -232,6 +234,7 @@ void Menu::remember(QAction *action, QMenu *in) {
 void Menu::watch(QMenu *menu) {
   // A menu about to open has its items made, and shows the enabled states of the front window.
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    shown_.insert(menu);
     for (const QString &name : pending_.keys())
       if (submenuOf(name) == menu)
         fillPending(name);
@@ -454,11 +457,43 @@ void Menu::nextFillStep() {
     // A changed submenu is laid out ahead of its next opening, in a step of its own.
     QPointer<QMenu> menu = *layoutAhead_.begin();
     layoutAhead_.erase(layoutAhead_.begin());
-    if (menu && !menu->isVisible())
+    if (menu && !menu->isVisible()) {
       menu->sizeHint();
+      if (!shown_.contains(menu))
+        sizeAhead_.insert(menu);
+    }
+  } else if (!sizeAhead_.isEmpty()) {
+    QPointer<QMenu> menu = *sizeAhead_.begin();
+    sizeAhead_.erase(sizeAhead_.begin());
+    if (menu && !menu->isVisible() && !shown_.contains(menu))
+      giveOpeningSize(menu);
   }
-  if (!next.isEmpty() || !layoutAhead_.isEmpty())
+  if (!next.isEmpty() || !layoutAhead_.isEmpty() || !sizeAhead_.isEmpty())
     fillStep_->start();
+}
+
+void Menu::giveOpeningSize(QMenu *menu) {
+  // Qt lays a menu out again whenever its size changes, first of all at its first opening, where
+  // it takes its own size within the screen. A long menu that never opened takes that size here,
+  // and its layout with it, so that its first opening finds both. (Where the desktop keeps part of
+  // the screen, or the menu would open too low, the opening still sizes it itself.)
+  QScreen *screen = menu->screen();
+  if (!screen || screen->geometry() != screen->availableGeometry())
+    return;
+  const QRect area = screen->geometry();
+  const QSize hint = menu->sizeHint();
+  QSize size = hint;
+  if (hint.width() > area.width() || hint.height() > area.height()) {
+    const int frame = menu->style()->pixelMetric(QStyle::PM_MenuDesktopFrameWidth, nullptr, menu);
+    size = QSize(qMin(hint.width(), area.width() - 2 * frame), qMin(hint.height(), area.height() - 2 * frame));
+  }
+  if (menu->size() == size && !menu->testAttribute(Qt::WA_PendingResizeEvent))
+    return;
+  const QSize old = menu->size();
+  menu->resize(size);
+  QResizeEvent resized(size, old);
+  QCoreApplication::sendEvent(menu, &resized);
+  menu->setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
 void Menu::fillPending(const QString &arrayName) const {

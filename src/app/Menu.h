@@ -221,6 +221,9 @@ private:
   mutable QHash<QString, PendingFill> pending_;
   QTimer *fillStep_ = nullptr;
   QSet<QMenu *> layoutAhead_; // changed submenus, laid out again before they open
+  QSet<QMenu *> sizeAhead_;   // submenus laid out but never shown, given their size before they open
+  QSet<QMenu *> shown_;       // submenus that have opened
+  static void giveOpeningSize(QMenu *menu);
   void fillPending(const QString &arrayName) const;
   // Does the fill's work until `budgetMs` has passed (all of it for a negative budget); answers
   // whether it is done.

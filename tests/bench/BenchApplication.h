@@ -2,7 +2,11 @@
 
 #include "app/MainWindowLinks.h"
 
+#include <algorithm>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTest>
 
 namespace bench {
 
@@ -17,6 +21,32 @@ inline void ensureApplication() {
   static char name[] = "tocsinet_bench";
   static char *argv[] = {name, nullptr};
   new QApplication(argc, argv);
+}
+
+// One opening of a menu from a shown window, to its first picture, then closed: milliseconds.
+inline double openOnce(QMenu *menu, QWidget &window) {
+  QElapsedTimer t;
+  t.start();
+  menu->popup(window.mapToGlobal(QPoint(0, 0)));
+  (void)QTest::qWaitForWindowExposed(menu);
+  QCoreApplication::processEvents();
+  const double ms = double(t.nsecsElapsed()) / 1e6;
+  menu->hide();
+  QCoreApplication::processEvents();
+  return ms;
+}
+
+// The event loop's turns for `ms` of wall time: the longest turn, in milliseconds.
+inline double longestTurnDuring(int ms) {
+  QElapsedTimer all, one;
+  all.start();
+  double longest = 0;
+  while (all.elapsed() < ms) {
+    one.restart();
+    QCoreApplication::processEvents();
+    longest = std::max(longest, double(one.nsecsElapsed()) / 1e6);
+  }
+  return longest;
 }
 
 } // namespace bench

@@ -89,32 +89,6 @@ void writePresets(const QString &file, int count, const QString &word) {
                 .toUtf8());
 }
 
-// One opening of a submenu from the main window, to its first picture: milliseconds.
-double openOnce(QMenu *menu, QWidget &window) {
-  QElapsedTimer t;
-  t.start();
-  menu->popup(window.mapToGlobal(QPoint(0, 0)));
-  (void)QTest::qWaitForWindowExposed(menu);
-  QCoreApplication::processEvents();
-  const double ms = double(t.nsecsElapsed()) / 1e6;
-  menu->hide();
-  QCoreApplication::processEvents();
-  return ms;
-}
-
-// The event loop's turns for `ms` of wall time: the longest turn, in milliseconds.
-double longestTurnDuring(int ms) {
-  QElapsedTimer all, one;
-  all.start();
-  double longest = 0;
-  while (all.elapsed() < ms) {
-    one.restart();
-    QCoreApplication::processEvents();
-    longest = std::max(longest, double(one.nsecsElapsed()) / 1e6);
-  }
-  return longest;
-}
-
 } // namespace
 
 // The Preset Time submenu with 10,000 presets on a shown window: the read of the file; the longest
@@ -137,16 +111,16 @@ static void BM_PresetsSubmenuOpens(benchmark::State &state) {
     w.LoadUserPresets(file);
     const double read = double(t.nsecsElapsed()) / 1e6;
     QMenu *menu = w.Edit_Presets()->menu();
-    const double afterRead = longestTurnDuring(1000);
-    const double first = openOnce(menu, w);
-    const double second = openOnce(menu, w);
+    const double afterRead = bench::longestTurnDuring(1000);
+    const double first = bench::openOnce(menu, w);
+    const double second = bench::openOnce(menu, w);
     writePresets(file, 10000, QStringLiteral("Changed"));
     w.LoadUserPresets(file);
-    const double afterChange = longestTurnDuring(1000);
-    const double changed = openOnce(menu, w);
+    const double afterChange = bench::longestTurnDuring(1000);
+    const double changed = bench::openOnce(menu, w);
     writePresets(file, 10000, QStringLiteral("Again"));
     w.LoadUserPresets(file);
-    const double atOnce = openOnce(menu, w);
+    const double atOnce = bench::openOnce(menu, w);
     state.SetIterationTime(first / 1000.0);
     state.counters["read_ms"] = read;
     state.counters["longest_turn_after_read_ms"] = afterRead;

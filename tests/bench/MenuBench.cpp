@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -54,6 +56,15 @@ void fillPresets(const QString &file, int count = kPresets) {
                 .arg(i % 60, 2, 10, QLatin1Char('0'))
                 .arg(i)
                 .toUtf8());
+}
+
+// A new main window (the services faked by the caller) that takes WAV files for sounds.
+Tocsinet &freshWindowForSounds() {
+  resetGlobals();
+  Catalogue::unloadAll();
+  Tocsinet &w = Tocsinet::instance();
+  w.SonExt = {QStringLiteral(".wav")};
+  return w;
 }
 
 } // namespace
@@ -119,10 +130,7 @@ static void BM_ActivationWithSounds(benchmark::State &state) {
   if (state.range(0) == 1)
     fillSounds(data.path() + "/sounds");
   testing_support::FakeServices services;
-  resetGlobals();
-  Catalogue::unloadAll();
-  Tocsinet &w = Tocsinet::instance();
-  w.SonExt = {QStringLiteral(".wav")};
+  Tocsinet &w = freshWindowForSounds();
   w.Init = true;
   w.Event_Activate(); // the first look at the folder
   for (auto _ : state) {
@@ -139,6 +147,42 @@ static void BM_ActivationWithSounds(benchmark::State &state) {
   qputenv("XDG_DATA_HOME", savedData);
 }
 BENCHMARK(BM_ActivationWithSounds)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The Alarm Sound submenu with 5,000 sounds on a shown window: its building from the folder (as
+// at the start-up step), the longest turn of the event loop in the second after it, its first
+// opening and a second one.
+static void BM_AlarmSoundSubmenu(benchmark::State &state) {
+  bench::ensureApplication();
+  QTemporaryDir data;
+  fillSounds(data.path() + "/sounds");
+  testing_support::FakeServices services;
+  Tocsinet &w = freshWindowForSounds();
+  w.show();
+  (void)QTest::qWaitForWindowExposed(&w);
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    w.LoadAlarmSounds(data.path() + "/sounds");
+    const double built = double(t.nsecsElapsed()) / 1e6;
+    const double longest = bench::longestTurnDuring(1000);
+    QMenu *menu = w.Options_SoundAlarm()->menu();
+    const double first = bench::openOnce(menu, w);
+    const double second = bench::openOnce(menu, w);
+    state.SetIterationTime(first / 1000.0);
+    state.counters["built_ms"] = built;
+    state.counters["longest_turn_after_ms"] = longest;
+    state.counters["first_open_ms"] = first;
+    state.counters["second_open_ms"] = second;
+    std::printf("Alarm Sound, %d sounds: built %.1f ms; longest turn after it %.1f ms; first opening %.1f ms, "
+                "second %.1f ms\n",
+                w.NbSonneries, built, longest, first, second);
+  }
+  Tocsinet::destroyInstance();
+  WindowRemainingTimeBar::destroyInstance();
+  Catalogue::unloadAll();
+  resetGlobals();
+}
+BENCHMARK(BM_AlarmSoundSubmenu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The Preset Time submenu built from a presets file of 10,000 lines, in process.
 static void BM_PresetsSubmenu(benchmark::State &state) {
