@@ -96,7 +96,7 @@ void App::reopen() {
 }
 
 void App::startUp() {
-  setWindowIcon(Catalogue::programIcon());
+  setWindowIcon(Catalogue::programIconForFrames());
   // A session that ends or a terminal's Ctrl+C quits as the Quit command does, without asking:
   // nobody may be there to answer. It is heard from the first dialog of the start-up on.
   platform::onTerminationRequest([] { endSession(); });

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <future>
+#include <limits>
 
 namespace Catalogue {
 
@@ -319,20 +320,35 @@ void startReadingProgramIcon() {
     iconBeingRead = std::async(std::launch::async, readProgramIconFiles);
 }
 
-QIcon programIcon() {
+namespace {
+
+// The icon's files once read (kept: the window is given the icon twice at start).
+QList<QImage> iconImages;
+
+QIcon programIconUpTo(int largest) {
+  if (iconImages.isEmpty())
+    iconImages = iconBeingRead.valid() ? iconBeingRead.get() : readProgramIconFiles();
   QIcon icon;
-  const QList<QImage> images = iconBeingRead.valid() ? iconBeingRead.get() : readProgramIconFiles();
-  for (const QImage &image : images)
-    icon.addPixmap(QPixmap::fromImage(image));
+  for (const QImage &image : std::as_const(iconImages))
+    if (image.width() <= largest)
+      icon.addPixmap(QPixmap::fromImage(image));
   if (icon.isNull())
     icon = QIcon::fromTheme(QStringLiteral("tocsinet"));
   if (icon.isNull())
     for (const QImage *img : {&Icone48(), &Icone64(), &Icone128()})
-      icon.addPixmap(QPixmap::fromImage(*img));
+      if (img->width() <= largest)
+        icon.addPixmap(QPixmap::fromImage(*img));
   return icon;
 }
 
+} // namespace
+
+QIcon programIcon() { return programIconUpTo(std::numeric_limits<int>::max()); }
+
+QIcon programIconForFrames() { return programIconUpTo(64); }
+
 void unloadAll() {
+  iconImages.clear();
   for (PictureSlot *s : allPictures) {
     s->cache = QImage();
     s->standIn = QImage();

@@ -88,6 +88,10 @@ QImage withMask(const QImage &picture, const QImage &mask);
 
 // The program's icon at the desktop sizes, for windows and the taskbar.
 QIcon programIcon();
+// Its sizes up to 64 pixels, those a window's frame draws. The main window is first shown with
+// these and gets the whole icon once it is on screen: handing the X server and the window manager
+// the large sizes (a third of a megabyte) would delay its first frame by milliseconds.
+QIcon programIconForFrames();
 // Starts reading the icon's files on a thread of their own; the next programIcon() takes them, once
 // they are read. The start-up reads them while it connects to the session bus and builds the window.
 void startReadingProgramIcon();

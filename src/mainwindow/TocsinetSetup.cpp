@@ -322,6 +322,8 @@ void Tocsinet::FinishOpening() {
   if (!opening_)
     return;
   opening_ = false;
+  // The window showed with the icon's small sizes, which its frame draws; the large ones follow.
+  QApplication::setWindowIcon(Catalogue::programIcon());
   const auto steps = std::move(stepsAfterFirstFrame_);
   stepsAfterFirstFrame_.clear();
   for (const auto &[name, body] : steps)

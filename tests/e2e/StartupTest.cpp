@@ -47,3 +47,22 @@ TEST(Startup, WithoutItsMediaModuleTheProgramRunsSilentAndSaysWhy) {
   })) << output.toStdString();
   EXPECT_EQ(program.terminate(), 0) << output.toStdString();
 }
+
+// The window shows with the icon sizes its frame draws, and carries the program's icon at every size
+// once it is open: the large ones for taskbars and window switchers (the 256-pixel one exceeds what
+// the toolkit sends the X server in one request).
+TEST(Startup, TheOpenWindowCarriesTheProgramIconAtEverySize) {
+  ProgramUnderTest program;
+  testing_support::prepareReturningUser(program);
+  ASSERT_TRUE(program.start());
+  const qulonglong window = program.waitForWindow();
+  ASSERT_NE(window, 0u) << program.output().toStdString();
+  QString icon;
+  EXPECT_TRUE(testing_support::eventually([&] {
+    icon = testing_support::run("xprop", {"-id", QString::number(window), "_NET_WM_ICON"});
+    return icon.contains("Icon (128 x 128)");
+  })) << icon.left(200).toStdString();
+  for (int size : {16, 22, 24, 32, 48, 64})
+    EXPECT_TRUE(icon.contains(QStringLiteral("Icon (%1 x %1)").arg(size))) << size;
+  EXPECT_EQ(program.terminate(), 0) << program.output().toStdString();
+}
