@@ -1,11 +1,15 @@
 // A spoken time reaches the sound server through the desktop's speech service.
 #include "foundations/Globals.h"
 #include "mainwindow/Tocsinet.h"
+#include "support/Eventually.h"
 #include "support/SinkRecorder.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
+#include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <QTextToSpeech>
 
 using testing_support::run;
@@ -62,6 +66,16 @@ TEST(SpeechToTheSoundServer, ASpokenTimeIsHeardFromTheSpeechService) {
     EXPECT_TRUE(sink.heard(0.02, 20000));
     Tocsinet::destroyInstance();
     resetGlobals();
+    // The speech service started for this test ends with it: left running, its streams would play
+    // on in the sound server's default sink (where they go once this test's sink is unloaded) and
+    // change what the later tests of this session record there.
+    QDirIterator pidFiles(ownRuntime.path(), {QStringLiteral("*.pid")}, QDir::Files, QDirIterator::Subdirectories);
+    while (pidFiles.hasNext()) {
+      QFile pidFile(pidFiles.next());
+      const pid_t pid = pidFile.open(QIODevice::ReadOnly) ? pid_t(pidFile.readAll().trimmed().toLongLong()) : 0;
+      if (pid > 0 && ::kill(pid, SIGTERM) == 0)
+        testing_support::eventually([pid] { return ::kill(pid, 0) != 0; }, 5000);
+    }
   }
   run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module});
 }
