@@ -9,9 +9,9 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/PresetLines.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/MainWindowCommands.h"
-#include "mainwindow/Tocsinet.h"
 #include "mainwindow/WindowSetTime.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
@@ -38,17 +38,21 @@ bool toggle(QAction *item) {
 
 // Puts the main window into the floating or the normal window group.
 void putMainWindowInto(bool floating) {
-  Tocsinet &w = Tocsinet::instance();
+  QWidget *w = MainWindowCommands::MakeMainWindow();
   const auto &group = floating ? Globals.WindowTocsinetFloat : Globals.WindowTocsinetNormal;
   if (group)
-    group->add(&w);
+    group->add(w);
   else
-    platform::WindowGroup(floating ? platform::WindowGroup::Floating : platform::WindowGroup::Normal).add(&w);
+    platform::WindowGroup(floating ? platform::WindowGroup::Floating : platform::WindowGroup::Normal).add(w);
 }
 
 // Makes the main window visible, restored when it was minimized, and brings it forward: the sheets
 // of the commands open over it.
-void showMainWindow() { Tocsinet::instance().BringToFront(true); }
+QWidget *showMainWindow() {
+  QWidget *main = MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::BringToFront(true);
+  return main;
+}
 
 } // namespace
 
@@ -77,13 +81,14 @@ bool App::_App_About_Action() {
 }
 
 bool App::_App_CheckUpdate_Action() {
-  Tocsinet::instance().VerifierMaj(true);
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::CheckForUpdate(true);
   return false;
 }
 
 bool App::_App_Quit_Action() {
   Globals.WantQuit = true;
-  if (Tocsinet *w = Tocsinet::existing())
+  if (QWidget *w = UpperLayers::mainWindow())
     w->close();
   else
     quit();
@@ -97,56 +102,56 @@ bool App::_Edit_PresetsItem_Action(int index) {
   if (Menu::info(item).role != MenuItemInfo::EditItem) {
     // The first item starts the current length; a preset is found by its place, never by its caption.
     if (index == 0) {
-      MenuCommands::StartCountdown(Tocsinet::instance().mDelai, QString());
+      MainWindowCommands::MakeMainWindow();
+      MenuCommands::StartCountdown(MainWindowCommands::ChosenLength(), QString());
     } else {
       const int preset = PresetLines::presetOfMenuItem(index);
       MenuCommands::StartPreset(preset, Globals.Preset.value(preset));
     }
     return false;
   }
-  showMainWindow();
+  QWidget *main = showMainWindow();
   Globals.SheetWindowOpen = true;
-  WindowPresets::instance().ShowModalWithin(&Tocsinet::instance());
+  WindowPresets::instance().ShowModalWithin(main);
   Globals.SheetWindowOpen = false;
   return false;
 }
 
 bool App::_Edit_StopwatchesItem_Action(int index) {
   showMainWindow();
-  Tocsinet &main = Tocsinet::instance();
-  if (main.Etat == Tocsinet::StopwatchRunning) {
+  if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning) {
     platform::Beep();
     return false;
   }
-  Tocsinet::ClickSound();
+  MainWindowCommands::ClickSound();
   const QAction *item = Menu::Edit_StopwatchesItem(index);
   if (!item)
     return false;
   if (Menu::info(item).role != MenuItemInfo::EditItem) {
     // A list of the submenu, found by its place (never by its caption): it becomes the current list,
     // the list left saved first.
-    if (index < 0 || index >= main.StopwatchesMenuNames.size())
+    const QStringList names = MainWindowCommands::StopwatchesMenuNames();
+    if (index < 0 || index >= names.size())
       platform::Beep();
     else
-      main.SwitchStopwatchesList(main.StopwatchesMenuNames[index]);
+      MainWindowCommands::SwitchStopwatchesList(names[index]);
     return false;
   }
   Globals.SheetWindowOpen = true;
   WindowStopwatches::instance().ShowModal();
   Globals.SheetWindowOpen = false;
-  main.UpdateHelpTags();
-  main.LoadStopwatchesNames();
+  MainWindowCommands::StopwatchListsEdited();
   if (Globals.Button == QLatin1String("Continue")) {
     MainWindowCommands::TickAtOnce();
-    main.ContinueStopwatch();
+    MainWindowCommands::ContinueStopwatch();
   }
   return false;
 }
 
 bool App::_Edit_SetTime_Action() {
-  showMainWindow();
+  QWidget *main = showMainWindow();
   Globals.SheetWindowOpen = true;
-  WindowSetTime::instance().ShowModalWithin(&Tocsinet::instance());
+  WindowSetTime::instance().ShowModalWithin(main);
   Globals.SheetWindowOpen = false;
   return false;
 }
@@ -176,17 +181,19 @@ bool App::_Options_Beeps_Action() {
 
 bool App::_Options_DynamicDockIcon_Action() {
   // Unchecked, the taskbar gets the program's own icon back.
-  if (toggle(Menu::Options_DynamicDockIcon()))
-    Tocsinet::instance().DrawIcone();
+  const bool dynamic = toggle(Menu::Options_DynamicDockIcon());
+  MainWindowCommands::MakeMainWindow();
+  if (dynamic)
+    MainWindowCommands::DrawTaskbarIcon();
   else
-    Tocsinet::instance().ResetDockTile();
+    MainWindowCommands::ResetTaskbarIcon();
   return false;
 }
 
 bool App::_Options_GrowlNotifications_Action() {
   Globals.GrowlNotifications = toggle(Menu::Options_GrowlNotifications());
   // Without notifications there may be no alarm left at all: the warning of the alarm choices.
-  Tocsinet::WarnWhenNoNotification();
+  MainWindowCommands::WarnWhenNoNotification();
   return false;
 }
 
@@ -207,7 +214,7 @@ bool App::_Options_Repeat_Action() {
 
 bool App::_Edit_Sequences_Action() {
   showMainWindow();
-  Tocsinet::instance().OpenWindowSequences();
+  MainWindowCommands::OpenSequences();
   return false;
 }
 
@@ -219,24 +226,28 @@ bool App::_Options_SoundAlarmItem_Action(int index) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(platform::Folders::userSounds()));
     return false; // showing the folder chooses nothing: no warning
   }
-  Tocsinet::instance().mAlarmeSonore(index);
-  Tocsinet::WarnWhenNoNotification();
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::ChooseAlarmSound(index);
+  MainWindowCommands::WarnWhenNoNotification();
   return false;
 }
 
 bool App::_Options_TickTock_Action() {
-  Tocsinet::instance().mSfx();
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::ToggleTickTock();
   return false;
 }
 
 bool App::_Options_VisualAlarmItem_Action(int index) {
-  Tocsinet::instance().mAlarmeVisuelle(index);
-  Tocsinet::WarnWhenNoNotification();
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::ChooseVisualAlarm(index);
+  MainWindowCommands::WarnWhenNoNotification();
   return false;
 }
 
 bool App::_Window_FullScreen_Action() {
-  Tocsinet::instance().ToggleFullScreen();
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::ToggleFullScreen();
   return false;
 }
 
@@ -249,13 +260,14 @@ bool App::_Window_Float_Action() {
 }
 
 bool App::_Edit_Pause_Action() {
-  Tocsinet::instance().mPause(true);
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::Pause(true);
   return false;
 }
 
 bool App::_File_CloseWindow_Action() {
   // The main window's close handling decides between hiding it and quitting.
-  if (Tocsinet *w = Tocsinet::existing())
+  if (QWidget *w = UpperLayers::mainWindow())
     w->close();
   return false;
 }
@@ -284,12 +296,14 @@ bool App::_Help_TocsinetHelp_Action() {
 bool App::_Options_ShowRemainingTimeBar_Action() {
   Globals.ShowRemainingTimeBar = toggle(Menu::Options_ShowRemainingTimeBar());
   // During a countdown the bar shows or goes at once.
-  if (Tocsinet::instance().Etat == Tocsinet::CountdownRunning)
+  MainWindowCommands::MakeMainWindow();
+  if (MainWindowCommands::RunState() == UpperLayers::CountdownRunning)
     vxMethodes::vxWindowAppear(&WindowRemainingTimeBar::instance(), Globals.ShowRemainingTimeBar, false);
   return false;
 }
 
 bool App::_Options_AfterAlarmItem_Action(int index) {
-  Tocsinet::instance().mAfterAlarm(index);
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::ChooseAfterAlarm(index);
   return false;
 }

@@ -62,7 +62,12 @@ bool MusicPlayerRuns() {
   return main && main->MusicPlayerRuns();
 }
 
-void MakeMainWindow() { Tocsinet::instance(); }
+QStringList StopwatchesMenuNames() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main ? main->StopwatchesMenuNames : QStringList();
+}
+
+QWidget *MakeMainWindow() { return &Tocsinet::instance(); }
 
 void Start(bool stopwatch) {
   if (Tocsinet *main = Tocsinet::existing())
@@ -220,6 +225,50 @@ void SpeakTime(const QString &prefix, double seconds, const QString &suffix) {
 bool SwitchStopwatchesList(const QString &name) {
   Tocsinet *main = Tocsinet::existing();
   return main && main->SwitchStopwatchesList(name);
+}
+
+void StopwatchListsEdited() {
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->UpdateHelpTags();
+    main->LoadStopwatchesNames();
+  }
+}
+
+void ContinueStopwatch() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->ContinueStopwatch();
+}
+
+void CheckForUpdate(bool showResult) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->VerifierMaj(showResult);
+}
+
+void ResetTaskbarIcon() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->ResetDockTile();
+}
+
+void WarnWhenNoNotification() { Tocsinet::WarnWhenNoNotification(); }
+
+void OpenSequences() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->OpenWindowSequences();
+}
+
+void ChooseAlarmSound(int index) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->mAlarmeSonore(index);
+}
+
+void ChooseVisualAlarm(int index) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->mAlarmeVisuelle(index);
+}
+
+void ChooseAfterAlarm(int index) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->mAfterAlarm(index);
 }
 
 bool RulerPress(platform::Canvas &c, int x, int y) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtContainerFwd>
 #include <QtGlobal>
 
 class QFont;
 class QKeyEvent;
 class QString;
+class QWidget;
 
 namespace platform {
 class Canvas;
@@ -41,11 +43,13 @@ quint64 RunGeneration();
 bool MusicVolumeReduced();
 // The music player runs.
 bool MusicPlayerRuns();
+// The list names of the stopwatch lists' submenu items, in order.
+QStringList StopwatchesMenuNames();
 
 // ---- Commands
-// The main window is made (placed and shown) when there is none yet, as the program's first use of
-// it makes it; the commands below do nothing without one.
-void MakeMainWindow();
+// The main window, made (placed and shown) first when there is none yet, as the program's first use
+// of it makes it; the commands below do nothing without one.
+QWidget *MakeMainWindow();
 void Start(bool stopwatch);
 void Pause(bool value);
 void Stop(const QString &comment);
@@ -102,6 +106,22 @@ void SpeakTime(const QString &prefix, double seconds, const QString &suffix);
 // The current stopwatch list is saved, then the named one read; false (nothing switched) when the
 // current one could not be saved.
 bool SwitchStopwatchesList(const QString &name);
+// The stopwatch lists were edited: the help tags and the submenu of lists are made again.
+void StopwatchListsEdited();
+// The stopwatch the stopwatch window chose to continue starts again from its line.
+void ContinueStopwatch();
+// The check for a newer version; its result shown when `showResult`.
+void CheckForUpdate(bool showResult);
+// The taskbar tile goes back to the program's own icon.
+void ResetTaskbarIcon();
+// The warning shown when no alarm choice is left that a user would notice.
+void WarnWhenNoNotification();
+// The sequences window opens over the main window.
+void OpenSequences();
+// A choice of the alarm's submenus: the sound, the visual alarm, what follows the alarm.
+void ChooseAlarmSound(int index);
+void ChooseVisualAlarm(int index);
+void ChooseAfterAlarm(int index);
 // The chosen length dragged on another canvas as on the ruler: the press (false: not taken), the
 // drag, the release.
 bool RulerPress(platform::Canvas &c, int x, int y);
