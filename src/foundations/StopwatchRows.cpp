@@ -61,12 +61,9 @@ double costOf(double seconds, double pricePerHour) {
 
 double lineCost(const QString &line) {
   const QStringList fields = line.split(QLatin1Char('\t'));
-  return shownCost(TextNumbers::val(fields.value(4)), ratePrice(correctedRate(fields.value(5))));
-}
-
-double shownCost(double seconds, double pricePerHour) {
+  const double cost = costOf(TextNumbers::val(fields.value(4)), ratePrice(correctedRate(fields.value(5))));
   // Rounded as the row's text rounds it ("#,0.00"), so that the sum is the sum of what is shown.
-  return QLocale::c().toString(costOf(seconds, pricePerHour), 'f', 2).toDouble();
+  return QLocale::c().toString(cost, 'f', 2).toDouble();
 }
 
 double totalCost(const QStringList &lines) {

@@ -52,8 +52,6 @@ double costOf(double seconds, double pricePerHour);
 // The cost of a stopwatch line as its row shows it: its seconds (field 5) at the price of its own
 // rate (field 6, as correctedRate reads it), in whole cents.
 double lineCost(const QString &line);
-// The same for a line's seconds at a price per hour.
-double shownCost(double seconds, double pricePerHour);
 // The total cost of a list as the stopwatch window's total shows it: the sum of its lines' costs.
 double totalCost(const QStringList &lines);
 // The seconds a cost buys at a price per hour; false when the price is 0 or less (no usable

@@ -564,7 +564,8 @@ void WindowStopwatches::fillRow(int row, const QStringList &fields, FillMemo &me
   const QPair<QString, int> costKey(fields.value(4), rate->rate);
   auto cost = memo.costs.constFind(costKey);
   if (cost == memo.costs.cend()) {
-    const QString text = formatMoney(shownCost(TextNumbers::val(costKey.first), rate->price));
+    // The text of the cost is that of the cost rounded to the cent (two decimals either way).
+    const QString text = formatMoney(costOf(TextNumbers::val(costKey.first), rate->price));
     cost = memo.costs.insert(costKey, {text, readMoney(text)});
   }
   cell(Cost, cost->text);

@@ -655,6 +655,24 @@ TEST(StopwatchRowValues, StoredColumnWidthsOutOfRangeGiveTheDefault) {
   EXPECT_EQ(columnWidths(QStringLiteral("60,60,60,80,80,,0,0,0")).value(0), 60);
 }
 
+// A row shows its cost rounded to the cent as its line's cost is rounded for the totals, in every
+// number form, half cents included (45 s at 10 an hour cost 0.125).
+TEST(StopwatchRowValues, ARowsCostTextIsItsLineCostsText) {
+  Globals.HourlyRatesDescriptions = QStringLiteral("A\tB\tC\tD\tE");
+  Globals.HourlyRatesPrices = QStringLiteral("10\t85\t7.5\t33.33\t1000000");
+  const QLocale before;
+  for (const char *name : {"en_US", "fr_FR", "de_DE"}) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    for (int rate = 1; rate <= 5; ++rate)
+      for (int seconds : {0, 1, 45, 135, 1799, 5400, 86399, 359999})
+        EXPECT_EQ(formatMoney(costOf(seconds, ratePrice(rate))),
+                  formatMoney(lineCost(QStringLiteral("d\tt\t00:00:00\tx\t%1\t%2").arg(seconds).arg(rate))))
+            << name << " rate " << rate << " seconds " << seconds;
+  }
+  QLocale::setDefault(before);
+  resetGlobals();
+}
+
 TEST(StopwatchRowValues, CostsAndSecondsStayFiniteAndPositive) {
   double seconds = 42;
   EXPECT_FALSE(secondsOfCost(10, 0, seconds));
