@@ -628,6 +628,7 @@ public:
   QString AlarmSoundsBuiltFrom;
   // The sounds folder's own stamp (FileStamp) when the submenu was last found up to date.
   QByteArray AlarmSoundsFolderStamp;
+  bool AlarmSoundsBuilding = false; // a build of the Alarm Sound menu is under way
   // The warning that nothing at all would tell the user of an alarm (no alarm sound, no visual
   // alarm, no desktop notification): given by the set-up and after the alarm choices of the menu.
   static void WarnWhenNoNotification();

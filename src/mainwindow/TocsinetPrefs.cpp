@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -486,11 +487,18 @@ int Tocsinet::CheckedSoundItem() {
 
 int Tocsinet::LoadAlarmSounds(const QString &folder) {
   UpperLayers::MenuBar &menu = UpperLayers::menus();
+  // Opening or replacing a sound can handle pending events inside the sound framework: an
+  // activation may ask for a build while one is under way, and the rest of the set-up may end
+  // meanwhile. The build under way finishes alone, as the kind of build it began as.
+  if (AlarmSoundsBuilding)
+    return NbSonneries;
+  const QScopedValueRollback<bool> building(AlarmSoundsBuilding, true);
+  const bool later = Init;
   // A later build happens only when the folder has changed since the last one (activations come
   // often, and a new build would replace the alarm sound while it rings). A folder whose own stamp
   // is unchanged has the same entries: its thousands of sounds are not listed again.
   const QByteArray stamp = FileStamp(folder);
-  if (Init && !stamp.isEmpty() && stamp == AlarmSoundsFolderStamp && menu.count(kSoundItems) == NbSonneries + 3)
+  if (later && !stamp.isEmpty() && stamp == AlarmSoundsFolderStamp && menu.count(kSoundItems) == NbSonneries + 3)
     return NbSonneries;
   AlarmSoundsFolderStamp.clear();
   const bool folderThere = vxMethodes::vxExists(folder, false) && QFileInfo(folder).isDir();
@@ -502,13 +510,13 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
   const int itemsBuilt = folderThere ? NbSonneries + 3 : 3;
   if (folderThere)
     AlarmSoundsFolderStamp = stamp;
-  if (Init && signature == AlarmSoundsBuiltFrom && menu.count(kSoundItems) == itemsBuilt)
+  if (later && signature == AlarmSoundsBuiltFrom && menu.count(kSoundItems) == itemsBuilt)
     return folderThere ? NbSonneries : -1;
   AlarmSoundsBuiltFrom = signature;
 
   // A later build keeps the choice by the text of its item.
   QString remembered;
-  if (Init) {
+  if (later) {
     if (QAction *chosen = Options_SoundAlarmItem(Globals.SoundAlarmID))
       remembered = chosen->text();
   }
@@ -526,7 +534,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
     Globals.SoundAlarm = atAlarmVolume(Catalogue::Sonnerie());
   };
   if (!folderThere) {
-    if (!Init)
+    if (!later)
       firstBuildFallback();
     return -1;
   }
@@ -547,7 +555,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
     ++NbSonneries;
     SoundFiles << entry.absoluteFilePath();
 
-    const bool chosen = Init ? remembered.compare(item->text(), Qt::CaseInsensitive) == 0 && !remembered.isEmpty()
+    const bool chosen = later ? remembered.compare(item->text(), Qt::CaseInsensitive) == 0 && !remembered.isEmpty()
                              : NbSonneries == Globals.SoundAlarmID;
     if (chosen && !chosenSeen) {
       chosenSeen = true;
@@ -566,7 +574,7 @@ int Tocsinet::LoadAlarmSounds(const QString &folder) {
   menu.append(kSoundItems, Localizations::Txt_OpenInFinder, UpperLayers::MenuBar::FolderItem);
   SoundFiles << QString() << QString();
 
-  if (!Init) {
+  if (!later) {
     if (!chosenSeen || chosenFailed)
       firstBuildFallback();
   } else if (chosenFailed) {

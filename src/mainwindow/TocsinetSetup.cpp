@@ -529,6 +529,10 @@ void Tocsinet::Event_Activate() {
     TimerDateTime().setPeriod(0);
   }
 
+  // The window shows before the set-up has built the Alarm Sound menu; its first build is the
+  // set-up's own, with the stored choice.
+  if (!Init)
+    return;
   Globals.kUserDomain = -32763;
   NbSonneries = LoadAlarmSounds(platform::Folders::userSounds());
 }

@@ -50,11 +50,14 @@ void makeSoundServerConnection() {
     return;
   made = true;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  QBuffer nothing;
-  nothing.open(QIODevice::ReadOnly);
-  QAudioSink output(device, device.preferredFormat());
-  output.start(&nothing);
-  output.stop();
+  // Both are kept for the whole run: destroying an output handles pending events inside the
+  // framework, and this runs in the middle of the program's own work (a sound opened while the
+  // Alarm Sound menu is built).
+  auto *nothing = new QBuffer;
+  nothing->open(QIODevice::ReadOnly);
+  auto *output = new QAudioSink(device, device.preferredFormat());
+  output->start(nothing);
+  output->stop();
 }
 
 enum GuardStage { EffectMade, EffectPlayed, MediaMade, MediaPlayed, GuardStages };

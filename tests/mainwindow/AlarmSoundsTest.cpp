@@ -323,6 +323,33 @@ TEST_F(AlarmSounds, ASoundRenamedOrRemovedIsSeenAtTheNextActivation) {
   EXPECT_FALSE(items().contains("Zap"));
 }
 
+// The window shows before the set-up builds the Alarm Sound menu, and opening a sound can handle
+// pending events (the window's activation, the rest of the set-up). The stored choice survives both.
+TEST_F(AlarmSounds, TheStoredChoiceSurvivesAnActivationAndTheSetUpsEndWhileItsSoundOpens) {
+  makeFixture();
+  Globals.SoundAlarmID = 4; // Chime
+
+  const QStringList unbuilt = items();
+  window->Event_Activate();
+  EXPECT_EQ(items(), unbuilt) << "an activation during the set-up leaves the first build to the set-up";
+
+  int nested = 0;
+  soundFactory.whileOpening = [&](const QString &) {
+    if (nested++ > 0)
+      return;
+    window->Event_Activate();
+    window->Init = true;
+    window->Event_Activate();
+  };
+  window->NbSonneries = window->LoadAlarmSounds(sounds());
+  soundFactory.whileOpening = nullptr;
+
+  EXPECT_EQ(Globals.SoundAlarmID, 4);
+  EXPECT_EQ(chosenSound(), "Chime.WAV");
+  EXPECT_EQ(items(), QStringList({"None", "-", "Mechanical ringing", "Bell", "Chime", "Ring", "Zap", "-",
+                                  "Open in File Manager"}));
+}
+
 TEST_F(AlarmSounds, EveryAlarmSoundRingsAtTheAlarmVolume) {
   makeFixture();
   Globals.VolumeAlarme = 40;

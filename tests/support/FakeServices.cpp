@@ -15,6 +15,8 @@ FakeSoundFactory::~FakeSoundFactory() { platform::SoundFactory::setCurrent(nullp
 std::shared_ptr<platform::Sound> FakeSoundFactory::open(const QString &path) {
   if (refused.contains(path) || refused.contains(QFileInfo(path).fileName()))
     return nullptr;
+  if (whileOpening)
+    whileOpening(path);
   return std::make_shared<FakeSound>(path, log_, playSeconds);
 }
 

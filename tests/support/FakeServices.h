@@ -10,6 +10,7 @@
 #include "platform/Speech.h"
 #include "platform/SystemVolume.h"
 
+#include <functional>
 #include <memory>
 #include <QList>
 #include <QSet>
@@ -44,6 +45,9 @@ public:
 
   QSet<QString> refused;
   double playSeconds = 2.0; // how long a sound played once lasts on the clock
+  // Runs inside open(), before the sound is given: what the real sound framework may do there when
+  // it handles pending events.
+  std::function<void(const QString &path)> whileOpening;
 
 private:
   std::shared_ptr<QList<SoundEvent>> log_;
