@@ -4,10 +4,10 @@
 #include "desktop/MenuCommands.h"
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/MainWindowCommands.h"
-#include "mainwindow/Tocsinet.h"
 #include "platform/DBusMenuExporter.h"
 #include "platform/StatusNotifierItem.h"
 #include "platform/System.h"
@@ -155,7 +155,7 @@ PresetEntry presetEntry(const QStringList &lines, int length, int position) {
 }
 
 int boundedLength() {
-  return qBound(0, Tocsinet::existing() ? Tocsinet::existing()->mDelai : 0, int(Tocsinet::kMaxSeconds));
+  return qBound(0, int(MainWindowCommands::ChosenLength()), MainWindowCommands::kMaxSeconds);
 }
 
 // The run state the images read.
@@ -165,8 +165,8 @@ struct RunState {
   int delai = 0;
 };
 RunState runState() {
-  if (Tocsinet *w = Tocsinet::existing())
-    return {w->Etat, w->Reste, w->Delai};
+  if (UpperLayers::mainWindow())
+    return {MainWindowCommands::RunState(), MainWindowCommands::Remaining(), MainWindowCommands::CountLength()};
   return {};
 }
 
@@ -244,8 +244,7 @@ QAction *displayItemFor(const StatusMenuTag &tag) {
 }
 
 void bringForward() {
-  if (Tocsinet *w = Tocsinet::existing())
-    w->BringToFront(true);
+  MainWindowCommands::BringToFront(true);
 }
 
 // The commands refused while a modal window is up: those that start, stop, open a window or quit.
@@ -388,7 +387,7 @@ bool InitStatusItem() {
                    [](const QPoint &at) { popupMenu(at); });
   QObject::connect(it->bus.get(), &platform::StatusNotifierItem::registeredChanged, it->bus.get(),
                    [] { showInX11Tray(); });
-  if (Tocsinet *w = Tocsinet::existing()) {
+  if (QWidget *w = UpperLayers::mainWindow()) {
     it->watcher = std::make_unique<BlockWatcher>();
     w->installEventFilter(it->watcher.get());
   }
@@ -621,7 +620,7 @@ void DisplayCounter(const QString &text, int state, bool onlyIfRunning) {
     p.setRenderHint(QPainter::Antialiasing);
     fill(p, kBox, kBoxColour, 2);
     frameBox(p, kBox);
-    const QFont font = Tocsinet::DrawingFont(12);
+    const QFont font = MainWindowCommands::DrawingFont(12);
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QPointF(int(49 - QFontMetricsF(font).horizontalAdvance(five) / 2), 15), five);
@@ -635,11 +634,11 @@ void DisplayBar(int state, bool onlyIfRunning) {
   if (!Exists())
     return;
   const RunState s = runState();
-  if (s.etat == Tocsinet::Idle) {
+  if (s.etat == UpperLayers::Idle) {
     DisplayCounter(QStringLiteral("00:00:00"), s.etat + 1, onlyIfRunning);
     return;
   }
-  if (s.etat == Tocsinet::StopwatchRunning) {
+  if (s.etat == UpperLayers::StopwatchRunning) {
     DisplayCounter(vxMethodes::FormatTotalSeconds(s.reste), s.etat + 1, onlyIfRunning);
     return;
   }
@@ -695,7 +694,7 @@ QImage Image() { return item() ? item()->image : QImage(); }
 // ---- Commands
 
 void Event_Action(const StatusMenuTag &tag) {
-  Tocsinet *w = Tocsinet::existing();
+  QWidget *w = UpperLayers::mainWindow();
   TrayItem *it = item();
   // A choice that reaches a refused item (a menu opened before a sheet came up) is refused.
   if (!w || !it || (refusable(tag.command) && refusedNow())) {
@@ -716,7 +715,7 @@ void Event_Action(const StatusMenuTag &tag) {
     return;
   case T::SetTime:
     // Checked again: the run state may have changed since the menu opened.
-    if (w->Etat == Tocsinet::StopwatchRunning)
+    if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning)
       break;
     bringForward();
     vxMethodes::Pause(15, true);
@@ -724,18 +723,18 @@ void Event_Action(const StatusMenuTag &tag) {
       MenuCommands::OpenSetTime();
     return;
   case T::StartStopwatch:
-    if (w->Etat != Tocsinet::Idle)
+    if (MainWindowCommands::RunState() != UpperLayers::Idle)
       break;
-    w->mStart(true);
+    MainWindowCommands::Start(true);
     return;
   case T::Stop:
-    if (w->Etat == Tocsinet::StopwatchRunning && !Globals.DoNotShowStopwatchesListName)
+    if (MainWindowCommands::RunState() == UpperLayers::StopwatchRunning && !Globals.DoNotShowStopwatchesListName)
       bringForward();
     vxMethodes::Pause(15, true);
-    w->mStop(QString());
+    MainWindowCommands::Stop(QString());
     return;
   case T::Pause:
-    w->mPause(true);
+    MainWindowCommands::Pause(true);
     // The item's own toggle is undone where nothing paused (idle): the mark shows the pause.
     SetItemState(10, Globals.Paused ? 1 : 0);
     return;
@@ -747,14 +746,14 @@ void Event_Action(const StatusMenuTag &tag) {
   case T::Icon2:
     Globals.StatusItemDisplayIcon = tag.command == T::Icon1 ? 0 : 1;
     checkOnly(it->display, 0, 1, displayItemFor(tag));
-    w->Repaint();
+    MainWindowCommands::Repaint();
     return;
   case T::DisplayMode:
     if (tag.index < 0 || tag.index > 6)
       break;
     checkOnly(it->display, 3, 11, displayItemFor(tag));
     Globals.StatusItemDisplayMode = tag.index;
-    w->Repaint();
+    MainWindowCommands::Repaint();
     return;
   case T::CurrentLength:
     MenuCommands::StartCountdown(tag.index, QString());
@@ -781,7 +780,7 @@ void Release() {
   item() = nullptr;
   if (it->tray)
     it->tray->hide();
-  if (Tocsinet *w = Tocsinet::existing(); w && it->watcher)
+  if (QWidget *w = UpperLayers::mainWindow(); w && it->watcher)
     w->removeEventFilter(it->watcher.get());
   delete it;
 }

@@ -25,6 +25,11 @@ qint32 ChosenLength() {
   return main ? main->mDelai : 0;
 }
 
+qint32 CountLength() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main ? main->Delai : 0;
+}
+
 bool Counting() {
   Tocsinet *main = Tocsinet::existing();
   return main && main->TimerBarre().running();
@@ -192,6 +197,11 @@ void BringToFront(bool makeVisible) {
 void DrawTaskbarIcon() {
   if (Tocsinet *main = Tocsinet::existing())
     main->DrawIcone();
+}
+
+void Repaint() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->Repaint();
 }
 
 void RedrawCounter() {

@@ -27,6 +27,8 @@ int RunState();
 qint32 Remaining();
 // The chosen length (`mDelai`), in seconds.
 qint32 ChosenLength();
+// The length of the count under way (`Delai`), in seconds.
+qint32 CountLength();
 // The one-second tick of the count runs (a count is under way).
 bool Counting();
 // The alarm rings or its overtime is counted.
@@ -92,6 +94,8 @@ void ShowInStrip(const QString &text);
 void BringToFront(bool makeVisible);
 // The taskbar tile is drawn again from the count.
 void DrawTaskbarIcon();
+// The counter and its mirrors (the tray's image among them) are drawn again under new settings.
+void Repaint();
 // The counter is drawn again: the remaining or elapsed time while a count runs, else the chosen
 // length.
 void RedrawCounter();
