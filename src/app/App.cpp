@@ -14,12 +14,19 @@
 #include "platform/Termination.h"
 #include "platform/UserRequest.h"
 
+#include <QImageReader>
+#include <future>
+
 App::App(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Tocsinet"));
   setApplicationVersion(shortVersion());
   setDesktopFileName(QStringLiteral("tocsinet"));
   // The icon is set before the first window is made (startUp): its files are read meanwhile.
   Catalogue::startReadingProgramIcon();
+  // So are the image-format plug-ins loaded (SVG, JPEG...): the menu bar's constructor reads the
+  // style's extension arrow, a PNG, with format detection, which loads every one of them first.
+  static const std::future<void> imagePlugins =
+      std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
   // Closing the main window hides it unless the program quits; the window decides.
   setQuitOnLastWindowClosed(false);
   MainWindowLinks::install();
