@@ -130,33 +130,49 @@ QStringList AccessibilityBus::actionNames(const Accessible &a) const {
   return names;
 }
 
-bool AccessibilityBus::hasState(const Accessible &a, State state) const {
+QList<uint> AccessibilityBus::stateWords(const Accessible &a) const {
+  QList<uint> words;
   const QDBusMessage reply = call(bus_, a, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetState"));
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return false;
-  QList<uint> words;
+    return words;
   const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
   arg >> words;
-  const int bit = int(state);
+  return words;
+}
+
+namespace {
+
+bool inWords(const QList<uint> &words, int bit) {
   return bit / 32 < words.size() && (words[bit / 32] >> (bit % 32)) & 1u;
 }
+
+} // namespace
+
+bool AccessibilityBus::hasState(const Accessible &a, State state) const { return inWords(stateWords(a), int(state)); }
 
 Accessible AccessibilityBus::focused(const QString &appName) const {
   // Qt marks as focused more than the one control with the keyboard focus: the current tab of every
   // tab bar, the current cell of every table and a tab widget along with its tab bar. So the first
   // focused control in sight counts, a tab bar by its current tab, and a cell only when nothing else
-  // has the focus.
+  // has the focus. Nothing under an object out of sight is in sight: the walk leaves it out (hidden
+  // tabs, closed menus, cells scrolled away), which keeps it short.
   static const QStringList items = {QStringLiteral("page tab"), QStringLiteral("table cell"), QStringLiteral("cell"),
                                     QStringLiteral("list item"), QStringLiteral("filler")};
-  QList<Accessible> tabs;
   Accessible item;
-  for (const Accessible &a : objects(appName)) {
-    if (!hasState(a, Focused) || !hasState(a, Showing))
+  const Accessible app = application(appName);
+  QList<Accessible> pending = app.isValid() ? children(app) : QList<Accessible>();
+  for (int seen = 0; !pending.isEmpty() && seen < 2000; ++seen) {
+    const Accessible a = pending.takeFirst();
+    const QList<uint> states = stateWords(a);
+    if (!inWords(states, Showing))
+      continue;
+    pending << children(a);
+    if (!inWords(states, Focused))
       continue;
     const QString role = roleName(a);
-    if (role == QLatin1String("page tab")) {
-      tabs << a;
-    } else if (items.contains(role)) {
+    if (role == QLatin1String("page tab"))
+      continue;
+    if (items.contains(role)) {
       if (!item.isValid() && role != QLatin1String("filler"))
         item = a;
     } else if (role == QLatin1String("page tab list")) {

@@ -74,6 +74,7 @@ public:
   QStringList columnHeaderNames(const Accessible &table) const;
 
 private:
+  QList<uint> stateWords(const Accessible &a) const;
   QString property(const Accessible &a, const QString &name) const;
   QDBusConnection bus_;
   QString error_;
