@@ -1,10 +1,9 @@
 #include "platform/ClickSound.h"
 
+#include "platform/PulseLibrary.h"
 #include "platform/System.h"
 
-#include <dlfcn.h>
 #include <mutex>
-#include <pulse/pulseaudio.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -16,48 +15,6 @@
 namespace platform {
 
 namespace {
-
-// The PulseAudio client library, loaded when first needed: the program runs without it.
-struct PulseClient {
-#define TOCSINET_PA_CLICK_FUNCTIONS(X)                                                                                 \
-  X(pa_threaded_mainloop_new)                                                                                          \
-  X(pa_threaded_mainloop_start)                                                                                        \
-  X(pa_threaded_mainloop_lock)                                                                                         \
-  X(pa_threaded_mainloop_unlock)                                                                                       \
-  X(pa_threaded_mainloop_get_api)                                                                                      \
-  X(pa_context_new)                                                                                                    \
-  X(pa_context_connect)                                                                                                \
-  X(pa_context_disconnect)                                                                                             \
-  X(pa_context_unref)                                                                                                  \
-  X(pa_context_get_state)                                                                                              \
-  X(pa_context_set_state_callback)                                                                                     \
-  X(pa_context_play_sample)                                                                                            \
-  X(pa_stream_new)                                                                                                     \
-  X(pa_stream_unref)                                                                                                   \
-  X(pa_stream_get_state)                                                                                               \
-  X(pa_stream_set_state_callback)                                                                                      \
-  X(pa_stream_connect_upload)                                                                                          \
-  X(pa_stream_finish_upload)                                                                                           \
-  X(pa_stream_write)                                                                                                   \
-  X(pa_operation_unref)                                                                                                \
-  X(pa_sw_volume_from_linear)
-#define TOCSINET_PA_MEMBER(name) decltype(&::name) name = nullptr;
-  TOCSINET_PA_CLICK_FUNCTIONS(TOCSINET_PA_MEMBER)
-#undef TOCSINET_PA_MEMBER
-
-  bool load() {
-    void *handle = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-      return false;
-#define TOCSINET_PA_RESOLVE(name)                                                                                      \
-  name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                                                    \
-  if (!name)                                                                                                           \
-    return false;
-    TOCSINET_PA_CLICK_FUNCTIONS(TOCSINET_PA_RESOLVE)
-#undef TOCSINET_PA_RESOLVE
-    return true;
-  }
-};
 
 // One click of a sound: its samples, and its time from the start of the file.
 struct Click {
@@ -293,7 +250,7 @@ private:
   }
 
 private:
-  PulseClient pa_;
+  PulseLibrary pa_;
   pa_threaded_mainloop *loop_ = nullptr;
   pa_context *context_ = nullptr;
   QSet<QByteArray> requested_;

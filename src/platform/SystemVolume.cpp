@@ -1,10 +1,9 @@
 #include "platform/SystemVolume.h"
 
+#include "platform/PulseLibrary.h"
 #include "platform/System.h"
 
 #include <cmath>
-#include <dlfcn.h>
-#include <pulse/pulseaudio.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <thread>
@@ -12,54 +11,6 @@
 namespace platform {
 
 namespace {
-
-// The PulseAudio client library, loaded when first needed, so that the program runs (silently) on
-// a system without it.
-struct PulseLibrary {
-#define TOCSINET_PA_FUNCTIONS(X)                                                                                       \
-  X(pa_mainloop_new)                                                                                                   \
-  X(pa_mainloop_free)                                                                                                  \
-  X(pa_mainloop_get_api)                                                                                               \
-  X(pa_mainloop_prepare)                                                                                               \
-  X(pa_mainloop_poll)                                                                                                  \
-  X(pa_mainloop_dispatch)                                                                                              \
-  X(pa_context_new)                                                                                                    \
-  X(pa_context_connect)                                                                                                \
-  X(pa_context_disconnect)                                                                                             \
-  X(pa_context_unref)                                                                                                  \
-  X(pa_context_get_state)                                                                                              \
-  X(pa_context_errno)                                                                                                  \
-  X(pa_context_get_sink_info_by_name)                                                                                  \
-  X(pa_context_set_sink_mute_by_name)                                                                                  \
-  X(pa_context_set_sink_volume_by_name)                                                                                \
-  X(pa_operation_get_state)                                                                                            \
-  X(pa_operation_unref)                                                                                                \
-  X(pa_operation_cancel)                                                                                               \
-  X(pa_cvolume_avg)                                                                                                    \
-  X(pa_cvolume_set)                                                                                                    \
-  X(pa_strerror)
-#define TOCSINET_PA_MEMBER(name) decltype(&::name) name = nullptr;
-  TOCSINET_PA_FUNCTIONS(TOCSINET_PA_MEMBER)
-#undef TOCSINET_PA_MEMBER
-
-  bool load(QString *why) {
-    void *handle = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      *why = QString::fromLocal8Bit(dlerror());
-      return false;
-    }
-#define TOCSINET_PA_RESOLVE(name)                                                                                      \
-  name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                                                    \
-  if (!name) {                                                                                                         \
-    *why = QStringLiteral("libpulse lacks " #name);                                                                    \
-    return false;                                                                                                      \
-  }
-    TOCSINET_PA_FUNCTIONS(TOCSINET_PA_RESOLVE)
-#undef TOCSINET_PA_RESOLVE
-    return true;
-  }
-#undef TOCSINET_PA_FUNCTIONS
-};
 
 void releaseReal();
 
