@@ -91,5 +91,5 @@ TEST_F(SequencesOnScreen, AScreenReaderMeetsExactlyTheColumnsShown) {
   const QStringList shown{"Duration", "Message", "Alarm Sound", QString(QChar(0x2713))};
   EXPECT_EQ(bus.columnDescriptions(table).join(" | ").toStdString(), shown.join(" | ").toStdString());
   EXPECT_EQ(bus.columnHeaderNames(table).join(" | ").toStdString(), shown.join(" | ").toStdString());
-  testing_support::typeKeys(sheet, {"Escape"});
+  testing_support::pressKey("Escape");
 }

@@ -33,9 +33,13 @@ protected:
       return {};
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
   }
-  // Ctrl+Shift+S to the main window, which has the focus; the stopwatch window that comes (0 when none).
+  // Ctrl+Shift+S to whatever has the focus, the main window that the window manager focused; the
+  // stopwatch window that comes (0 when none).
   qulonglong openWithTheShortcut() {
-    testing_support::typeKeys(window, {"ctrl+shift+s"});
+    QThread::msleep(300);
+    if (testing_support::run("xdotool", {"getwindowfocus"}).trimmed().toULongLong() != window)
+      return 0;
+    testing_support::pressKey("ctrl+shift+s");
     return testing_support::waitForDialog(program, 10000);
   }
   // The stopwatch window's screenshot, cut out of the screen.
@@ -124,7 +128,7 @@ TEST_F(StopwatchWindowOnScreen, AScreenReaderMeetsExactlyTheColumnsShown) {
   const QStringList shown{"Date", "Time", "Duration", "Cost", "Rate", "Description"};
   EXPECT_EQ(bus.columnDescriptions(table).join(" | ").toStdString(), shown.join(" | ").toStdString());
   EXPECT_EQ(bus.columnHeaderNames(table).join(" | ").toStdString(), shown.join(" | ").toStdString());
-  testing_support::typeKeys(dialog, {"Escape"});
+  testing_support::pressKey("Escape");
 }
 
 // The window in each language, with a few rows: nothing clipped, columns readable.
