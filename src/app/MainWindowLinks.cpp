@@ -14,8 +14,10 @@
 #include "foundations/Globals.h"
 #include "foundations/UpperLayers.h"
 #include "mainwindow/CountViews.h"
+#include "mainwindow/SequencesSheet.h"
 #include "mainwindow/ServiceSteps.h"
 #include "preferences/WindowPrefs.h"
+#include "presets/WindowSequences.h"
 
 #include <QKeySequence>
 
@@ -110,6 +112,7 @@ void install() {
   };
   links.tray = &tray;
   CountViews::setLinks(std::move(links));
+  SequencesSheet::setReal(&WindowSequences::opener());
 
   CountViews::Events &events = CountViews::events();
   QObject::connect(&events, &CountViews::Events::flashScreen, [] { WindowFlashScreen::Show(); });

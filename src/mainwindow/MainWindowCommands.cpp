@@ -266,6 +266,16 @@ void OpenSequences() {
     main->OpenWindowSequences();
 }
 
+bool SaveUserPresets(const QString &file) {
+  Tocsinet *main = Tocsinet::existing();
+  return main && main->SaveUserPresets(file);
+}
+
+void LoadUserPresets(const QString &file) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->LoadUserPresets(file);
+}
+
 void ChooseAlarmSound(int index) {
   if (Tocsinet *main = Tocsinet::existing())
     main->mAlarmeSonore(index);

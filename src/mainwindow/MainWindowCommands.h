@@ -122,6 +122,12 @@ void ResetTaskbarIcon();
 void WarnWhenNoNotification();
 // The sequences window opens over the main window.
 void OpenSequences();
+// The presets (`Globals.Preset`) are written to the presets file `file`, its folder made again when
+// it has gone; false when they could not be written (or there is no main window).
+bool SaveUserPresets(const QString &file);
+// The presets are read again from `file` (a missing one gets the default presets) and the Preset
+// Time submenu is made again from them.
+void LoadUserPresets(const QString &file);
 // A choice of the alarm's submenus: the sound, the visual alarm, what follows the alarm.
 void ChooseAlarmSound(int index);
 void ChooseVisualAlarm(int index);

@@ -4,9 +4,10 @@
 #include "foundations/Globals.h"
 #include "foundations/ListWindow.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
-#include "mainwindow/Tocsinet.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/Folders.h"
 
 #include <QHeaderView>
@@ -36,7 +37,7 @@ WindowPresets *WindowPresets::existing() { return theWindow; }
 
 void WindowPresets::destroyInstance() { delete theWindow; }
 
-WindowPresets::WindowPresets() : QDialog(Tocsinet::existing()) {
+WindowPresets::WindowPresets() : QDialog(UpperLayers::mainWindow()) {
   theWindow = this;
   setObjectName(QStringLiteral("WindowPresets"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -236,8 +237,8 @@ void WindowPresets::PushButtonOk_Action() {
     presets << cellText(row, Delay) + QLatin1Char('\t') + fieldText(cellText(row, Description));
   const QStringList before = Globals.Preset;
   Globals.Preset = presets;
-  Tocsinet &main = Tocsinet::instance();
-  if (!main.SaveUserPresets(presetsFile())) {
+  MainWindowCommands::MakeMainWindow();
+  if (!MainWindowCommands::SaveUserPresets(presetsFile())) {
     // Nothing the user typed is dropped: the sheet stays up with its rows, and the presets in use
     // stay those of the file.
     Globals.Preset = before;
@@ -245,14 +246,13 @@ void WindowPresets::PushButtonOk_Action() {
   }
   Globals.PresetsListSortedColumn = column;
   Globals.PresetsListColumnSortDirection = order == Qt::DescendingOrder ? -1 : 1;
-  main.LoadUserPresets(presetsFile());
+  MainWindowCommands::LoadUserPresets(presetsFile());
   confirmed_ = true;
   accept();
 }
 
 void WindowPresets::PushButtonCancel_Action() {
-  if (Tocsinet *main = Tocsinet::existing())
-    main->LoadUserPresets(presetsFile());
+  MainWindowCommands::LoadUserPresets(presetsFile());
   confirmed_ = true;
   reject();
 }

@@ -10,10 +10,10 @@
 #include "foundations/Localizations.h"
 #include "foundations/TextFile.h"
 #include "foundations/TextNumbers.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/SequencesSheet.h"
-#include "mainwindow/Tocsinet.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
@@ -79,12 +79,12 @@ public:
 // The real opener of the sequences sheet for the main window's sequences icon and menu.
 class RealSequencesSheet : public SequencesSheet {
 public:
-  void showModalWithin(Tocsinet &main) override { WindowSequences::instance().ShowModalWithin(&main); }
+  void showModalWithin(QWidget &main) override { WindowSequences::instance().ShowModalWithin(&main); }
 };
 
 } // namespace
 
-SequencesSheet &SequencesSheet::real() {
+SequencesSheet &WindowSequences::opener() {
   static RealSequencesSheet sheet;
   return sheet;
 }
@@ -132,7 +132,7 @@ WindowSequences *WindowSequences::existing() { return theWindow; }
 
 void WindowSequences::destroyInstance() { delete theWindow; }
 
-WindowSequences::WindowSequences() : QDialog(Tocsinet::existing()) {
+WindowSequences::WindowSequences() : QDialog(UpperLayers::mainWindow()) {
   theWindow = this;
   setObjectName(QStringLiteral("WindowSequences"));
   setAttribute(Qt::WA_DeleteOnClose);

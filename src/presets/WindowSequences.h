@@ -12,6 +12,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class SequencesSheet;
 class WindowSequences;
 
 // The step list of the sequences sheet: the program's editable list with the sheet's own mouse rules
@@ -57,6 +58,8 @@ public:
 
   // Shows the sheet modally within `parent` (the main window) and returns when it has closed.
   void ShowModalWithin(QWidget *parent);
+  // The opener the main window's sequences icon and menu use (linked by the application object).
+  static SequencesSheet &opener();
 
   // Controls, in keyboard order.
   SequencesListBox *ListBoxSequences = nullptr;

@@ -3,6 +3,7 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "mainwindow/SequencesSheet.h"
+#include "mainwindow/Tocsinet.h"
 
 #include <functional>
 #include <QList>
@@ -17,10 +18,10 @@ class ScriptedSequencesSheet : public SequencesSheet {
 public:
   ScriptedSequencesSheet() { SequencesSheet::setCurrent(this); }
   ~ScriptedSequencesSheet() override { SequencesSheet::setCurrent(nullptr); }
-  void showModalWithin(Tocsinet &main) override {
+  void showModalWithin(QWidget &main) override {
     ++openings;
     if (whileShown)
-      whileShown(main);
+      whileShown(static_cast<Tocsinet &>(main));
     if (answer == QLatin1String("Start") || answer == QLatin1String("Ok")) {
       Globals.SequenceLoop = loop;
       Globals.SequenceSpeakMessage = speakMessage;
