@@ -33,6 +33,8 @@ struct FetchResult {
 // Fetches a small text file over HTTPS and waits for it on the calling thread. User input is held
 // back while it waits; timers and network events go on. Redirects are followed only to addresses
 // at least as safe (never from https to http).
+// The request is made by the network module (NetworkModule.h), loaded on the first fetch; without
+// it the fetch fails as NetworkError, and `error` says why.
 FetchResult fetchText(const QUrl &url, const FetchLimits &limits = {});
 
 } // namespace platform

@@ -2,8 +2,15 @@
 
 #include "platform/System.h"
 
+#include <cerrno>
+#include <cstring>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -28,6 +35,30 @@ bool isButtonName(const QByteArray &name) {
   return true;
 }
 
+// Connects to the daemon's socket without waiting: a local daemon accepts at once or not at all.
+// The descriptor, non-blocking; -1 when nobody listens there.
+int connectToDaemon(const QString &path) {
+  // A bare name is a socket in the temporary folder, as for the toolkit's local sockets.
+  const QByteArray name = QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::tempPath() + '/' + path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
+    return -1;
+  std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return -1;
+  int connected;
+  do
+    connected = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+  while (connected < 0 && errno == EINTR);
+  if (connected < 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 } // namespace
 
 LircClient::LircClient(QObject *parent) : QObject(parent) {}
@@ -45,47 +76,61 @@ QString LircClient::socketPath() {
 }
 
 bool LircClient::isAvailable() {
-  QLocalSocket probe;
-  probe.connectToServer(socketPath(), QIODevice::ReadOnly);
-  const bool ok = probe.waitForConnected(1000);
-  probe.abort();
-  if (!ok)
+  const int probe = connectToDaemon(socketPath());
+  if (probe < 0) {
     reportOnce(QStringLiteral("no LIRC daemon at ") + socketPath());
-  return ok;
+    return false;
+  }
+  ::close(probe);
+  return true;
 }
 
 bool LircClient::start() {
   if (isListening())
     return true;
-  stop();
-  socket_ = new QLocalSocket(this);
-  socket_->connectToServer(socketPath(), QIODevice::ReadOnly);
-  if (!socket_->waitForConnected(1000)) {
+  socket_ = connectToDaemon(socketPath());
+  if (socket_ < 0) {
     reportOnce(QStringLiteral("no LIRC daemon at ") + socketPath());
-    stop();
     return false;
   }
   buffer_.clear();
   discarding_ = false;
-  connect(socket_, &QLocalSocket::readyRead, this, &LircClient::readLines);
-  connect(socket_, &QLocalSocket::disconnected, this, &LircClient::disconnected);
+  notifier_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &LircClient::readLines);
   return true;
 }
 
 void LircClient::stop() {
-  if (!socket_)
+  if (socket_ < 0)
     return;
-  socket_->disconnect(this);
-  socket_->abort();
-  socket_->deleteLater();
-  socket_ = nullptr;
+  // The notifier may be the one whose signal is being handled: it goes once that returns.
+  notifier_->setEnabled(false);
+  notifier_->disconnect(this);
+  notifier_->deleteLater();
+  notifier_ = nullptr;
+  ::close(socket_);
+  socket_ = -1;
 }
 
-bool LircClient::isListening() const { return socket_ && socket_->state() == QLocalSocket::ConnectedState; }
+bool LircClient::isListening() const { return socket_ >= 0; }
 
+// Reads what the daemon wrote; its end (or a broken connection) closes the socket and says so.
 void LircClient::readLines() {
-  if (socket_)
-    feed(socket_->readAll());
+  char chunk[4096];
+  while (socket_ >= 0) {
+    const ssize_t got = ::read(socket_, chunk, sizeof chunk);
+    if (got > 0) {
+      feed(QByteArray(chunk, got));
+    } else if (got < 0 && errno == EINTR) {
+      continue;
+    } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return;
+    } else {
+      stop();
+      emit disconnected();
+      return;
+    }
+  }
 }
 
 void LircClient::feed(const QByteArray &bytes) {

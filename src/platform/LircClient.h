@@ -4,12 +4,13 @@
 #include <QObject>
 #include <QString>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace platform {
 
 // A client of the LIRC daemon: reads the button lines lircd writes to its socket
-// ("<code> <repeat> <button> <remote>", the repeat count in hex, 0 for a new press).
+// ("<code> <repeat> <button> <remote>", the repeat count in hex, 0 for a new press). The socket is a
+// plain non-blocking Unix-domain socket read when the event loop sees it readable.
 class LircClient : public QObject {
   Q_OBJECT
 public:
@@ -42,7 +43,8 @@ private:
   void readLines();
   void parseLine(const QByteArray &line);
 
-  QLocalSocket *socket_ = nullptr;
+  int socket_ = -1;
+  QSocketNotifier *notifier_ = nullptr;
   QByteArray buffer_;
   bool discarding_ = false; // inside a line that is too long
 };

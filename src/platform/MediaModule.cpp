@@ -3,16 +3,13 @@
 #include "platform/BeepSound.h"
 #include "platform/ClickSound.h"
 #include "platform/Folders.h"
+#include "platform/ProgramModule.h"
 #include "platform/Sound.h"
 #include "platform/Speech.h"
 #include "platform/System.h"
 #include "platform/Termination.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <dlfcn.h>
 
 namespace platform {
 
@@ -60,26 +57,13 @@ Speech *installedSpeech = nullptr;
 
 } // namespace
 
-QString mediaModulePath() {
-  const QString programFolder = QCoreApplication::instance()
-                                    ? QCoreApplication::applicationDirPath()
-                                    : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-  return QDir::cleanPath(programFolder + QStringLiteral("/" TOCSINET_MEDIA_MODULE));
-}
+QString mediaModulePath() { return programModulePath(QStringLiteral("tocsinet-media.so")); }
 
 const MediaModule *loadMediaModule(const QString &file, QString *why) {
-  // The module stays loaded until the process ends: its objects live as long as the program.
-  void *handle = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    *why = QString::fromLocal8Bit(::dlerror());
+  auto *entry = reinterpret_cast<MediaModuleEntry *>(
+      openProgramModule(file, kMediaModuleEntryName, QStringLiteral("media module"), why));
+  if (!entry)
     return nullptr;
-  }
-  auto *entry = reinterpret_cast<MediaModuleEntry *>(::dlsym(handle, kMediaModuleEntryName));
-  if (!entry) {
-    *why = QStringLiteral("%1 is not the program's media module").arg(file);
-    ::dlclose(handle);
-    return nullptr;
-  }
   const MediaModule *module = entry(&host);
   if (!module || module->version != kMediaModuleVersion) {
     *why = QStringLiteral("%1 belongs to another version of the program").arg(file);
@@ -94,8 +78,8 @@ const MediaModule *mediaModule() {
     QString why;
     const MediaModule *loaded = loadMediaModule(file, &why);
     if (!loaded)
-      DebugLog(QStringLiteral("Sounds, the beep and speech are silent: the media module could not be loaded (%1)")
-                   .arg(why));
+      DebugLog(
+          QStringLiteral("Sounds, the beep and speech are silent: the media module could not be loaded (%1)").arg(why));
     return loaded;
   }();
   return module;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 namespace platform {
 
@@ -13,10 +13,8 @@ class Speech;
 // Sounds, the beep and speech are played by the media module (tocsinet-media.so), the only part of
 // the program that links the toolkit's multimedia and speech libraries and, through them, the sound
 // server's client library. The program loads it when it first opens a sound or speaks, once its
-// window shows, so that loading those libraries costs its start-up nothing. The module is installed
-// in the program's own library folder and found from where the program is: <prefix>/bin/tocsinet
-// looks in <prefix>/lib/tocsinet/ (the build tree has the same layout, for the program and the tests).
-// Without it the program runs silent, and the log says why.
+// window shows (ProgramModule.h says where it is found). Without it the program runs silent, and the
+// log says why.
 
 // Changes whenever the two structures below change, so that a module of another build is refused
 // rather than called wrongly.

@@ -1,3 +1,4 @@
+#include "support/Accessibility.h"
 #include "support/Eventually.h"
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
@@ -9,6 +10,21 @@
 #include <QTemporaryDir>
 
 using testing_support::ProgramUnderTest;
+
+namespace {
+
+// Sets the program to start as a copy of itself in <folder>/bin, a folder without its modules.
+// Returns <folder>.
+QString runAloneFrom(ProgramUnderTest &program, const QTemporaryDir &temporary) {
+  const QString elsewhere = QFileInfo(temporary.path()).canonicalFilePath();
+  const QString copy = elsewhere + "/bin/tocsinet";
+  if (!QDir().mkpath(elsewhere + "/bin") || !QFile::copy(QStringLiteral(TOCSINET_EXECUTABLE), copy))
+    return {};
+  program.setExecutable(copy);
+  return elsewhere;
+}
+
+} // namespace
 
 TEST(Startup, OpensTheMainWindowAndQuitsCleanlyOnSessionEnd) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "end-to-end tests run inside scripts/rig.sh";
@@ -32,11 +48,8 @@ TEST(Startup, WithoutItsMediaModuleTheProgramRunsSilentAndSaysWhy) {
   ProgramUnderTest program;
   testing_support::prepareReturningUser(program);
   QTemporaryDir temporary;
-  const QString elsewhere = QFileInfo(temporary.path()).canonicalFilePath();
-  ASSERT_TRUE(QDir().mkpath(elsewhere + "/bin"));
-  const QString copy = elsewhere + "/bin/tocsinet";
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TOCSINET_EXECUTABLE), copy));
-  program.setExecutable(copy);
+  const QString elsewhere = runAloneFrom(program, temporary);
+  ASSERT_FALSE(elsewhere.isEmpty());
   ASSERT_TRUE(program.start());
   ASSERT_NE(program.waitForWindow(), 0u) << program.output().toStdString();
   QString output;
@@ -45,6 +58,34 @@ TEST(Startup, WithoutItsMediaModuleTheProgramRunsSilentAndSaysWhy) {
     return output.contains("Sounds, the beep and speech are silent: the media module could not be loaded (" +
                            elsewhere + "/lib/tocsinet/tocsinet-media.so");
   })) << output.toStdString();
+  EXPECT_EQ(program.terminate(), 0) << output.toStdString();
+}
+
+// Web requests are made by the network module, looked for beside the media module. A copy of the
+// program without it answers Help > Check Update, reached from the keyboard, as when no server
+// answers, and the log says why.
+TEST(Startup, WithoutItsNetworkModuleCheckUpdateSaysItCannotConnect) {
+  ProgramUnderTest program;
+  testing_support::prepareReturningUser(program);
+  program.environment().insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  QTemporaryDir temporary;
+  const QString elsewhere = runAloneFrom(program, temporary);
+  ASSERT_FALSE(elsewhere.isEmpty());
+  ASSERT_TRUE(program.start());
+  ASSERT_NE(testing_support::waitForMainWindow(program), 0u) << program.output().toStdString();
+  testing_support::pressKey("alt+h", 400);
+  testing_support::pressKey("c");
+  ASSERT_NE(testing_support::waitForDialog(program, 10000), 0u) << program.output().toStdString();
+  const testing_support::AccessibilityBus bus;
+  EXPECT_TRUE(bus.find("Tocsinet", "Not possible to connect to site at present.").isValid());
+  ProgramUnderTest::screenshot("check-update-without-network-module");
+  QString output;
+  EXPECT_TRUE(testing_support::eventually([&] {
+    output += program.output();
+    return output.contains(": the network module could not be loaded (" + elsewhere +
+                           "/lib/tocsinet/tocsinet-network.so");
+  })) << output.toStdString();
+  testing_support::pressKey("Return");
   EXPECT_EQ(program.terminate(), 0) << output.toStdString();
 }
 

@@ -1,6 +1,7 @@
-// The media module: the program itself links no multimedia, speech or sound-server library, and
-// finds the module that does from where it is.
+// The program's modules: the program itself links no multimedia, speech, sound-server or network
+// library, and finds the modules that do from where it is.
 #include "platform/MediaModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/Sound.h"
 #include "platform/Speech.h"
 
@@ -27,7 +28,7 @@ QStringList neededLibraries(const QString &executable) {
 
 } // namespace
 
-TEST(MediaModule, TheProgramLinksNoMultimediaSpeechOrSoundServerLibrary) {
+TEST(MediaModule, TheProgramLinksNoMultimediaSpeechSoundServerOrNetworkLibrary) {
   const QStringList needed = neededLibraries(QStringLiteral(TOCSINET_EXECUTABLE));
   if (needed.isEmpty())
     GTEST_SKIP() << "readelf could not read " << TOCSINET_EXECUTABLE;
@@ -36,6 +37,7 @@ TEST(MediaModule, TheProgramLinksNoMultimediaSpeechOrSoundServerLibrary) {
     EXPECT_FALSE(library.startsWith("libQt6Multimedia")) << library.toStdString();
     EXPECT_FALSE(library.startsWith("libQt6TextToSpeech")) << library.toStdString();
     EXPECT_FALSE(library.startsWith("libpulse")) << library.toStdString();
+    EXPECT_FALSE(library.startsWith("libQt6Network")) << library.toStdString();
   }
 }
 
@@ -46,6 +48,14 @@ TEST(MediaModule, IsFoundFromTheBuildTreeAndGivesTheRealPlayers) {
   ASSERT_NE(module, nullptr);
   EXPECT_EQ(&platform::SoundFactory::current(), module->sounds);
   EXPECT_EQ(&platform::Speech::current(), module->speech);
+}
+
+TEST(NetworkModule, IsFoundFromTheBuildTreeAndMakesTheRequests) {
+  EXPECT_TRUE(QFileInfo(platform::networkModulePath()).isFile()) << platform::networkModulePath().toStdString();
+  const platform::NetworkModule *module = platform::networkModule();
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->version, platform::kNetworkModuleVersion);
+  EXPECT_NE(module->fetchText, nullptr);
 }
 
 TEST(MediaModule, AFileThatIsNotTheModuleIsRefusedWithTheReason) {
@@ -62,11 +72,28 @@ TEST(MediaModule, AFileThatIsNotTheModuleIsRefusedWithTheReason) {
       {dir.path() + "/missing.so", "cannot open shared object file"},
       {text, "file too short"},
       // A library of the system, without the module's entry point.
-      {QStringLiteral("libz.so.1"), "libz.so.1 is not the program's media module"},
+      {QStringLiteral("libz.so.1"), "libz.so.1 is not the program's %1 module"},
+      // The other module of the program.
+      {QString(), "is not the program's %1 module"},
   };
-  for (const Case &c : cases) {
-    QString why;
-    EXPECT_EQ(platform::loadMediaModule(c.file, &why), nullptr) << c.file.toStdString();
-    EXPECT_TRUE(why.contains(c.reason)) << why.toStdString();
-  }
+  const auto loadMedia = [](const QString &file, QString *why) {
+    return platform::loadMediaModule(file, why) != nullptr;
+  };
+  const auto loadNetwork = [](const QString &file, QString *why) {
+    return platform::loadNetworkModule(file, why) != nullptr;
+  };
+  const struct {
+    const char *kind;
+    bool (*load)(const QString &, QString *);
+    QString other;
+  } loaders[] = {{"media", loadMedia, platform::networkModulePath()},
+                 {"network", loadNetwork, platform::mediaModulePath()}};
+  for (const auto &loader : loaders)
+    for (const Case &c : cases) {
+      const QString module = c.file.isEmpty() ? loader.other : c.file;
+      QString why;
+      EXPECT_FALSE(loader.load(module, &why)) << module.toStdString();
+      const QString reason = c.reason.contains("%1") ? c.reason.arg(loader.kind) : c.reason;
+      EXPECT_TRUE(why.contains(reason)) << why.toStdString();
+    }
 }

@@ -1,4 +1,4 @@
-#include "platform/HttpFetch.h"
+#include "platform/NetworkModule.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,14 +9,8 @@
 
 namespace platform {
 
-FetchResult fetchText(const QUrl &url, const FetchLimits &limits) {
+FetchResult fetchTextOverNetwork(const QUrl &url, const FetchLimits &limits) {
   FetchResult result;
-  if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-    result.status = FetchResult::NotHttps;
-    result.error = QStringLiteral("refused address: %1").arg(url.toDisplayString());
-    return result;
-  }
-
   QNetworkAccessManager manager;
   manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkRequest request(url);
