@@ -30,6 +30,23 @@ public:
         QThread::msleep(100);
       }
     }
+    if (display_.isEmpty())
+      return;
+    // A window manager, as on a desktop: it gives the program's window the focus that keys go to.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    manager_.setProcessEnvironment(env);
+    manager_.start(QStringLiteral("openbox"), {"--sm-disable"});
+    manager_.waitForStarted(5000);
+    for (int i = 0; i < 100; ++i) {
+      QProcess check;
+      check.setProcessEnvironment(env);
+      check.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+      check.waitForFinished(2000);
+      if (check.readAllStandardOutput().contains("window id"))
+        break;
+      QThread::msleep(50);
+    }
   }
   ~OwnXServer() { stop(); }
   QString display() const { return display_; }
@@ -38,10 +55,12 @@ public:
       return;
     server_.terminate();
     server_.waitForFinished(5000);
+    manager_.waitForFinished(5000);
   }
 
 private:
   QProcess server_;
+  QProcess manager_;
   QString display_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 
+#include <gtest/gtest.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
@@ -99,10 +101,20 @@ void pressKey(const QString &name, int answerMs) {
   QThread::msleep(answerMs);
 }
 
-void typeKeys(qulonglong window, const QStringList &keys) {
-  run("xdotool", {"windowfocus", "--sync", QString::number(window)});
-  QThread::msleep(200);
+bool typeKeys(qulonglong window, const QStringList &keys) {
+  QElapsedTimer clock;
+  clock.start();
+  qulonglong focused = 0;
+  while ((focused = run("xdotool", {"getwindowfocus"}).trimmed().toULongLong()) != window && clock.elapsed() < 3000)
+    QThread::msleep(100);
+  if (focused != window) {
+    ADD_FAILURE() << "the keys " << keys.join(' ').toStdString() << " were meant for window " << window
+                  << " (\"" << windowName(window).trimmed().toStdString() << "\"), but the window manager focused "
+                  << focused << " (\"" << windowName(focused).trimmed().toStdString() << "\")";
+    return false;
+  }
   run("xdotool", QStringList{"key", "--delay", "80"} + keys);
+  return true;
 }
 
 bool waitForEnd(qint64 pid, int timeoutMs) {

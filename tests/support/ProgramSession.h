@@ -34,8 +34,10 @@ bool waitForTitle(const QString &title, bool open = true, int timeoutMs = 6000);
 // Presses a key (xdotool's name: "ctrl+comma", "Tab") as the keyboard gives it, to whatever has the
 // focus, and leaves the program a moment to answer it.
 void pressKey(const QString &name, int answerMs = 250);
-// Gives the window the keyboard focus (no window manager runs on the rig) and types the keys.
-void typeKeys(qulonglong window, const QStringList &keys);
+// Types the keys as a keyboard does, to whatever has the focus, once the window manager has focused
+// `window` (waiting up to 3 s for it). The test fails, and no key is typed, when another window has
+// the focus: a user's keys would have gone there.
+bool typeKeys(qulonglong window, const QStringList &keys);
 // Whether the process has ended (gone, or a zombie waiting to be reaped), waiting up to the timeout.
 bool waitForEnd(qint64 pid, int timeoutMs);
 // The preferences file of the run, as name and value.
