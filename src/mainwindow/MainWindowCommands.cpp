@@ -1,14 +1,32 @@
 #include "mainwindow/MainWindowCommands.h"
 
 #include "foundations/Globals.h"
+#include "foundations/Localizations.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/CountViews.h"
+#include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/Canvas.h"
 
 #include <QAction>
 #include <QFont>
 
 namespace MainWindowCommands {
+
+namespace {
+
+// The strip under the counter shows the running sequence step's message, or the running
+// stopwatch's text, in the skin's colour; otherwise it stays as it is.
+void redrawStrip(Tocsinet &main) {
+  const QColor colour = main.ListNameColor[size_t(main.SkinIndex())];
+  if (Globals.ModeSequence) {
+    main.DrawListName(Globals.SequenceLine.value(Globals.IndexSequence).value(1), colour);
+  } else if (main.Etat == Tocsinet::StopwatchRunning) {
+    main.DrawListName(main.StripText(), colour);
+  }
+}
+
+} // namespace
 
 int RunState() {
   const Tocsinet *main = Tocsinet::existing();
@@ -70,6 +88,16 @@ bool MusicPlayerRuns() {
 QStringList StopwatchesMenuNames() {
   const Tocsinet *main = Tocsinet::existing();
   return main ? main->StopwatchesMenuNames : QStringList();
+}
+
+int AlarmSoundCount() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main ? main->NbSonneries : 0;
+}
+
+bool MusicVolumeHeldLowered() {
+  const Tocsinet *main = Tocsinet::existing();
+  return main && main->iTunesVolumeReduced;
 }
 
 QWidget *MakeMainWindow() { return &Tocsinet::instance(); }
@@ -266,6 +294,37 @@ void OpenSequences() {
     main->OpenWindowSequences();
 }
 
+void LowerMusicVolume() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->LowerItunesVolume();
+}
+
+void ReleaseMusicVolume() {
+  Tocsinet *main = Tocsinet::existing();
+  if (!main)
+    return;
+  MusicPlayerVolume &player = MusicPlayerVolume::current();
+  // Only a player still at the floor is raised, back to exactly the volume found.
+  if (player.runs() && player.GetSoundVolume() == MusicPlayerVolume::kFloor)
+    MusicPlayerVolume::raiseTo(main->iTunesVolume);
+  main->iTunesVolumeReduced = false;
+}
+
+bool SaveStopwatchesLines(const QString &file) {
+  Tocsinet *main = Tocsinet::existing();
+  return main && main->SaveStopwatchesLines(file);
+}
+
+void FollowStopwatchesFolder() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->FollowStopwatchesFolder();
+}
+
+void SavePrefs() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->SavePrefs();
+}
+
 bool SaveUserPresets(const QString &file) {
   Tocsinet *main = Tocsinet::existing();
   return main && main->SaveUserPresets(file);
@@ -304,6 +363,81 @@ void RulerDrag(int x) {
 void RulerRelease(platform::Canvas &c, int x, int y) {
   if (Tocsinet *main = Tocsinet::existing())
     main->RegleMouseUp(c, x, y);
+}
+
+void SettingChanged(Setting which) {
+  Tocsinet *main = Tocsinet::existing();
+  if (!main)
+    return;
+  switch (which) {
+  case Setting::Skin:
+    if (Globals.Skin == Globals.mSkin)
+      return;
+    main->MakeSkinPictures();
+    main->ShowSkinPictures();
+    main->Repaint();
+    main->update();
+    Globals.mSkin = Globals.Skin;
+    return;
+  case Setting::LoudspeakerIcon:
+    if (Globals.ShowLoudspeakerIcon) {
+      const QAction *tickTock = main->Options_TickTock();
+      Tocsinet::ShowPicture(main->CanvasHP(), main->BtnHP[tickTock && tickTock->isChecked() ? 0 : 1]);
+    } else {
+      Tocsinet::PatchBackground(main->CanvasHP());
+      main->CanvasHP()->Refresh();
+    }
+    // A hidden loudspeaker takes no clicks.
+    main->CanvasHP()->setEnabled(Globals.ShowLoudspeakerIcon);
+    return;
+  case Setting::SequencesIcon:
+    if (Globals.ShowSequencesIcon) {
+      main->DrawSequencesIcon(0);
+    } else {
+      Tocsinet::PatchBackground(main->CanvasSequences());
+      main->CanvasSequences()->Refresh();
+    }
+    main->UpdateHelpTags();
+    return;
+  case Setting::StopwatchesListCost:
+    redrawStrip(*main);
+    main->UpdateHelpTags();
+    return;
+  case Setting::DateTime:
+    if (Globals.ShowDateTime) {
+      main->TimerDateTime().setMode(2);
+      main->TimerDateTime().setPeriod(1);
+    } else {
+      main->TimerDateTime().setMode(0);
+      main->setWindowTitle(Localizations::Txt_TocsinetTitle());
+    }
+    return;
+  }
+}
+
+void ShowStrip(bool on) {
+  Tocsinet *main = Tocsinet::existing();
+  if (!main)
+    return;
+  main->setFaceHeight(on ? Tocsinet::kHeight : Tocsinet::kHeightWithoutStrip);
+  redrawStrip(*main);
+  main->CanvasStopwatches()->setVisible(on);
+  main->UpdateHelpTags();
+}
+
+void ShowTrayItem() {
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->InitStatusItem();
+    main->DrawCounter(vxMethodes::FormatTotalSeconds(main->Reste));
+  }
+}
+
+void PreferencesClosed() {
+  Tocsinet *main = Tocsinet::existing();
+  if (!main)
+    return;
+  main->CanvasHP()->setHelpTag(main->CanvasHP()->isEnabled() ? Localizations::Txt_TickTockOnOff() : QString());
+  TickAtOnce();
 }
 
 QFont DrawingFont(int pixelSize) { return Tocsinet::DrawingFont(pixelSize); }

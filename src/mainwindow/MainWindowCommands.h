@@ -47,6 +47,11 @@ bool MusicVolumeReduced();
 bool MusicPlayerRuns();
 // The list names of the stopwatch lists' submenu items, in order.
 QStringList StopwatchesMenuNames();
+// The alarm sounds of the Sound submenu (`NbSonneries`): its rows before the sounds folder's.
+int AlarmSoundCount();
+// The alarm holds the music player's volume lowered (`iTunesVolumeReduced`), whether the player
+// runs or not.
+bool MusicVolumeHeldLowered();
 
 // ---- Commands
 // The main window, made (placed and shown) first when there is none yet, as the program's first use
@@ -122,6 +127,18 @@ void ResetTaskbarIcon();
 void WarnWhenNoNotification();
 // The sequences window opens over the main window.
 void OpenSequences();
+// The music player's volume is lowered to the floor as the alarm lowers it (nothing when it is
+// already there), and the alarm holds it lowered.
+void LowerMusicVolume();
+// The alarm lets the music go: a player still at the floor comes back to exactly the volume the
+// lowering found, and the volume is no longer held lowered.
+void ReleaseMusicVolume();
+// The stopwatch lines are written to the list file `file`; false when they could not be.
+bool SaveStopwatchesLines(const QString &file);
+// The stopwatch lists are read from the folder `Globals.StopwatchesDataLocation` names now.
+void FollowStopwatchesFolder();
+// The preferences are written to their file.
+void SavePrefs();
 // The presets (`Globals.Preset`) are written to the presets file `file`, its folder made again when
 // it has gone; false when they could not be written (or there is no main window).
 bool SaveUserPresets(const QString &file);
@@ -137,6 +154,25 @@ void ChooseAfterAlarm(int index);
 bool RulerPress(platform::Canvas &c, int x, int y);
 void RulerDrag(int x);
 void RulerRelease(platform::Canvas &c, int x, int y);
+
+// ---- What the preferences window changes while it is up (its OK stores it)
+// A setting the preferences window has just changed in Globals.
+enum class Setting {
+  Skin,                // Globals.Skin: the face's pictures are made again in it
+  LoudspeakerIcon,     // Globals.ShowLoudspeakerIcon: the tick-tock switch shows and takes clicks, or not
+  SequencesIcon,       // Globals.ShowSequencesIcon
+  StopwatchesListCost, // Globals.ShowStopwatchesListCost: the strip shows the cost or not
+  DateTime,            // Globals.ShowDateTime: the title shows the date and time, or the program's name
+};
+// The main window follows the new value of `which` at once.
+void SettingChanged(Setting which);
+// The strip under the counter (the list name) shows or hides, the face growing or shrinking with it.
+void ShowStrip(bool on);
+// The tray item is made (it waits when the desktop has no tray yet) and shows the counter.
+void ShowTrayItem();
+// The preferences window has closed: the tick-tock switch's help tag follows whether it takes
+// clicks, and a running count redraws at once under the new settings.
+void PreferencesClosed();
 
 // ---- The main window's look, sounds and keys, shared with the windows that stand for it
 QFont DrawingFont(int pixelSize);

@@ -1,5 +1,4 @@
 // The preferences window: its form, opening, loading, OK and closing.
-#include "mainwindow/MainWindowCommands.h"
 #include "preferences/WindowPrefs.h"
 
 #include "app/Menu.h"
@@ -9,9 +8,10 @@
 #include "foundations/Globals.h"
 #include "foundations/ListWindow.h"
 #include "foundations/Localizations.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
-#include "mainwindow/Tocsinet.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "platform/Sound.h"
 #include "platform/WindowGroup.h"
 #include "preferences/RatesList.h"
@@ -59,6 +59,9 @@ QString lines(QString text) {
   return text;
 }
 
+// A switch of the main window's menus, by name: the boxes show and set it.
+QAction *menuItem(const char *name) { return UpperLayers::menus().find(QLatin1String(name)); }
+
 bool isChecked(QAction *a) { return a && a->isChecked(); }
 void setChecked(QAction *a, bool on) {
   if (a)
@@ -104,8 +107,7 @@ void WindowPrefs::Open() {
   w.exec(); // the window deletes itself when it closes
   Globals.DialogBoxOpen = false;
   // At the end of the session nobody is there to read a warning.
-  const Tocsinet *main = Tocsinet::existing();
-  if (Globals.WantQuit || (main && main->SessionEnding))
+  if (Globals.WantQuit || UpperLayers::sessionEnding())
     return;
   WarnWhenNoNotification();
 }
@@ -128,7 +130,7 @@ void WindowPrefs::closeIfOpen() {
   }
 }
 
-WindowPrefs::WindowPrefs() : QDialog(Tocsinet::existing()) {
+WindowPrefs::WindowPrefs() : QDialog(UpperLayers::mainWindow()) {
   setObjectName(QStringLiteral("WindowPrefs"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Localizations::Txt_Preferences());
@@ -603,7 +605,7 @@ void WindowPrefs::LayOutCaptions() {
 
 void WindowPrefs::FillPopups() {
   using namespace Localizations;
-  Tocsinet &main = Tocsinet::instance();
+  MainWindowCommands::MakeMainWindow();
   // The skin rows, one per name of the list text.
   quietly(PopupMenuSkin, [this] {
     PopupMenuSkin->clear();
@@ -627,10 +629,10 @@ void WindowPrefs::FillPopups() {
     });
   };
   copyMenu(
-      PopupMenuAlarmeSonore, [&main](int i) { return main.Options_SoundAlarmItem(i); },
+      PopupMenuAlarmeSonore, [](int i) { return UpperLayers::menus().find(QStringLiteral("Options_SoundAlarmItem"), i); },
       Menu::instance().count(QStringLiteral("Options_SoundAlarmItem")));
   copyMenu(
-      PopupMenuAlarmeVisuelle, [&main](int i) { return main.Options_VisualAlarmItem(i); },
+      PopupMenuAlarmeVisuelle, [](int i) { return UpperLayers::menus().find(QStringLiteral("Options_VisualAlarmItem"), i); },
       Menu::instance().count(QStringLiteral("Options_VisualAlarmItem")));
   quietly(PopupMenuRepeatUnit, [this] { PopupMenuRepeatUnit->addItems({Txt_Seconds(), Txt_Minutes()}); });
   quietly(PopupMenuApresAlarme, [this] {
@@ -706,12 +708,12 @@ QString WindowPrefs::LastCheckText(const QDateTime &date) {
 }
 
 void WindowPrefs::Event_Open() {
-  Tocsinet &main = Tocsinet::instance();
+  QWidget *main = MainWindowCommands::MakeMainWindow();
   // The main window stays under this one while it is up.
   if (Globals.WindowTocsinetNormal)
-    Globals.WindowTocsinetNormal->add(&main);
+    Globals.WindowTocsinetNormal->add(main);
   else
-    platform::WindowGroup(platform::WindowGroup::Normal).add(&main);
+    platform::WindowGroup(platform::WindowGroup::Normal).add(main);
   // The tray item's menu cannot open while the window is up.
   if (Globals.ShowStatusItem && vxStatusItem::Exists())
     vxStatusItem::SetEnabled(false);
@@ -726,16 +728,16 @@ void WindowPrefs::Event_Open() {
   set(CheckBoxAutoHide, Globals.AutoHide);
   EditFieldRepeatDelay->setText(QString::number(qBound(1, Globals.RepeatDelay, 99)));
   EditFieldStopwathesLocation->setPlainText(Globals.StopwatchesDataLocation);
-  set(CheckBoxBeeps, isChecked(main.Options_Beeps()));
-  set(CheckBoxLoop, isChecked(main.Options_Loop()));
-  set(CheckBoxRepeat, isChecked(main.Options_Repeat()));
+  set(CheckBoxBeeps, isChecked(menuItem("Options_Beeps")));
+  set(CheckBoxLoop, isChecked(menuItem("Options_Loop")));
+  set(CheckBoxRepeat, isChecked(menuItem("Options_Repeat")));
   EditFieldRepeatDelay->setEnabled(CheckBoxRepeat->isChecked());
   PopupMenuRepeatUnit->setEnabled(CheckBoxRepeat->isChecked());
   // The interval is ready to be typed over; a disabled field shows no selection.
   if (EditFieldRepeatDelay->isEnabled())
     EditFieldRepeatDelay->selectAll();
   set(CheckBoxiTunesVolumeControl, Globals.iTunesVolumeControl);
-  set(CheckBoxSfx, isChecked(main.Options_TickTock()));
+  set(CheckBoxSfx, isChecked(menuItem("Options_TickTock")));
   LabelVolumeTickTock->setEnabled(CheckBoxSfx->isChecked());
   SliderVolumeTicTac->setEnabled(CheckBoxSfx->isChecked());
   // The tick-tock plays while the window is up, so the user hears its volume.
@@ -763,7 +765,7 @@ void WindowPrefs::Event_Open() {
   set(CheckBoxAutoSetSoundVolume, Globals.AutoSetSoundVolume);
 
   // Others
-  set(CheckBoxDynamicDockIcon, isChecked(main.Options_DynamicDockIcon()));
+  set(CheckBoxDynamicDockIcon, isChecked(menuItem("Options_DynamicDockIcon")));
   set(CheckBoxShowRemainingTimeBarDockIcon, Globals.ShowRemainingTimeBarDockIcon);
   CheckBoxShowRemainingTimeBarDockIcon->setEnabled(CheckBoxDynamicDockIcon->isChecked());
   set(CheckBoxQuitAppWhenClose, Globals.QuitAppWhenClose);
@@ -784,7 +786,7 @@ void WindowPrefs::Event_Open() {
   set(CheckBoxShowStopwatchesListCost, Globals.ShowStopwatchesListCost);
   set(CheckBoxShowStatusItem, Globals.ShowStatusItem);
   set(CheckBoxShowBigCounter, Globals.ShowBigCounter);
-  set(CheckBoxShowRemainingTimeBar, isChecked(main.Options_ShowRemainingTimeBar()));
+  set(CheckBoxShowRemainingTimeBar, isChecked(menuItem("Options_ShowRemainingTimeBar")));
   set(CheckBoxGUISoundEffects, Globals.GUISoundEffects);
   set(CheckBoxShowDateTime, Globals.ShowDateTime);
   set(CheckBoxAutoFullScreen, Globals.AutoFullScreen);
@@ -834,10 +836,10 @@ void WindowPrefs::Event_Open() {
 void WindowPrefs::PushButtonOk_Action() {
   if (!PushButtonOk->isEnabled())
     return;
-  Tocsinet &main = Tocsinet::instance();
+  MainWindowCommands::MakeMainWindow();
   // Every field is kept within its domain.
   Globals.SoundAlarmID = qMax(0, PopupMenuAlarmeSonore->currentIndex());
-  if (Globals.SoundAlarmID == 1 || Globals.SoundAlarmID > main.NbSonneries)
+  if (Globals.SoundAlarmID == 1 || Globals.SoundAlarmID > MainWindowCommands::AlarmSoundCount())
     Globals.SoundAlarmID = 2;
   const int visual = PopupMenuAlarmeVisuelle->currentIndex();
   Globals.VisualAlarmID = visual >= 2 && visual <= 4 ? visual : 0;
@@ -846,9 +848,9 @@ void WindowPrefs::PushButtonOk_Action() {
   // An empty or zero interval repeats every unit rather than never.
   Globals.RepeatDelay = qBound(1, EditFieldRepeatDelay->text().left(2).toInt(), 99);
   Globals.RepeatUnit = qBound(0, PopupMenuRepeatUnit->currentIndex(), 1);
-  setChecked(main.Options_Beeps(), CheckBoxBeeps->isChecked());
-  setChecked(main.Options_Loop(), CheckBoxLoop->isChecked());
-  setChecked(main.Options_Repeat(), CheckBoxRepeat->isChecked() && !CheckBoxLoop->isChecked());
+  setChecked(menuItem("Options_Beeps"), CheckBoxBeeps->isChecked());
+  setChecked(menuItem("Options_Loop"), CheckBoxLoop->isChecked());
+  setChecked(menuItem("Options_Repeat"), CheckBoxRepeat->isChecked() && !CheckBoxLoop->isChecked());
   Globals.iTunesVolumeControl = CheckBoxiTunesVolumeControl->isChecked();
   Globals.VolumeAlarme = qBound(0, SliderVolumeAlarme->value(), 100);
   Globals.VolumeTicTac = qBound(0, SliderVolumeTicTac->value(), 100);
@@ -868,9 +870,9 @@ void WindowPrefs::PushButtonOk_Action() {
   Globals.GrowlForStopwatches = CheckBoxGrowlForStopwatches->isChecked();
   Globals.StickyForCountdowns = CheckBoxStickyForCountdowns->isChecked();
   Globals.StickyForStopwatches = CheckBoxStickyForStopwatches->isChecked();
-  setChecked(main.Options_GrowlNotifications(), Globals.GrowlNotifications);
+  setChecked(menuItem("Options_GrowlNotifications"), Globals.GrowlNotifications);
   Globals.BounceIcon = CheckBoxBounceIcon->isChecked();
-  setChecked(main.Options_DynamicDockIcon(), CheckBoxDynamicDockIcon->isChecked());
+  setChecked(menuItem("Options_DynamicDockIcon"), CheckBoxDynamicDockIcon->isChecked());
   Globals.QuitAppWhenClose = CheckBoxQuitAppWhenClose->isChecked();
   Globals.DoNotConfirmOnQuit = CheckBoxDoNotConfirmOnQuit->isChecked();
   Globals.DoNotShowStopwatchesListName = CheckBoxDoNotShowStopwatchesListName->isChecked();
@@ -880,11 +882,11 @@ void WindowPrefs::PushButtonOk_Action() {
     folder += u'/';
   if (!folder.isEmpty())
     Globals.StopwatchesDataLocation = folder;
-  main.FollowStopwatchesFolder();
+  MainWindowCommands::FollowStopwatchesFolder();
   const int after = PopupMenuApresAlarme->currentIndex() + 1;
   Globals.EndDisplayMode = after >= 3 && after <= 7 ? after : 1;
   Globals.TocsinetFloat = CheckBoxWindowFloat->isChecked();
-  setChecked(main.Window_Float(), Globals.TocsinetFloat);
+  setChecked(menuItem("Window_Float"), Globals.TocsinetFloat);
   Globals.FloatOnlyIfRunning = CheckBoxFloatOnlyIfRunning->isChecked();
   Globals.Skin = qBound(0, PopupMenuSkin->currentIndex(), 2);
   Globals.TocsinetTransparency = qBound(0, SliderTransparency->value(), 90);
@@ -917,7 +919,7 @@ void WindowPrefs::PushButtonOk_Action() {
   // The tab shown now is the one the next opening shows, and the file has it.
   TabPanel1_Close();
   stored_ = true;
-  main.SavePrefs();
+  MainWindowCommands::SavePrefs();
   accept();
 }
 
@@ -927,16 +929,13 @@ void WindowPrefs::Event_Close() {
   TabPanel1_Close();
   Globals.PrefsOpen = false;
   Globals.DialogBoxOpen = false;
-  Tocsinet *main = Tocsinet::existing();
-  if (!main)
+  if (!UpperLayers::mainWindow())
     return;
   // A tick-tock preview that nothing stored ends with the window.
   if (!stored_ && !MainWindowCommands::Counting())
     if (auto ticTac = Catalogue::TicTac())
       ticTac->Stop();
-  main->CanvasHP()->setHelpTag(main->CanvasHP()->isEnabled() ? Localizations::Txt_TickTockOnOff() : QString());
-  // A running count redraws at once under the new settings.
-  MainWindowCommands::TickAtOnce();
+  MainWindowCommands::PreferencesClosed();
 }
 
 void WindowPrefs::Event_EnableMenuItems() { vxMethodes::MenuBarEnabler(false); }

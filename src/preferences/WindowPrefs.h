@@ -246,8 +246,6 @@ private:
   // Handlers (WindowPrefsHandlers.cpp).
   void ConnectHandlers();
   void ApplyGrowlRule();
-  void RedrawFond(int skin);
-  void UpdateInfos();
   void SliderTransparency_ValueChanged();
   void CheckBoxShowStopwatchesListName_Action();
   void CheckBoxWindowFloat_Action();

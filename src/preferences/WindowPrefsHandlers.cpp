@@ -10,11 +10,12 @@
 #include "foundations/Globals.h"
 #include "foundations/Localizations.h"
 #include "foundations/TextFile.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/StopwatchSheet.h"
-#include "mainwindow/Tocsinet.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Notifications.h"
@@ -47,6 +48,9 @@ namespace {
 constexpr double kTestSoundLimitSeconds = 15 * 60;
 
 bool isChecked(QAction *a) { return a && a->isChecked(); }
+
+// A switch of the main window's menus, by name: the boxes show and set it.
+QAction *menuItem(const char *name) { return UpperLayers::menus().find(QLatin1String(name)); }
 
 // Makes a label act as a link: a press on it opens the address at the release, wherever the pointer
 // has gone meanwhile.
@@ -106,7 +110,7 @@ QString chooseFolder(QWidget *parent, const QString &start) {
 } // namespace
 
 void WindowPrefs::ConnectHandlers() {
-  Tocsinet &main = Tocsinet::instance();
+  MainWindowCommands::MakeMainWindow();
   auto guarded = [this](auto f) {
     return [this, f](auto...) {
       if (WinInit)
@@ -121,77 +125,54 @@ void WindowPrefs::ConnectHandlers() {
   connect(SliderTransparency, &QSlider::valueChanged, this, [this] { SliderTransparency_ValueChanged(); });
   connect(PopupMenuSkin, &QComboBox::currentIndexChanged, this, guarded([this] {
             Globals.Skin = qBound(0, PopupMenuSkin->currentIndex(), 2);
-            RedrawFond(Globals.Skin);
+            MainWindowCommands::SettingChanged(MainWindowCommands::Setting::Skin);
           }));
-  onToggle(CheckBoxShowLoudspeakerIcon, guarded([this, &main] {
-             const bool on = CheckBoxShowLoudspeakerIcon->isChecked();
-             Globals.ShowLoudspeakerIcon = on;
-             if (on) {
-               Tocsinet::ShowPicture(main.CanvasHP(), main.BtnHP[isChecked(main.Options_TickTock()) ? 0 : 1]);
-             } else {
-               Tocsinet::PatchBackground(main.CanvasHP());
-               main.CanvasHP()->Refresh();
-             }
-             // A hidden loudspeaker takes no clicks.
-             main.CanvasHP()->setEnabled(on);
+  onToggle(CheckBoxShowLoudspeakerIcon, guarded([this] {
+             Globals.ShowLoudspeakerIcon = CheckBoxShowLoudspeakerIcon->isChecked();
+             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::LoudspeakerIcon);
            }));
-  onToggle(CheckBoxShowSequencesIcon, guarded([this, &main] {
-             const bool on = CheckBoxShowSequencesIcon->isChecked();
-             Globals.ShowSequencesIcon = on;
-             if (on) {
-               main.DrawSequencesIcon(0);
-             } else {
-               Tocsinet::PatchBackground(main.CanvasSequences());
-               main.CanvasSequences()->Refresh();
-             }
-             main.UpdateHelpTags();
+  onToggle(CheckBoxShowSequencesIcon, guarded([this] {
+             Globals.ShowSequencesIcon = CheckBoxShowSequencesIcon->isChecked();
+             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::SequencesIcon);
            }));
   onToggle(CheckBoxShowStopwatchesListName, guarded([this] { CheckBoxShowStopwatchesListName_Action(); }));
-  onToggle(CheckBoxShowStopwatchesListCost, guarded([this, &main] {
+  onToggle(CheckBoxShowStopwatchesListCost, guarded([this] {
              Globals.ShowStopwatchesListCost = CheckBoxShowStopwatchesListCost->isChecked();
-             UpdateInfos();
-             main.UpdateHelpTags();
+             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::StopwatchesListCost);
            }));
-  onToggle(CheckBoxShowDateTime, guarded([this, &main] {
+  onToggle(CheckBoxShowDateTime, guarded([this] {
              Globals.ShowDateTime = CheckBoxShowDateTime->isChecked();
-             if (Globals.ShowDateTime) {
-               main.TimerDateTime().setMode(2);
-               main.TimerDateTime().setPeriod(1);
-             } else {
-               main.TimerDateTime().setMode(0);
-               main.setWindowTitle(Localizations::Txt_TocsinetTitle());
-             }
+             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::DateTime);
            }));
-  onToggle(CheckBoxShowBigCounter, guarded([this, &main] {
+  onToggle(CheckBoxShowBigCounter, guarded([this] {
              Globals.ShowBigCounter = CheckBoxShowBigCounter->isChecked();
-             main.Repaint();
+             MainWindowCommands::Repaint();
            }));
-  onToggle(CheckBoxShowRemainingTimeBar, guarded([this, &main] {
+  onToggle(CheckBoxShowRemainingTimeBar, guarded([this] {
              Globals.ShowRemainingTimeBar = CheckBoxShowRemainingTimeBar->isChecked();
-             if (QAction *item = main.Options_ShowRemainingTimeBar())
+             if (QAction *item = menuItem("Options_ShowRemainingTimeBar"))
                item->setChecked(Globals.ShowRemainingTimeBar);
-             if (main.Etat == Tocsinet::CountdownRunning)
+             if (MainWindowCommands::RunState() == UpperLayers::CountdownRunning)
                vxMethodes::vxWindowAppear(&WindowRemainingTimeBar::instance(), Globals.ShowRemainingTimeBar, false);
            }));
-  onToggle(CheckBoxDynamicDockIcon, guarded([this, &main] {
+  onToggle(CheckBoxDynamicDockIcon, guarded([this] {
              const bool on = CheckBoxDynamicDockIcon->isChecked();
-             if (QAction *item = main.Options_DynamicDockIcon())
+             if (QAction *item = menuItem("Options_DynamicDockIcon"))
                item->setChecked(on);
              if (on)
-               main.DrawIcone();
+               MainWindowCommands::DrawTaskbarIcon();
              else
-               main.ResetDockTile();
+               MainWindowCommands::ResetTaskbarIcon();
              CheckBoxShowRemainingTimeBarDockIcon->setEnabled(on);
            }));
-  onToggle(CheckBoxShowRemainingTimeBarDockIcon, guarded([this, &main] {
+  onToggle(CheckBoxShowRemainingTimeBarDockIcon, guarded([this] {
              Globals.ShowRemainingTimeBarDockIcon = CheckBoxShowRemainingTimeBarDockIcon->isChecked();
-             if (isChecked(main.Options_DynamicDockIcon()))
-               main.DrawIcone();
+             if (isChecked(menuItem("Options_DynamicDockIcon")))
+               MainWindowCommands::DrawTaskbarIcon();
            }));
-  onToggle(CheckBoxShowStatusItem, guarded([this, &main] {
+  onToggle(CheckBoxShowStatusItem, guarded([this] {
              if (CheckBoxShowStatusItem->isChecked()) {
-               main.InitStatusItem();
-               main.DrawCounter(vxMethodes::FormatTotalSeconds(main.Reste));
+               MainWindowCommands::ShowTrayItem();
              } else {
                vxStatusItem::CloseMenu();
              }
@@ -214,13 +195,13 @@ void WindowPrefs::ConnectHandlers() {
   connect(PopupMenuAlarmeVisuelle, &QComboBox::currentIndexChanged, this,
           guarded([this] { PopupMenuAlarmeVisuelle_Change(); }));
   connect(PopupMenuApresAlarme, &QComboBox::currentIndexChanged, this,
-          [this, &main] { main.mAfterAlarm(PopupMenuApresAlarme->currentIndex()); });
+          [this] { MainWindowCommands::ChooseAfterAlarm(PopupMenuApresAlarme->currentIndex()); });
   onToggle(CheckBoxRepeat, guarded([this] { CheckBoxRepeat_Action(); }));
   EditFieldRepeatDelay->installEventFilter(new SelectAllOnFocus(EditFieldRepeatDelay));
   onToggle(CheckBoxLoop, guarded([this] { CheckBoxLoop_Action(); }));
-  onToggle(CheckBoxGrowlNotifications, guarded([this, &main] {
+  onToggle(CheckBoxGrowlNotifications, guarded([this] {
              ApplyGrowlRule();
-             if (QAction *item = main.Options_GrowlNotifications())
+             if (QAction *item = menuItem("Options_GrowlNotifications"))
                item->setChecked(CheckBoxGrowlNotifications->isChecked());
            }));
   onToggle(CheckBoxGrowlForCountdowns, guarded([this] { ApplyGrowlRule(); }));
@@ -298,39 +279,15 @@ void WindowPrefs::ConnectHandlers() {
 void WindowPrefs::SliderTransparency_ValueChanged() {
   const int v = SliderTransparency->value();
   Globals.TocsinetTransparency = v;
-  Tocsinet::instance().setWindowOpacity((100.0 - v) / 100.0);
+  MainWindowCommands::MakeMainWindow()->setWindowOpacity((100.0 - v) / 100.0);
   LabelTransparencyPc->setText(Percent(v));
 }
 
-void WindowPrefs::RedrawFond(int skin) {
-  Tocsinet &main = Tocsinet::instance();
-  if (skin == Globals.mSkin)
-    return;
-  main.MakeSkinPictures();
-  main.ShowSkinPictures();
-  main.Repaint();
-  main.update();
-  Globals.mSkin = Globals.Skin;
-}
-
-void WindowPrefs::UpdateInfos() {
-  Tocsinet &main = Tocsinet::instance();
-  const QColor colour = main.ListNameColor[size_t(main.SkinIndex())];
-  if (Globals.ModeSequence) {
-    main.DrawListName(Globals.SequenceLine.value(Globals.IndexSequence).value(1), colour);
-  } else if (main.Etat == Tocsinet::StopwatchRunning) {
-    main.DrawListName(main.StripText(), colour);
-  }
-}
-
 void WindowPrefs::CheckBoxShowStopwatchesListName_Action() {
-  Tocsinet &main = Tocsinet::instance();
+  MainWindowCommands::MakeMainWindow();
   const bool on = CheckBoxShowStopwatchesListName->isChecked();
   CheckBoxShowStopwatchesListCost->setEnabled(on);
-  main.setFaceHeight(on ? Tocsinet::kHeight : Tocsinet::kHeightWithoutStrip);
-  UpdateInfos();
-  main.CanvasStopwatches()->setVisible(on);
-  main.UpdateHelpTags();
+  MainWindowCommands::ShowStrip(on);
 }
 
 void WindowPrefs::CheckBoxWindowFloat_Action() {
@@ -355,7 +312,8 @@ void WindowPrefs::CheckBoxSfx_Action() {
   LabelVolumeTickTock->setEnabled(CheckBoxSfx->isChecked());
   SliderVolumeTicTac->setEnabled(CheckBoxSfx->isChecked());
   Globals.VolumeTicTac = SliderVolumeTicTac->value();
-  Tocsinet::instance().mSfx();
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::ToggleTickTock();
 }
 
 void WindowPrefs::ApplyGrowlRule() {
@@ -392,23 +350,24 @@ void WindowPrefs::WarnWhenNoNotification() {
 }
 
 void WindowPrefs::PopupMenuAlarmeSonore_Change() {
-  Tocsinet &main = Tocsinet::instance();
+  MainWindowCommands::MakeMainWindow();
   const int r = PopupMenuAlarmeSonore->currentIndex();
   if (r < 0)
     return;
-  if (r == main.NbSonneries + 2) {
+  if (r == MainWindowCommands::AlarmSoundCount() + 2) {
     // The last row shows the sounds folder; the pop-up goes back to the sound in use.
     Globals.kUserDomain = -32763;
     QDesktopServices::openUrl(QUrl::fromLocalFile(platform::Folders::userSounds()));
     PopupMenuAlarmeSonore->setCurrentIndex(Globals.SoundAlarmID);
     return;
   }
-  main.mAlarmeSonore(r);
+  MainWindowCommands::ChooseAlarmSound(r);
   WarnWhenNoNotification();
 }
 
 void WindowPrefs::PopupMenuAlarmeVisuelle_Change() {
-  Tocsinet::instance().mAlarmeVisuelle(PopupMenuAlarmeVisuelle->currentIndex());
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::ChooseVisualAlarm(PopupMenuAlarmeVisuelle->currentIndex());
   WarnWhenNoNotification();
 }
 
@@ -435,7 +394,7 @@ void WindowPrefs::PushButtonTest_Action() {
   testRunning_ = true;
   PushButtonTest->setEnabled(false);
   QPointer<WindowPrefs> self(this);
-  Tocsinet &main = Tocsinet::instance();
+  MainWindowCommands::MakeMainWindow();
   const bool volumeControl = CheckBoxiTunesVolumeControl->isChecked();
   const bool notify =
       Globals.GrowlNotifications && CheckBoxGrowlNotifications->isChecked() && CheckBoxGrowlForCountdowns->isChecked();
@@ -444,21 +403,17 @@ void WindowPrefs::PushButtonTest_Action() {
   if (Globals.SoundAlarmID > 1) {
     MusicPlayerVolume &player = MusicPlayerVolume::current();
     // A player the alarm already holds lowered stays the alarm's to bring back.
-    const bool lowered = volumeControl && !main.iTunesVolumeReduced && player.runs();
+    const bool lowered = volumeControl && !MainWindowCommands::MusicVolumeHeldLowered() && player.runs();
     if (lowered)
-      main.LowerItunesVolume();
+      MainWindowCommands::LowerMusicVolume();
     if (std::shared_ptr<platform::Sound> sound = Globals.SoundAlarm) {
       sound->Play();
       const double limit = platform::Clock::Now() + kTestSoundLimitSeconds;
       while (sound->IsPlaying() && platform::Clock::Now() < limit)
         vxMethodes::Pause(1, true);
     }
-    if (lowered && main.iTunesVolumeReduced) {
-      // Only a player still at the floor is raised, back to exactly the volume found.
-      if (player.runs() && player.GetSoundVolume() == MusicPlayerVolume::kFloor)
-        MusicPlayerVolume::raiseTo(main.iTunesVolume);
-      main.iTunesVolumeReduced = false;
-    }
+    if (lowered && MainWindowCommands::MusicVolumeHeldLowered())
+      MainWindowCommands::ReleaseMusicVolume();
   }
   if (notify)
     platform::TellGrowlCountdown(Localizations::Txt_GrowlTitle() + QStringLiteral("00:00:00"),
@@ -491,9 +446,9 @@ void WindowPrefs::PushButtonSet_Action() {
   if (QDir(chosen) == QDir(old))
     return;
   // The list in use is saved where it is before the lists move, so the copy takes its last lines.
-  Tocsinet &main = Tocsinet::instance();
+  MainWindowCommands::MakeMainWindow();
   if (!Globals.StopwatchesListName.isEmpty())
-    main.SaveStopwatchesLines(stopwatchListFile());
+    MainWindowCommands::SaveStopwatchesLines(stopwatchListFile());
   Globals.StopwatchesDataLocation = chosen;
   EditFieldStopwathesLocation->setPlainText(chosen);
   // Every list file is copied; a file of the same name already there is kept, not overwritten.
@@ -508,7 +463,7 @@ void WindowPrefs::PushButtonSet_Action() {
         failed << item.fileName();
     }
   }
-  main.FollowStopwatchesFolder();
+  MainWindowCommands::FollowStopwatchesFolder();
   if (!failed.isEmpty())
     vxMethodes::vxDialogBox(Localizations::Txt_ListsNotCopied(),
                             chosen + QLatin1Char('\n') + failed.join(QStringLiteral(", ")), Localizations::Txt_Ok(), QString(), QString(),
@@ -523,7 +478,8 @@ void WindowPrefs::PushButtonRestore_Action() {
 
 void WindowPrefs::PushButtonCheckUpdateNow_Action() {
   QPointer<WindowPrefs> self(this);
-  Tocsinet::instance().VerifierMaj(true);
+  MainWindowCommands::MakeMainWindow();
+  MainWindowCommands::CheckForUpdate(true);
   if (self)
     LabelMaj->setText(LastCheckText(Globals.DateCheckUpdate));
 }

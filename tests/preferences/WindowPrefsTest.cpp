@@ -11,7 +11,9 @@
 #include "foundations/vxPrefs.h"
 #include "mainwindow/Catalogue.h"
 #include "mainwindow/Tocsinet.h"
+#include "platform/Canvas.h"
 #include "platform/Folders.h"
+#include "platform/Timer.h"
 #include "preferences/RatesList.h"
 #include "support/FakeMusicPlayer.h"
 #include "support/FakeServices.h"
@@ -344,6 +346,63 @@ TEST_F(PrefsWindow, SettingsAppliedAtOnceStayWithoutOkAndOnlyOkWritesTheFile) {
   EXPECT_EQ(Globals.TocsinetTransparency, 35);
   EXPECT_FALSE(QFile::exists(Tocsinet::PrefsFile())) << "only OK saves";
   EXPECT_FALSE(Globals.PrefsOpen);
+}
+
+// ---- What the main window shows follows the boxes at once
+
+struct FollowCase {
+  const char *what;
+  QCheckBox *WindowPrefs::*box;
+  bool checked;
+  std::function<bool(Tocsinet &)> followed;
+};
+
+void PrintTo(const FollowCase &c, std::ostream *os) { *os << c.what; }
+
+class PrefsFollowed : public PrefsWindow, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(PrefsFollowed, TheMainWindowFollowsTheBoxBeforeOk) {
+  WindowPrefs &w = open();
+  QCheckBox *box = w.*GetParam().box;
+  // Turned both ways, so that the last turn runs whatever the box showed first.
+  box->setChecked(!GetParam().checked);
+  box->setChecked(GetParam().checked);
+  EXPECT_TRUE(GetParam().followed(Tocsinet::instance())) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PrefsFollowed,
+    ::testing::Values(
+        FollowCase{"loudspeaker hidden", &WindowPrefs::CheckBoxShowLoudspeakerIcon, false,
+                   [](Tocsinet &main) { return !main.CanvasHP()->isEnabled(); }},
+        FollowCase{"loudspeaker shown", &WindowPrefs::CheckBoxShowLoudspeakerIcon, true,
+                   [](Tocsinet &main) { return main.CanvasHP()->isEnabled(); }},
+        FollowCase{"sequences icon hidden", &WindowPrefs::CheckBoxShowSequencesIcon, false,
+                   [](Tocsinet &main) { return main.CanvasSequences()->HelpTag().isEmpty(); }},
+        FollowCase{"sequences icon shown", &WindowPrefs::CheckBoxShowSequencesIcon, true,
+                   [](Tocsinet &main) {
+                     return main.CanvasSequences()->HelpTag() == Localizations::MenuEdit_Sequences();
+                   }},
+        FollowCase{"date and time shown", &WindowPrefs::CheckBoxShowDateTime, true,
+                   [](Tocsinet &main) { return main.TimerDateTime().running(); }},
+        FollowCase{"date and time hidden", &WindowPrefs::CheckBoxShowDateTime, false,
+                   [](Tocsinet &main) {
+                     return !main.TimerDateTime().running() && main.windowTitle() == Localizations::Txt_TocsinetTitle();
+                   }},
+        FollowCase{"tray item shown", &WindowPrefs::CheckBoxShowStatusItem, true,
+                   [](Tocsinet &) { return vxStatusItem::Exists(); }}),
+    [](const ::testing::TestParamInfo<FollowCase> &info) {
+      QString name = QString::fromLatin1(info.param.what);
+      name.replace(u' ', u'_');
+      return name.toStdString();
+    });
+
+TEST_F(PrefsWindow, AHiddenLoudspeakerHasNoHelpTagOnceTheWindowCloses) {
+  WindowPrefs &w = open();
+  w.CheckBoxShowLoudspeakerIcon->setChecked(true);
+  w.CheckBoxShowLoudspeakerIcon->setChecked(false);
+  WindowPrefs::closeIfOpen();
+  EXPECT_TRUE(Tocsinet::instance().CanvasHP()->HelpTag().isEmpty());
 }
 
 TEST_F(PrefsWindow, CheckBoxesThatExcludeEachOtherStayConsistent) {
