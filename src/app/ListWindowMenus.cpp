@@ -27,7 +27,7 @@ void bindEditMenu(QWidget *window, EditableList &list) {
   menu.bind(window, QStringLiteral("Edit_Paste"), [&list](int) { return editPaste(list); });
 }
 
-void enableEditMenu(QTableWidget &list) {
+void enableEditMenu(QAbstractItemView &list) {
   QLineEdit *editor = openEditor(list);
   const bool selection = editor && !editor->selectedText().isEmpty();
   if (QAction *cut = Menu::instance().item(QStringLiteral("Edit_Cut")))

@@ -1,7 +1,7 @@
 #pragma once
 
 class EditableList;
-class QTableWidget;
+class QAbstractItemView;
 class QWidget;
 
 // What the three list windows (stopwatches, presets, sequences) ask of the menu bar and the tray
@@ -16,6 +16,6 @@ void setStatusItemEnabled(bool enabled);
 void bindEditMenu(QWidget *window, EditableList &list);
 // Cut and Copy follow the editor's selection, Paste the clipboard; every other command of the
 // program is off (MenuBarEnabler(false)).
-void enableEditMenu(QTableWidget &list);
+void enableEditMenu(QAbstractItemView &list);
 
 } // namespace ListWindow

@@ -4,7 +4,10 @@
 #include "foundations/vxMethodes.h"
 #include "platform/System.h"
 
+#include <algorithm>
 #include <QCoreApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,9 +17,356 @@
 #include <QPoint>
 #include <QSignalBlocker>
 
+// ---- The rows
+
+QVariant EditableListModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= rows_ || index.column() >= columnCount())
+    return {};
+  const Cell &c = cell(index.row(), index.column());
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::EditRole:
+    return c.hasText ? QVariant(c.text) : QVariant();
+  case Qt::CheckStateRole:
+    return c.check < 0 ? QVariant() : QVariant(int(c.check));
+  case Qt::TextAlignmentRole:
+    return c.alignment ? QVariant(int(c.alignment)) : QVariant();
+  case Qt::AccessibleTextRole: {
+    const QString &text = columns_[size_t(index.column())].accessibleText;
+    return text.isEmpty() ? QVariant() : QVariant(text);
+  }
+  case EditedRole:
+    return c.edited;
+  default:
+    if (role >= ValueRole && role < ValueRole + ValueCount) {
+      const QString &value = c.values[role - ValueRole];
+      return value.isNull() ? QVariant() : QVariant(value);
+    }
+    return {};
+  }
+}
+
+bool EditableListModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+  if (!index.isValid() || index.row() >= rows_ || index.column() >= columnCount())
+    return false;
+  Cell &c = cell(index.row(), index.column());
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::EditRole: {
+    const bool has = value.isValid();
+    const QString text = value.toString();
+    if (has == c.hasText && text == c.text)
+      return true;
+    c.text = text;
+    c.hasText = has;
+    role = Qt::DisplayRole;
+    break;
+  }
+  case Qt::CheckStateRole: {
+    const qint8 check = value.isValid() ? qint8(value.toInt()) : qint8(-1);
+    if (check == c.check)
+      return true;
+    c.check = check;
+    break;
+  }
+  case Qt::TextAlignmentRole: {
+    const quint16 alignment = quint16(value.toInt());
+    if (alignment == c.alignment)
+      return true;
+    c.alignment = alignment;
+    break;
+  }
+  case EditedRole:
+    if (value.toBool() == c.edited)
+      return true;
+    c.edited = value.toBool();
+    break;
+  default: {
+    if (role < ValueRole || role >= ValueRole + ValueCount)
+      return false;
+    QString &kept = c.values[role - ValueRole];
+    const QString text = value.isValid() ? value.toString() : QString();
+    if (text == kept && text.isNull() == kept.isNull())
+      return true;
+    kept = text;
+    break;
+  }
+  }
+  if (!quiet_)
+    emit dataChanged(index, index, {role});
+  return true;
+}
+
+Qt::ItemFlags EditableListModel::flags(const QModelIndex &index) const {
+  // Rows are dropped between rows, never on a cell; the list itself takes them at its end.
+  if (!index.isValid())
+    return Qt::ItemIsDropEnabled;
+  if (index.row() >= rows_ || index.column() >= columnCount())
+    return Qt::NoItemFlags;
+  return cell(index.row(), index.column()).flags;
+}
+
+void EditableListModel::setCellFlags(int row, int column, Qt::ItemFlags flags) {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columnCount())
+    return;
+  Cell &c = cell(row, column);
+  if (c.flags == flags)
+    return;
+  c.flags = flags;
+  if (!quiet_)
+    emit dataChanged(index(row, column), index(row, column));
+}
+
+QVariant EditableListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Vertical)
+    return role == Qt::DisplayRole && section >= 0 && section < rows_ ? QVariant(section + 1) : QVariant();
+  if (section < 0 || section >= columnCount())
+    return {};
+  const Column &column = columns_[size_t(section)];
+  if (role == Qt::DisplayRole || role == Qt::EditRole)
+    return column.heading.isNull() ? QVariant(section + 1) : QVariant(column.heading);
+  if (role == Qt::TextAlignmentRole)
+    return column.headingAlignment;
+  return {};
+}
+
+void EditableListModel::setColumnCount(int columns) {
+  columns = qMax(0, columns);
+  const int old = columnCount();
+  if (columns == old)
+    return;
+  const auto reshape = [this, old, columns] {
+    std::vector<Cell> cells(size_t(rows_) * size_t(columns));
+    for (int row = 0; row < rows_; ++row)
+      for (int column = 0; column < qMin(old, columns); ++column)
+        cells[size_t(row) * size_t(columns) + size_t(column)] = std::move(cell(row, column));
+    cells_.swap(cells);
+    columns_.resize(size_t(columns));
+  };
+  if (columns > old) {
+    beginInsertColumns(QModelIndex(), old, columns - 1);
+    reshape();
+    endInsertColumns();
+  } else {
+    beginRemoveColumns(QModelIndex(), columns, old - 1);
+    reshape();
+    endRemoveColumns();
+  }
+}
+
+void EditableListModel::setRowCount(int rows) {
+  rows = qMax(0, rows);
+  if (rows < rows_)
+    removeRows(rows, rows_ - rows);
+  else if (rows > rows_)
+    insertRows(rows_, rows - rows_);
+}
+
+bool EditableListModel::insertRows(int row, int count, const QModelIndex &parent) {
+  if (parent.isValid() || row < 0 || row > rows_ || count <= 0)
+    return false;
+  beginInsertRows(QModelIndex(), row, row + count - 1);
+  const size_t columns = columns_.size();
+  cells_.insert(cells_.begin() + ptrdiff_t(size_t(row) * columns), size_t(count) * columns, Cell());
+  rows_ += count;
+  newCells(row, row + count);
+  endInsertRows();
+  return true;
+}
+
+bool EditableListModel::removeRows(int row, int count, const QModelIndex &parent) {
+  if (parent.isValid() || row < 0 || count <= 0 || row + count > rows_)
+    return false;
+  beginRemoveRows(QModelIndex(), row, row + count - 1);
+  const size_t columns = columns_.size();
+  cells_.erase(cells_.begin() + ptrdiff_t(size_t(row) * columns),
+               cells_.begin() + ptrdiff_t(size_t(row + count) * columns));
+  rows_ -= count;
+  endRemoveRows();
+  return true;
+}
+
+void EditableListModel::setHeaderLabels(const QStringList &labels) {
+  const int count = qMin(columnCount(), int(labels.size()));
+  for (int i = 0; i < count; ++i)
+    columns_[size_t(i)].heading = labels.at(i);
+  if (count > 0)
+    emit headerDataChanged(Qt::Horizontal, 0, count - 1);
+}
+
+QString EditableListModel::headerText(int column) const {
+  return column >= 0 && column < columnCount() ? columns_[size_t(column)].heading : QString();
+}
+
+void EditableListModel::setHeaderAlignment(int column, Qt::Alignment alignment) {
+  if (column < 0 || column >= columnCount())
+    return;
+  columns_[size_t(column)].headingAlignment = int(alignment);
+  emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void EditableListModel::setColumnAccessibleText(int column, const QString &text) {
+  if (column >= 0 && column < columnCount())
+    columns_[size_t(column)].accessibleText = text;
+}
+
+void EditableListModel::setColumnDefaults(int column, Qt::ItemFlags flags, Qt::Alignment alignment) {
+  if (column < 0 || column >= columnCount())
+    return;
+  columns_[size_t(column)].flags = flags;
+  columns_[size_t(column)].alignment = quint16(alignment);
+}
+
+void EditableListModel::newCells(int from, int to) {
+  const size_t columns = columns_.size();
+  for (size_t column = 0; column < columns; ++column) {
+    const Column &look = columns_[column];
+    if (look.flags == DefaultFlags && look.alignment == 0)
+      continue;
+    for (int row = from; row < to; ++row) {
+      Cell &c = cells_[size_t(row) * columns + column];
+      c.flags = look.flags;
+      c.alignment = look.alignment;
+    }
+  }
+}
+
+void EditableListModel::setColumnSortRole(int column, int role) {
+  if (column >= 0 && column < columnCount())
+    columns_[size_t(column)].sortRole = role;
+}
+
+const QString &EditableListModel::sortText(int row, int column) const {
+  const Cell &c = cell(row, column);
+  const int role = columns_[size_t(column)].sortRole;
+  return role >= ValueRole && role < ValueRole + ValueCount ? c.values[role - ValueRole] : c.text;
+}
+
+bool EditableListModel::sortable(int row, int column) const {
+  const Cell &c = cell(row, column);
+  const int role = columns_[size_t(column)].sortRole;
+  return role >= ValueRole && role < ValueRole + ValueCount ? c.hasText || !c.values[role - ValueRole].isNull()
+                                                            : c.hasText;
+}
+
+bool EditableListModel::lessThan(int column, int a, int b) const {
+  return sortText(a, column) < sortText(b, column);
+}
+
+bool EditableListModel::inOrder(int column, Qt::SortOrder order) const {
+  if (column < 0 || column >= columnCount())
+    return true;
+  for (int row = 1; row < rows_; ++row) {
+    if (!sortable(row - 1, column) || !sortable(row, column) ||
+        (order == Qt::AscendingOrder ? lessThan(column, row, row - 1) : lessThan(column, row - 1, row)))
+      return false;
+  }
+  return true;
+}
+
+void EditableListModel::sort(int column, Qt::SortOrder order) {
+  if (column < 0 || column >= columnCount() || rows_ < 2)
+    return;
+  std::vector<int> rows, unsorted;
+  rows.reserve(size_t(rows_));
+  for (int row = 0; row < rows_; ++row)
+    (sortable(row, column) ? rows : unsorted).push_back(row);
+  std::stable_sort(rows.begin(), rows.end(), [this, column, order](int a, int b) {
+    return order == Qt::AscendingOrder ? lessThan(column, a, b) : lessThan(column, b, a);
+  });
+  rows.insert(rows.end(), unsorted.cbegin(), unsorted.cend());
+  reorder(rows);
+}
+
+void EditableListModel::reorder(const std::vector<int> &order) {
+  bool moves = false;
+  for (size_t i = 0; i < order.size() && !moves; ++i)
+    moves = order[i] != int(i);
+  if (!moves)
+    return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const size_t columns = columns_.size();
+  std::vector<Cell> cells(cells_.size());
+  std::vector<int> rowOf(order.size());
+  for (size_t to = 0; to < order.size(); ++to) {
+    rowOf[size_t(order[to])] = int(to);
+    std::move(cells_.begin() + ptrdiff_t(size_t(order[to]) * columns),
+              cells_.begin() + ptrdiff_t(size_t(order[to] + 1) * columns), cells.begin() + ptrdiff_t(to * columns));
+  }
+  cells_.swap(cells);
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  to.reserve(from.size());
+  for (const QModelIndex &index : from)
+    to.append(index.row() < rows_ ? this->index(rowOf[size_t(index.row())], index.column()) : QModelIndex());
+  changePersistentIndexList(from, to);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void EditableListModel::replaceRows(int count, const std::function<void(int row)> &fillRow) {
+  beginResetModel();
+  std::vector<Cell>().swap(cells_);
+  cells_.resize(size_t(qMax(0, count)) * columns_.size());
+  rows_ = qMax(0, count);
+  newCells(0, rows_);
+  quiet_ = true;
+  for (int row = 0; row < rows_; ++row)
+    fillRow(row);
+  quiet_ = false;
+  endResetModel();
+}
+
+void EditableListModel::removeRowsAtOnce(const QList<int> &rows) {
+  const int first = rows.first();
+  if (rows.last() - first + 1 == rows.size()) {
+    removeRows(first, int(rows.size()));
+    return;
+  }
+  const size_t columns = columns_.size();
+  int to = first;
+  qsizetype next = 0;
+  for (int from = first; from < rows_; ++from) {
+    if (next < rows.size() && rows.at(next) == from) {
+      ++next;
+      continue;
+    }
+    std::move(cells_.begin() + ptrdiff_t(size_t(from) * columns), cells_.begin() + ptrdiff_t(size_t(from + 1) * columns),
+              cells_.begin() + ptrdiff_t(size_t(to) * columns));
+    ++to;
+  }
+  if (to > first)
+    emit dataChanged(index(first, 0), index(to - 1, columnCount() - 1));
+  removeRows(to, rows_ - to);
+}
+
+int EditableListModel::moveRowsTo(const QList<int> &rows, int to) {
+  to = qBound(0, to, rows_);
+  std::vector<bool> moving(size_t(rows_), false);
+  for (int row : rows)
+    if (row >= 0 && row < rows_)
+      moving[size_t(row)] = true;
+  std::vector<int> order;
+  order.reserve(size_t(rows_));
+  for (int row = 0; row < to; ++row)
+    if (!moving[size_t(row)])
+      order.push_back(row);
+  const int first = int(order.size());
+  for (int row = 0; row < rows_; ++row)
+    if (moving[size_t(row)])
+      order.push_back(row);
+  for (int row = to; row < rows_; ++row)
+    if (!moving[size_t(row)])
+      order.push_back(row);
+  reorder(order);
+  return first;
+}
+
+// ---- The list
+
 const QColor EditableList::kEvenRowColor(237, 243, 254);
 
-EditableList::EditableList(QWidget *parent) : QTableWidget(parent) {
+EditableList::EditableList(QWidget *parent) : QTableView(parent), cells_(new EditableListModel(this)) {
+  setModel(cells_);
   setItemDelegate(new EditableListDelegate(this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -25,7 +375,8 @@ EditableList::EditableList(QWidget *parent) : QTableWidget(parent) {
   setTabKeyNavigation(false);
   setWordWrap(false);
   verticalHeader()->hide();
-  connect(this, &QTableWidget::itemSelectionChanged, this, &EditableList::selectionChangedByUser);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit rowSelectionChanged(); });
+  connect(this, &EditableList::rowSelectionChanged, this, &EditableList::selectionChangedByUser);
   Globals.EditCell = false;
   Globals.CanClose = true;
 }
@@ -45,16 +396,18 @@ void EditableList::setRowDragAllowed(bool allowed) {
   setDragDropMode(allowed ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
 }
 
-void EditableList::replaceRows(int count, const std::function<void(int row)> &fillRow) {
-  setRowCount(0);
-  setRowCount(count);
-  {
-    const QSignalBlocker unheard(model());
-    for (int row = 0; row < count; ++row)
-      fillRow(row);
-  }
-  if (count > 0)
-    emit model()->dataChanged(model()->index(0, 0), model()->index(count - 1, columnCount() - 1));
+void EditableList::setCurrentCell(int row, int column) {
+  selectionModel()->setCurrentIndex(cells_->index(row, column), QItemSelectionModel::ClearAndSelect |
+                                                                    QItemSelectionModel::Rows);
+}
+
+void EditableList::moveRows(const QList<int> &rows, int to) {
+  if (rows.isEmpty())
+    return;
+  const int first = cells_->moveRowsTo(rows, to);
+  QItemSelection moved(cells_->index(first, 0), cells_->index(first + int(rows.size()) - 1, columnCount() - 1));
+  selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
+  selectionModel()->setCurrentIndex(cells_->index(first, std::max(0, currentColumn())), QItemSelectionModel::NoUpdate);
 }
 
 void EditableList::selectOnlyRow(int row) {
@@ -70,14 +423,11 @@ void EditableList::selectOnlyRow(int row) {
 }
 
 void EditableList::keepForEsc(int row, int column) {
-  const QTableWidgetItem *cell = item(row, column);
-  Globals.mCellText = cell ? cell->text() : QString();
-  keptEdited_ = isEdited(cell);
+  Globals.mCellText = text(row, column);
+  keptEdited_ = isEdited(row, column);
   setProperty("vxKeptCell", QPoint(column, row));
   emit editKept(row, column);
 }
-
-bool EditableList::isEdited(const QTableWidgetItem *cell) { return cell && cell->data(EditedRole).toBool(); }
 
 int EditableList::selectedRow() const {
   if (currentRow() >= 0 && selectionModel()->isSelected(currentIndex()))
@@ -100,19 +450,18 @@ bool EditableList::validateSelectedRow() {
     const int column = it.key();
     if (column >= columnCount())
       continue;
-    QTableWidgetItem *cell = item(row, column);
     // A value read in, never edited here, stands as it is: a date of another locale or a length
     // past today's limits is shown and kept as stored.
-    if (!isEdited(cell))
+    if (!isEdited(row, column))
       continue;
-    const QString text = cell->text();
+    const QString text = this->text(row, column);
     bool ok = false;
     const QString normal = it.value()(ok, text);
     if (!ok) {
       if (invalidColumn < 0 || column < invalidColumn)
         invalidColumn = column;
     } else if (normal != text) {
-      cell->setText(normal);
+      setText(row, column, normal);
     }
   }
   rowValid_ = invalidColumn < 0;
@@ -137,8 +486,7 @@ bool EditableList::activateCell(int, int) { return false; }
 void EditableList::popUpMenuUnderCell(QMenu &menu, int row, int column) {
   if (!(vxMethodes::vxRowSelectedCount(*this) == 1 && selectionModel()->isRowSelected(row, QModelIndex())))
     selectOnlyRow(row);
-  const QTableWidgetItem *cell = item(row, column);
-  const QString text = cell ? cell->text() : QString();
+  const QString text = this->text(row, column);
   menu.popup(viewport()->mapToGlobal(visualRect(model()->index(row, column)).bottomLeft()));
   const QList<QAction *> actions = menu.actions();
   for (QAction *action : actions) {
@@ -160,7 +508,7 @@ bool EditableList::editFromKeyboard(int row, int column) {
 void EditableList::mousePressEvent(QMouseEvent *event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   if (!index.isValid()) {
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     return;
   }
   // A list with an invalid cell takes no clicks until the cell is mended. (A click first takes the
@@ -179,7 +527,7 @@ void EditableList::mousePressEvent(QMouseEvent *event) {
     vxMethodes::vxEditCell(*this, index.row(), index.column(), true);
     return;
   }
-  QTableWidget::mousePressEvent(event);
+  QTableView::mousePressEvent(event);
 }
 
 void EditableList::mouseMoveEvent(QMouseEvent *event) {
@@ -187,7 +535,7 @@ void EditableList::mouseMoveEvent(QMouseEvent *event) {
     event->accept(); // no drag selection while a cell is edited
     return;
   }
-  QTableWidget::mouseMoveEvent(event);
+  QTableView::mouseMoveEvent(event);
 }
 
 void EditableList::keyPressEvent(QKeyEvent *event) {
@@ -233,11 +581,11 @@ void EditableList::keyPressEvent(QKeyEvent *event) {
       }
     }
   }
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 bool EditableList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
-  const bool opened = QTableWidget::edit(index, trigger, event);
+  const bool opened = QTableView::edit(index, trigger, event);
   if (opened) {
     editing_ = index;
     textEdited_ = false;
@@ -248,7 +596,7 @@ bool EditableList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *e
 
 void EditableList::commitData(QWidget *editor) {
   committing_ = true;
-  QTableWidget::commitData(editor);
+  QTableView::commitData(editor);
 }
 
 void EditableList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -256,21 +604,50 @@ void EditableList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
   committing_ = false;
   const QPersistentModelIndex index = editing_;
   editing_ = QPersistentModelIndex();
-  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
   Q_UNUSED(hint);
   setDragEnabled(rowDragAllowed_);
   if (!committed)
     return;
   // From now on the cell holds the user's text: the checks apply to it.
   if (textEdited_ && index.isValid())
-    if (QTableWidgetItem *cell = item(index.row(), index.column()))
-      cell->setData(EditedRole, true);
+    cells_->setData(index, true, EditedRole);
   textEdited_ = false;
   Globals.EditCell = false;
   emit commitButtonsEnabled(Globals.CanClose);
   if (index.isValid())
     emit cellCommitted(index.row(), index.column());
   validateSelectedRow();
+}
+
+void EditableList::startDrag(Qt::DropActions) {
+  // The rows move in the drop (moveRows); the drag itself carries them and removes nothing.
+  const QModelIndexList indexes = selectedIndexes();
+  if (indexes.isEmpty())
+    return;
+  auto *drag = new QDrag(this);
+  drag->setMimeData(cells_->mimeData(indexes));
+  drag->exec(Qt::MoveAction);
+}
+
+void EditableList::dropEvent(QDropEvent *event) {
+  if (event->source() != this || !rowDragAllowed_ || Globals.EditCell) {
+    event->ignore();
+    return;
+  }
+  const QModelIndex at = indexAt(event->position().toPoint());
+  const int to = at.isValid() ? at.row() + (dropIndicatorPosition() == QAbstractItemView::BelowItem ? 1 : 0)
+                              : rowCount();
+  QList<int> rows;
+  for (const QModelIndex &index : selectionModel()->selectedRows())
+    rows.append(index.row());
+  std::sort(rows.begin(), rows.end());
+  moveRows(rows, to);
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+  stopAutoScroll();
+  setState(QAbstractItemView::NoState);
+  viewport()->update();
 }
 
 void EditableList::editorTextEdited(const QString &text) {

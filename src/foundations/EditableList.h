@@ -1,12 +1,109 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+#include <QAbstractTableModel>
 #include <QHash>
 #include <QModelIndex>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 class QMenu;
+
+// The rows of an EditableList: every cell of every row in one contiguous store, row after row. A cell
+// holds its text, the values its row keeps besides the texts it shows, its flags, its check mark,
+// its alignment and whether the user edited it. Columns carry their heading, the heading's alignment,
+// what a screen reader hears of their cells and what they sort by.
+class EditableListModel : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  static constexpr int ValueCount = 2;
+  static constexpr Qt::ItemFlags DefaultFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled |
+                                                Qt::ItemIsDragEnabled | Qt::ItemIsEditable;
+
+  explicit EditableListModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex &parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : int(columns_.size());
+  }
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+  bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+  Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+  // Rows are moved by the list itself (EditableList::moveRows), never inserted from a drop's data.
+  bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override { return false; }
+  // A stable sort of the rows, as the list's own sort: cells that were never given a text go last.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+  void setColumnCount(int columns);
+  void setRowCount(int rows);
+  void setHeaderLabels(const QStringList &labels);
+  QString headerText(int column) const;
+  void setHeaderAlignment(int column, Qt::Alignment alignment);
+  // What a screen reader hears of each cell of a column (a check column's caption).
+  void setColumnAccessibleText(int column, const QString &text);
+  // The flags and alignment the cells of a column start with (cells of rows added afterwards).
+  void setColumnDefaults(int column, Qt::ItemFlags flags, Qt::Alignment alignment = {});
+  // The role a column sorts by: its text (Qt::DisplayRole) or one of its kept values.
+  void setColumnSortRole(int column, int role);
+
+  // Whether the row a sorts before the row b by a column (ascending).
+  bool lessThan(int column, int a, int b) const;
+  // Whether the rows already stand in the order a sort by the column would leave them.
+  bool inOrder(int column, Qt::SortOrder order) const;
+
+  // Replaces every row by `count` new ones, `fillRow` making their cells unheard: one reset.
+  void replaceRows(int count, const std::function<void(int row)> &fillRow);
+  // Removes rows (ascending, at least one) in one removal: the rows that stay move up over the
+  // removed ones unheard, the moved rows are announced changed at once, and the tail goes.
+  void removeRowsAtOnce(const QList<int> &rows);
+  // Moves rows (ascending, at least one) in front of the row `to` (rowCount() for the end), in their
+  // order, as one change of layout; answers the row where the first one went.
+  int moveRowsTo(const QList<int> &rows, int to);
+  // Sets a cell's flags (what it takes: a text, a check mark).
+  void setCellFlags(int row, int column, Qt::ItemFlags flags);
+
+  // The roles that a cell keeps for the list's helpers.
+  static constexpr int EditedRole = Qt::UserRole + 31;
+  static constexpr int ValueRole = Qt::UserRole + 32;
+
+private:
+  struct Cell {
+    QString text;
+    QString values[ValueCount];
+    Qt::ItemFlags flags = DefaultFlags;
+    qint8 check = -1; // no check mark
+    bool hasText = false;
+    bool edited = false;
+    quint16 alignment = 0; // none
+  };
+  struct Column {
+    QString heading;
+    QVariant headingAlignment;
+    QString accessibleText;
+    int sortRole = Qt::DisplayRole;
+    Qt::ItemFlags flags = DefaultFlags;
+    quint16 alignment = 0;
+  };
+
+  Cell &cell(int row, int column) { return cells_[size_t(row) * columns_.size() + size_t(column)]; }
+  const Cell &cell(int row, int column) const { return cells_[size_t(row) * columns_.size() + size_t(column)]; }
+  const QString &sortText(int row, int column) const;
+  bool sortable(int row, int column) const;
+  // Fills rows [from, to) with new cells, as their columns start them.
+  void newCells(int from, int to);
+  // Puts the rows in the order `order` (old row numbers), carrying persistent indexes with them.
+  void reorder(const std::vector<int> &order);
+
+  std::vector<Cell> cells_;
+  std::vector<Column> columns_;
+  int rows_ = 0;
+  bool quiet_ = false;
+};
 
 // A list whose cells are edited in place, shared by the presets, sequences, stopwatch and hourly-rate
 // lists. It runs the program's editing protocol with the flags Globals.EditCell, Globals.CanClose and
@@ -25,17 +122,59 @@ class QMenu;
 //   the beep and its editor back, and CanClose stays false until it is mended or Esc is pressed. A
 //   cell the user has not edited (a value read from a file) stands as it is, so that a value that
 //   this locale or these limits would refuse never locks the list;
-// - on the list itself, Backspace or Delete removes the selected rows and Ctrl+A selects every row.
+// - on the list itself, Backspace or Delete removes the selected rows and Ctrl+A selects every row;
+// - where allowed, selected rows are dragged to another place between rows (never while a cell is edited).
 // The window supplies the checks of its columns and follows commitButtonsEnabled with its OK and Add
-// buttons. Even rows are drawn on a light blue.
-class EditableList : public QTableWidget {
+// buttons. Even rows are drawn on a light blue. The rows live in an EditableListModel; the cells are
+// read and written through the list (text, setText, cellData…).
+class EditableList : public QTableView {
   Q_OBJECT
 public:
   // Checks a typed text: sets ok and answers the text in its normal form (CheckTime, CheckDate).
   using CellCheck = std::function<QString(bool &ok, const QString &text)>;
 
   explicit EditableList(QWidget *parent = nullptr);
+  using QTableView::edit;
 
+  // ---- Rows, columns and cells
+  int rowCount() const { return cells_->rowCount(); }
+  void setRowCount(int rows) { cells_->setRowCount(rows); }
+  int columnCount() const { return cells_->columnCount(); }
+  void setColumnCount(int columns) { cells_->setColumnCount(columns); }
+  void insertRow(int row) { cells_->insertRows(row, 1); }
+  void removeRow(int row) { cells_->removeRows(row, 1); }
+  void setHorizontalHeaderLabels(const QStringList &labels) { cells_->setHeaderLabels(labels); }
+  QString headerText(int column) const { return cells_->headerText(column); }
+  void setHeaderAlignment(int column, Qt::Alignment alignment) { cells_->setHeaderAlignment(column, alignment); }
+  EditableListModel &cells() const { return *cells_; }
+
+  QString text(int row, int column) const { return cellData(row, column, Qt::DisplayRole).toString(); }
+  void setText(int row, int column, const QString &text) { setCellData(row, column, Qt::DisplayRole, text); }
+  QVariant cellData(int row, int column, int role) const { return cells_->data(cells_->index(row, column), role); }
+  void setCellData(int row, int column, int role, const QVariant &value) {
+    cells_->setData(cells_->index(row, column), value, role);
+  }
+  Qt::ItemFlags cellFlags(int row, int column) const { return cells_->flags(cells_->index(row, column)); }
+  void setCellFlags(int row, int column, Qt::ItemFlags flags) { cells_->setCellFlags(row, column, flags); }
+  Qt::CheckState checkState(int row, int column) const {
+    return Qt::CheckState(cellData(row, column, Qt::CheckStateRole).toInt());
+  }
+  void setCheckState(int row, int column, Qt::CheckState state) {
+    setCellData(row, column, Qt::CheckStateRole, int(state));
+  }
+  void setTextAlignment(int row, int column, Qt::Alignment alignment) {
+    setCellData(row, column, Qt::TextAlignmentRole, int(alignment));
+  }
+  // Sorts the rows by a column (stable); the selection and the current cell stay with their rows.
+  void sortItems(int column, Qt::SortOrder order = Qt::AscendingOrder) { cells_->sort(column, order); }
+  // Moves the rows (ascending) in front of the row `to` in their order, and selects them there.
+  void moveRows(const QList<int> &rows, int to);
+
+  int currentRow() const { return currentIndex().row(); }
+  int currentColumn() const { return currentIndex().column(); }
+  void setCurrentCell(int row, int column);
+
+  // ---- The editing protocol
   // The columns that Tab walks over (the first ones); 0 means every column.
   void setTabbedColumns(int columns) { tabbedColumns_ = columns; }
   int tabbedColumns() const { return tabbedColumns_ > 0 ? tabbedColumns_ : columnCount(); }
@@ -52,8 +191,8 @@ public:
   int typingColumn() const { return typingColumn_; }
 
   // Replaces every row by `count` new ones, `fillRow` making the cells of each: the rows come in one
-  // insertion, their cells unheard one by one, and the view hears of them all at once.
-  void replaceRows(int count, const std::function<void(int row)> &fillRow);
+  // change, their cells unheard one by one.
+  void replaceRows(int count, const std::function<void(int row)> &fillRow) { cells_->replaceRows(count, fillRow); }
   // Makes `row` the only selected and the current row (none when -1), its current cell in the typing
   // column, whatever modifier keys are held meanwhile (a shortcut's Ctrl+Shift must not extend or toggle the selection).
   void selectOnlyRow(int row);
@@ -61,14 +200,14 @@ public:
   // to keep the old text.
   void keepForEsc(int row, int column);
   // Whether the user edited the cell's text in this list (only such cells are checked).
-  static bool isEdited(const QTableWidgetItem *cell);
-  static constexpr int EditedRole = Qt::UserRole + 31;
+  bool isEdited(int row, int column) const { return cellData(row, column, EditedRole).toBool(); }
+  static constexpr int EditedRole = EditableListModel::EditedRole;
   // Values a row keeps besides the texts it shows (a number of seconds, a sort key), as data of its
   // cells in ValueRole and the roles after it (ValueRoleCount in all): shown nowhere, never a column
   // a screen reader meets, and moved with their row. A value goes on a cell that no editor is open
   // on while it changes (a change of an edited cell's data gives the editor the cell's text again).
-  static constexpr int ValueRole = Qt::UserRole + 32;
-  static constexpr int ValueRoleCount = 2;
+  static constexpr int ValueRole = EditableListModel::ValueRole;
+  static constexpr int ValueRoleCount = EditableListModel::ValueCount;
 
   // Checks the selected row now (as after a commit); answers Globals.CanClose.
   bool validateSelectedRow();
@@ -80,6 +219,8 @@ public:
   static const QColor kEvenRowColor;
 
 signals:
+  // The selection of rows changed.
+  void rowSelectionChanged();
   // The window's commit buttons (OK, Add) follow this.
   void commitButtonsEnabled(bool enabled);
   // A cell's edit was committed; the window may normalise its text.
@@ -108,6 +249,8 @@ protected:
   bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
   void commitData(QWidget *editor) override;
   void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void dropEvent(QDropEvent *event) override;
 
 private:
   friend class EditableListDelegate;
@@ -118,6 +261,7 @@ private:
   // Opens the editor on a cell from the keyboard; answers whether one opened.
   bool editFromKeyboard(int row, int column);
 
+  EditableListModel *cells_;
   int tabbedColumns_ = 0;
   int typingColumn_ = 0;
   bool keptEdited_ = false;

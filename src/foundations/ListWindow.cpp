@@ -17,7 +17,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QAbstractItemView>
 #include <QToolButton>
 
 namespace ListWindow {
@@ -157,16 +157,16 @@ private:
 
 void opensOnArrowKeys(QComboBox *popup) { popup->installEventFilter(new OpenOnArrowKeys(popup)); }
 
-QLineEdit *openEditor(QTableWidget &list) { return qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex())); }
+QLineEdit *openEditor(QAbstractItemView &list) { return qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex())); }
 
-bool editCopy(QTableWidget &list) {
+bool editCopy(QAbstractItemView &list) {
   QLineEdit *editor = openEditor(list);
   if (editor && !editor->selectedText().isEmpty())
     QGuiApplication::clipboard()->setText(editor->selectedText());
   return true;
 }
 
-bool editCut(QTableWidget &list) {
+bool editCut(QAbstractItemView &list) {
   QLineEdit *editor = openEditor(list);
   if (!editor || editor->selectedText().isEmpty())
     return true;
@@ -175,7 +175,7 @@ bool editCut(QTableWidget &list) {
   return true;
 }
 
-bool editPaste(QTableWidget &list) {
+bool editPaste(QAbstractItemView &list) {
   const QString text = QGuiApplication::clipboard()->text();
   QLineEdit *editor = openEditor(list);
   if (text.isEmpty() || !editor)

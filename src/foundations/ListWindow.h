@@ -12,7 +12,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QAbstractItemView;
 class QToolButton;
 class QWidget;
 
@@ -53,13 +53,13 @@ bool closingKey(QKeyEvent *event, const QPushButton *ok, const std::function<voi
 void opensOnArrowKeys(QComboBox *popup);
 
 // The open cell editor of a list, if any.
-QLineEdit *openEditor(QTableWidget &list);
+QLineEdit *openEditor(QAbstractItemView &list);
 
 // Copy and Cut put the editor's selected text on the clipboard (Cut removes it); Paste replaces the
 // selection with the clipboard's text, its Tabs and line ends made blanks, the caret after it.
 // Paste answers false when the clipboard holds no text.
-bool editCopy(QTableWidget &list);
-bool editCut(QTableWidget &list);
-bool editPaste(QTableWidget &list);
+bool editCopy(QAbstractItemView &list);
+bool editCut(QAbstractItemView &list);
+bool editPaste(QAbstractItemView &list);
 
 } // namespace ListWindow

@@ -7,7 +7,7 @@
 
 class QDialog;
 class QMenuBar;
-class QTableWidget;
+class EditableList;
 class QWidget;
 
 // The program's shared functions: the alert dialog and waits, time and date texts, key labels,
@@ -119,24 +119,24 @@ QString KeyCodeText(int code);
 
 // Opens the in-place editor on a cell, its whole text selected; with keep, the cell's text is kept in
 // Globals.mCellText for Esc. Sets Globals.EditCell and switches drag reordering of rows off.
-void vxEditCell(QTableWidget &list, int row, int column, bool keep);
+void vxEditCell(EditableList &list, int row, int column, bool keep);
 // Moves row and column one cell on (one back with Shift held) over the first columns tabbed columns,
 // wrapping at the row ends and at the list's ends and stepping over cells that are neither editable
 // nor check boxes; with open, opens the editor there.
-void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool open, bool keep);
+void vxNextCell(EditableList &list, int &row, int &column, int columns, bool open, bool keep);
 // The same in a given direction, whatever the keyboard's Shift key.
-void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool open, bool keep, bool backwards);
+void vxNextCell(EditableList &list, int &row, int &column, int columns, bool open, bool keep, bool backwards);
 // Removes the selected rows. With one row selected, the row that takes its place (or the row before,
 // when it was the last) is selected and returned; with several, or none, the result is -1.
-int vxSupprRow(QTableWidget &list, int row);
+int vxSupprRow(EditableList &list, int row);
 // Sorts the list by its sort column, then selects every row.
-void vxSelectAllRow(QTableWidget &list);
+void vxSelectAllRow(EditableList &list);
 // Exchanges the row with the one above (direction -1) or below (1), texts and check marks together,
 // and selects it where it went; beeps when the list has fewer than two rows, not exactly one selected
 // row, or the row cannot move that way.
-void vxUpDown(QTableWidget &list, int row, int direction);
+void vxUpDown(EditableList &list, int row, int direction);
 // The number of selected rows.
-int vxRowSelectedCount(QTableWidget &list);
+int vxRowSelectedCount(EditableList &list);
 
 // ---- Menu-bar enabling (vxMethodesMenus.cpp)
 

@@ -10,17 +10,12 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QSet>
-#include <QSignalBlocker>
-#include <QTableWidget>
 
 namespace vxMethodes {
 
 namespace {
 
-// The property of a list that names the cell whose text Globals.mCellText holds.
-const char *const kKeptCell = "vxKeptCell";
-
-QList<int> selectedRows(const QTableWidget &list) {
+QList<int> selectedRows(const EditableList &list) {
   QSet<int> rows;
   for (const QModelIndex &index : list.selectionModel()->selectedIndexes())
     rows.insert(index.row());
@@ -29,7 +24,7 @@ QList<int> selectedRows(const QTableWidget &list) {
   return sorted;
 }
 
-void selectOnly(QTableWidget &list, int row) {
+void selectOnly(EditableList &list, int row) {
   if (row < 0) {
     list.clearSelection();
     return;
@@ -39,7 +34,7 @@ void selectOnly(QTableWidget &list, int row) {
 }
 
 // The list's own sort, by its sort column and order, when it has one.
-void sortBySortColumn(QTableWidget &list) {
+void sortBySortColumn(EditableList &list) {
   const QHeaderView *header = list.horizontalHeader();
   if (!list.isSortingEnabled() && !header->isSortIndicatorShown())
     return;
@@ -49,10 +44,10 @@ void sortBySortColumn(QTableWidget &list) {
 }
 
 // The editor open on the list's current cell, if any (editors open only on the current cell).
-QWidget *openEditor(const QTableWidget &list) { return list.indexWidget(list.currentIndex()); }
+QWidget *openEditor(const EditableList &list) { return list.indexWidget(list.currentIndex()); }
 
 // Commits and closes an editor left open on the list.
-void closeOpenEditor(QTableWidget &list) {
+void closeOpenEditor(EditableList &list) {
   const QModelIndex index = list.currentIndex();
   if (QWidget *editor = openEditor(list)) {
     QAbstractItemDelegate *delegate = list.itemDelegateForIndex(index);
@@ -62,7 +57,7 @@ void closeOpenEditor(QTableWidget &list) {
 }
 
 // Exchanges the texts, check marks and kept values of two rows, column by column.
-void exchangeRows(QTableWidget &list, int a, int b) {
+void exchangeRows(EditableList &list, int a, int b) {
   QAbstractItemModel *model = list.model();
   for (int column = 0; column < list.columnCount(); ++column) {
     const QModelIndex ia = model->index(a, column), ib = model->index(b, column);
@@ -100,54 +95,26 @@ int currentRowAfterRemoval(const QList<int> &rows, int current, int count) {
   return stays - int(std::lower_bound(rows.cbegin(), rows.cend(), stays) - rows.cbegin());
 }
 
-// Removes `rows` (ascending, at least one) in one removal. Adjacent rows go as they are; rows in
-// several blocks go after the rows that stay have moved up over them, so that they are the last
-// rows: each moving cell is taken out and put back unheard, and the rows that moved are then
-// announced as changed once, together.
-void removeRowsAtOnce(QTableWidget &list, const QList<int> &rows) {
-  QAbstractItemModel *model = list.model();
-  const int first = rows.first();
-  if (rows.last() - first + 1 == rows.size()) {
-    model->removeRows(first, int(rows.size()));
-    return;
-  }
-  const int count = list.rowCount(), columns = list.columnCount();
-  const int current = currentRowAfterRemoval(rows, list.currentIndex().row(), count);
+// Removes `rows` (ascending, at least one) in one removal (EditableListModel::removeRowsAtOnce); the
+// current cell lands where removing the blocks one by one would leave it.
+void removeRowsAtOnce(EditableList &list, const QList<int> &rows) {
+  const int current = currentRowAfterRemoval(rows, list.currentIndex().row(), list.rowCount());
   const int currentColumn = std::max(0, list.currentIndex().column());
-  int to = first;
-  {
-    const QSignalBlocker unheard(model);
-    qsizetype next = 0;
-    for (int from = first; from < count; ++from) {
-      if (next < rows.size() && rows.at(next) == from) {
-        ++next;
-        continue;
-      }
-      for (int column = 0; column < columns; ++column)
-        list.setItem(to, column, list.takeItem(from, column));
-      ++to;
-    }
-  }
-  if (to > first)
-    emit model->dataChanged(model->index(first, 0), model->index(to - 1, columns - 1));
-  model->removeRows(to, count - to);
-  list.selectionModel()->setCurrentIndex(current >= 0 ? model->index(current, currentColumn) : QModelIndex(),
-                                         QItemSelectionModel::NoUpdate);
+  const bool oneBlock = rows.last() - rows.first() + 1 == rows.size();
+  list.cells().removeRowsAtOnce(rows);
+  if (!oneBlock)
+    list.selectionModel()->setCurrentIndex(current >= 0 ? list.model()->index(current, currentColumn) : QModelIndex(),
+                                           QItemSelectionModel::NoUpdate);
 }
 
 } // namespace
 
-void vxEditCell(QTableWidget &list, int row, int column, bool keep) {
+void vxEditCell(EditableList &list, int row, int column, bool keep) {
   Globals.EditCell = true;
   list.setDragEnabled(false);
   const QModelIndex index = list.model()->index(row, column);
   if (keep) {
-    if (auto *editable = qobject_cast<EditableList *>(&list)) {
-      editable->keepForEsc(row, column);
-    } else {
-      Globals.mCellText = index.data().toString();
-      list.setProperty(kKeptCell, QPoint(column, row));
-    }
+    list.keepForEsc(row, column);
   }
   closeOpenEditor(list);
   if (openEditor(list))
@@ -165,12 +132,12 @@ void vxEditCell(QTableWidget &list, int row, int column, bool keep) {
     Globals.EditCell = false;
 }
 
-void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool open, bool keep) {
+void vxNextCell(EditableList &list, int &row, int &column, int columns, bool open, bool keep) {
   const bool backwards = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
   vxNextCell(list, row, column, columns, open, keep, backwards);
 }
 
-void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool open, bool keep, bool backwards) {
+void vxNextCell(EditableList &list, int &row, int &column, int columns, bool open, bool keep, bool backwards) {
   const int last = list.rowCount() - 1;
   if (backwards) {
     if (--column < 0) {
@@ -195,7 +162,7 @@ void vxNextCell(QTableWidget &list, int &row, int &column, int columns, bool ope
   }
 }
 
-int vxSupprRow(QTableWidget &list, int row) {
+int vxSupprRow(EditableList &list, int row) {
   const QList<int> rows = selectedRows(list);
   if (rows.size() >= 2) {
     // The selection goes first, so that the removal has nothing to mend there.
@@ -214,12 +181,12 @@ int vxSupprRow(QTableWidget &list, int row) {
   return selected;
 }
 
-void vxSelectAllRow(QTableWidget &list) {
+void vxSelectAllRow(EditableList &list) {
   sortBySortColumn(list);
   list.selectAll();
 }
 
-void vxUpDown(QTableWidget &list, int row, int direction) {
+void vxUpDown(EditableList &list, int row, int direction) {
   sortBySortColumn(list);
   if (list.rowCount() < 2 || vxRowSelectedCount(list) != 1) {
     platform::Beep();
@@ -245,6 +212,6 @@ void vxUpDown(QTableWidget &list, int row, int direction) {
   selectOnly(list, other);
 }
 
-int vxRowSelectedCount(QTableWidget &list) { return int(selectedRows(list).size()); }
+int vxRowSelectedCount(EditableList &list) { return int(selectedRows(list).size()); }
 
 } // namespace vxMethodes

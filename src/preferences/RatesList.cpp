@@ -83,8 +83,7 @@ RatesList::RatesList(QWidget *parent) : EditableList(parent) {
     // Texts of the description; prices by their value.
     QList<std::pair<QString, double>> rows;
     for (int r = 0; r < rowCount(); ++r)
-      rows.append({item(r, 0) ? item(r, 0)->text() : QString(),
-                   HourlyRates::readPrice(item(r, 1) ? item(r, 1)->text() : QString())});
+      rows.append({text(r, 0), HourlyRates::readPrice(text(r, 1))});
     std::stable_sort(rows.begin(), rows.end(), [column](const auto &a, const auto &b) {
       return column == 0 ? QString::localeAwareCompare(a.first, b.first) < 0 : a.second < b.second;
     });
@@ -95,27 +94,15 @@ RatesList::RatesList(QWidget *parent) : EditableList(parent) {
 
 void RatesList::setRow(int row, const QString &description, double price) {
   // Cells are rewritten in place, so that the selection and the current cell stay as they are.
-  auto cell = [this, row](int column) {
-    QTableWidgetItem *c = item(row, column);
-    if (!c) {
-      c = new QTableWidgetItem;
-      c->setFlags(c->flags() | Qt::ItemIsEditable);
-      setItem(row, column, c);
-    }
-    return c;
-  };
-  cell(0)->setText(HourlyRates::cleanDescription(description));
-  QTableWidgetItem *cost = cell(1);
-  cost->setText(HourlyRates::shownPrice(price));
-  cost->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setText(row, 0, HourlyRates::cleanDescription(description));
+  setText(row, 1, HourlyRates::shownPrice(price));
+  setTextAlignment(row, 1, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void RatesList::normaliseRow(int row) {
   if (row < 0 || row >= rowCount())
     return;
-  const QString description = item(row, 0) ? item(row, 0)->text() : QString();
-  const double price = HourlyRates::readPrice(item(row, 1) ? item(row, 1)->text() : QString());
-  setRow(row, description, price);
+  setRow(row, text(row, 0), HourlyRates::readPrice(text(row, 1)));
 }
 
 void RatesList::load(const QString &descriptions, const QString &prices) {
@@ -141,9 +128,9 @@ void RatesList::store(QString &descriptions, QString &prices, QStringList &names
   QStringList d, p;
   names.clear();
   for (int r = 0; r < rowCount(); ++r) {
-    const QString name = HourlyRates::cleanDescription(item(r, 0) ? item(r, 0)->text() : QString());
+    const QString name = HourlyRates::cleanDescription(text(r, 0));
     d << name;
-    p << HourlyRates::storedPrice(HourlyRates::readPrice(item(r, 1) ? item(r, 1)->text() : QString()));
+    p << HourlyRates::storedPrice(HourlyRates::readPrice(text(r, 1)));
     names << name;
   }
   descriptions = d.join(u'\t');
@@ -160,7 +147,7 @@ void RatesList::addRate() {
   // The new description opens empty; Esc leaves it empty.
   Globals.mCellText.clear();
   setProperty("vxKeptCell", QPoint(0, row));
-  editItem(item(row, 0));
+  edit(model()->index(row, 0));
 }
 
 void RatesList::removeRates() {

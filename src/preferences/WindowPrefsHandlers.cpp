@@ -264,8 +264,8 @@ void WindowPrefs::ConnectHandlers() {
     PushButtonOk->setEnabled(enabled);
     BevelButtonAdd->setEnabled(enabled);
   });
-  connect(ListBoxPresets, &QTableWidget::itemSelectionChanged, this,
-          [this] { BevelButtonDel->setEnabled(!ListBoxPresets->selectedItems().isEmpty()); });
+  connect(ListBoxPresets, &EditableList::rowSelectionChanged, this,
+          [this] { BevelButtonDel->setEnabled(ListBoxPresets->selectionModel()->hasSelection()); });
   connect(BevelButtonAdd, &QToolButton::clicked, this, [this] { BevelButtonAdd_Action(); });
   connect(BevelButtonDel, &QToolButton::clicked, this, [this] { BevelButtonDel_Action(); });
   connect(PushButtonSet, &QPushButton::clicked, this, [this] { PushButtonSet_Action(); });

@@ -81,9 +81,9 @@ void WindowPresets::Layout() {
   connect(ListBoxPresets, &EditableList::cellCommitted, this, [this](int row, int column) {
     // A description is one field of its line.
     if (column == Description && fieldText(cellText(row, column)) != cellText(row, column))
-      ListBoxPresets->item(row, column)->setText(fieldText(cellText(row, column)));
+      ListBoxPresets->setText(row, column, fieldText(cellText(row, column)));
   });
-  connect(ListBoxPresets, &QTableWidget::itemSelectionChanged, this, [this] { ListBoxPresets_Change(); });
+  connect(ListBoxPresets, &EditableList::rowSelectionChanged, this, [this] { ListBoxPresets_Change(); });
   connect(header, &QHeaderView::sectionClicked, this, [this](int column) { ListBoxPresets_HeaderPressed(column); });
 
   PushButtonOk = newButton(this, "PushButtonOk", Localizations::Txt_Ok());
@@ -146,8 +146,7 @@ void WindowPresets::ShowModalWithin(QWidget *parent) { vxMethodes::showModal(*th
 // ---- The list
 
 QString WindowPresets::cellText(int row, int column) const {
-  const QTableWidgetItem *cell = ListBoxPresets->item(row, column);
-  return cell ? cell->text() : QString();
+  return ListBoxPresets->text(row, column);
 }
 
 int WindowPresets::sortColumn() const { return ListBoxPresets->horizontalHeader()->sortIndicatorSection(); }
@@ -161,11 +160,9 @@ void WindowPresets::appendRow(const QString &delay, const QString &description) 
 }
 
 void WindowPresets::fillRow(int row, const QString &delay, const QString &description) {
-  // Each cell is made whole before it goes into the list: one change each.
   for (int column : {Delay, Description}) {
-    auto *cell = new QTableWidgetItem(column == Delay ? delay : fieldText(description));
-    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    ListBoxPresets->setItem(row, column, cell);
+    ListBoxPresets->setText(row, column, column == Delay ? delay : fieldText(description));
+    ListBoxPresets->setCellFlags(row, column, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
   }
 }
 
@@ -173,8 +170,8 @@ void WindowPresets::ListBoxPresets_Open() {
   const QSignalBlocker block(ListBoxPresets);
   ListBoxPresets->setRowCount(0);
   ListBoxPresets->setHorizontalHeaderLabels({Localizations::Txt_Delay(), Localizations::Txt_Description()});
-  ListBoxPresets->horizontalHeaderItem(Delay)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  ListBoxPresets->horizontalHeaderItem(Description)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ListBoxPresets->setHeaderAlignment(Delay, Qt::AlignLeft | Qt::AlignVCenter);
+  ListBoxPresets->setHeaderAlignment(Description, Qt::AlignLeft | Qt::AlignVCenter);
   ListBoxPresets->replaceRows(int(Globals.Preset.size()), [this](int row) {
     const QString &preset = Globals.Preset.at(row);
     fillRow(row, preset.section(QLatin1Char('\t'), 0, 0), preset.section(QLatin1Char('\t'), 1, 1));

@@ -186,8 +186,7 @@ void WindowSequences::Layout() {
     const int row = ListBoxSequences->selectedRow();
     if (ok && row >= 0) {
       const int seconds = normal.mid(0, 2).toInt() * 3600 + normal.mid(3, 2).toInt() * 60 + normal.mid(6, 2).toInt();
-      if (QTableWidgetItem *cell = ListBoxSequences->item(row, Duration))
-        cell->setData(EditableList::ValueRole, QString::number(seconds));
+      ListBoxSequences->setCellData(row, Duration, EditableList::ValueRole, QString::number(seconds));
       UpdateTotal();
     }
     return normal;
@@ -195,11 +194,11 @@ void WindowSequences::Layout() {
   connect(ListBoxSequences, &EditableList::commitButtonsEnabled, this, [this] { updateButtons(); });
   connect(ListBoxSequences, &EditableList::cellCommitted, this, [this](int row, int column) {
     // A message is one field of its line.
-    QTableWidgetItem *cell = ListBoxSequences->item(row, column);
-    if (column == Message && cell && fieldText(cell->text()) != cell->text())
-      cell->setText(fieldText(cell->text()));
+    const QString text = ListBoxSequences->text(row, column);
+    if (column == Message && fieldText(text) != text)
+      ListBoxSequences->setText(row, column, fieldText(text));
   });
-  connect(ListBoxSequences, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+  connect(ListBoxSequences, &EditableList::rowSelectionChanged, this, [this] { updateButtons(); });
 
   PushButtonOk = newButton(this, "PushButtonOk", Localizations::Txt_Ok());
   PushButtonOk->setDefault(true);
@@ -329,12 +328,8 @@ void WindowSequences::placeControls() {
   // Columns: duration, message (stretched over the rest), alarm sound, the narrow check column.
   const QFontMetrics metrics(ListBoxSequences->font());
   const QFontMetrics headerMetrics(ListBoxSequences->horizontalHeader()->font());
-  auto heading = [this](int column) {
-    const QTableWidgetItem *item = ListBoxSequences->horizontalHeaderItem(column);
-    return item ? item->text() : QString();
-  };
   const int durationWidth = qMax(metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 14,
-                                 headerMetrics.horizontalAdvance(heading(Duration)) + 14);
+                                 headerMetrics.horizontalAdvance(ListBoxSequences->headerText(Duration)) + 14);
   const int soundWidth = qBound(150, metrics.horizontalAdvance(Localizations::Txt_MechanicalRinging()) + 30, 200);
   const int recordWidth = 26;
   ListBoxSequences->setColumnWidth(Duration, durationWidth);
@@ -358,22 +353,18 @@ void WindowSequences::ShowModalWithin(QWidget *parent) { vxMethodes::showModal(*
 // ---- The step list
 
 QString WindowSequences::cellText(int row, int column) const {
-  if (column == TotalSeconds) {
-    const QTableWidgetItem *cell = ListBoxSequences->item(row, Duration);
-    return cell ? cell->data(EditableList::ValueRole).toString() : QString();
-  }
-  const QTableWidgetItem *cell = ListBoxSequences->item(row, column);
-  return cell ? cell->text() : QString();
+  if (column == TotalSeconds)
+    return ListBoxSequences->cellData(row, Duration, EditableList::ValueRole).toString();
+  return ListBoxSequences->text(row, column);
 }
 
 bool WindowSequences::isRecorded(int row) const {
-  const QTableWidgetItem *cell = ListBoxSequences->item(row, Record);
-  return cell && cell->checkState() == Qt::Checked;
+  return ListBoxSequences->checkState(row, Record) == Qt::Checked;
 }
 
 void WindowSequences::setRecorded(int row, bool recorded) {
-  if (QTableWidgetItem *cell = ListBoxSequences->item(row, Record))
-    cell->setCheckState(recorded ? Qt::Checked : Qt::Unchecked);
+  if (row >= 0 && row < ListBoxSequences->rowCount())
+    ListBoxSequences->setCheckState(row, Record, recorded ? Qt::Checked : Qt::Unchecked);
 }
 
 void WindowSequences::toggleRecorded(int row) { setRecorded(row, !isRecorded(row)); }
@@ -390,21 +381,20 @@ void WindowSequences::fillRow(int row, const QStringList &fields) {
     // The built-in ringing shows under its caption in the interface's language.
     if (column == Sound)
       text = SequenceFiles::shownSound(text);
-    auto *cell = new QTableWidgetItem(text);
+    ListBoxSequences->setText(row, column, text);
     // Duration and message are typed in place; the sound comes from its menu and the mark turns
     // with a click (so the view's own check-box handling stays out of it).
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (column == Duration || column == Message)
       flags |= Qt::ItemIsEditable;
-    cell->setFlags(flags);
+    ListBoxSequences->setCellFlags(row, column, flags);
     if (column == Duration)
-      cell->setData(EditableList::ValueRole, fieldText(fields.value(FieldSeconds)));
+      ListBoxSequences->setCellData(row, column, EditableList::ValueRole, fieldText(fields.value(FieldSeconds)));
     if (column == Record) {
-      cell->setCheckState(fields.value(FieldRecorded) == kTrue ? Qt::Checked : Qt::Unchecked);
-      cell->setData(Qt::AccessibleTextRole, Localizations::Txt_RecordStep());
-      cell->setTextAlignment(Qt::AlignCenter);
+      ListBoxSequences->setCheckState(row, column,
+                                      fields.value(FieldRecorded) == kTrue ? Qt::Checked : Qt::Unchecked);
+      ListBoxSequences->setTextAlignment(row, column, Qt::AlignCenter);
     }
-    ListBoxSequences->setItem(row, column, cell);
   }
 }
 
@@ -412,8 +402,10 @@ void WindowSequences::ListBoxSequences_Open() {
   ListBoxSequences->setHorizontalHeaderLabels({Localizations::Txt_Duration(), Localizations::Txt_Message(),
                                                Localizations::MenuOptions_SoundAlarm(), QString(QChar(0x2713))});
   for (int column = Duration; column < ColumnCount; ++column)
-    ListBoxSequences->horizontalHeaderItem(column)->setTextAlignment(
-        (column == Record ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    ListBoxSequences->setHeaderAlignment(column, (column == Record ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                                     Qt::AlignVCenter);
+  // A screen reader hears each check cell by its caption.
+  ListBoxSequences->cells().setColumnAccessibleText(Record, Localizations::Txt_RecordStep());
   LoadSequenceLines(Sequences::FileFor(Globals.SequenceListName));
   Globals.EditCell = false;
   Globals.CanClose = true;
@@ -464,8 +456,7 @@ void WindowSequences::CMSoundAlarm_Action(const QString &text) {
   }
   const int row = ListBoxSequences->selectedRow();
   if (row >= 0)
-    if (QTableWidgetItem *cell = ListBoxSequences->item(row, Sound))
-      cell->setText(fieldText(text));
+    ListBoxSequences->setText(row, Sound, fieldText(text));
 }
 
 // ---- Step commands

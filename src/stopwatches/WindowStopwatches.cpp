@@ -57,34 +57,6 @@ constexpr CellData cellData(int column) {
                                 : CellData{column, Qt::DisplayRole};
 }
 
-// A cell of the stopwatch list. The Date cells sort by the start instant their row keeps, so that the
-// Date and Time columns sort by it; the others by their text.
-class StopwatchCell : public QTableWidgetItem {
-public:
-  static constexpr int DateType = QTableWidgetItem::UserType + 1;
-
-  StopwatchCell(int column, const QString &text) : QTableWidgetItem(text, column == Date ? DateType : Type) {
-    if (column == Cost)
-      setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (column == Rate)
-      setFlags(flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
-  }
-  void setData(int role, const QVariant &value) override {
-    QTableWidgetItem::setData(role, value);
-    if (role == EditableList::ValueRole && type() == DateType)
-      key_ = value.toString();
-  }
-  bool operator<(const QTableWidgetItem &other) const override {
-    if (type() == DateType && other.type() == DateType)
-      return key_ < static_cast<const StopwatchCell &>(other).key_;
-    return QTableWidgetItem::operator<(other);
-  }
-  QTableWidgetItem *clone() const override { return new StopwatchCell(*this); }
-
-private:
-  QString key_; // the start key, as the ValueRole data holds it
-};
-
 // The real opener of the stopwatch window for the main window's stop and list-name strip.
 class RealStopwatchSheet : public StopwatchSheet {
 public:
@@ -189,6 +161,13 @@ void WindowStopwatches::Layout() {
   ListBoxStopwatches->setAccessibleName(Localizations::Txt_Stopwatches());
   ListBoxStopwatches->setFont(pixelFont(12));
   ListBoxStopwatches->setColumnCount(ColumnCount);
+  // The Date cells sort by the start instant their row keeps, so that the Date and Time columns sort
+  // by it; the others by their text. The costs stand to the right; no editor opens on a rate.
+  ListBoxStopwatches->cells().setColumnSortRole(Date, cellData(StartKey).role);
+  ListBoxStopwatches->cells().setColumnDefaults(Cost, EditableListModel::DefaultFlags,
+                                                Qt::AlignRight | Qt::AlignVCenter);
+  ListBoxStopwatches->cells().setColumnDefaults(
+      Rate, EditableListModel::DefaultFlags & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
   ListBoxStopwatches->setTabbedColumns(Description + 1);
   ListBoxStopwatches->setTypingColumn(Description);
   ListBoxStopwatches->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -229,7 +208,7 @@ void WindowStopwatches::Layout() {
           [this](int row, int column) { ListBoxStopwatches_EditKept(row, column); });
   connect(ListBoxStopwatches, &EditableList::editEscaped, this,
           [this](int row, int column) { ListBoxStopwatches_EditEscaped(row, column); });
-  connect(ListBoxStopwatches, &QTableWidget::itemSelectionChanged, this, [this] { ListBoxStopwatches_Change(); });
+  connect(ListBoxStopwatches, &EditableList::rowSelectionChanged, this, [this] { ListBoxStopwatches_Change(); });
   connect(ListBoxStopwatches->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { ListBoxStopwatches_HeaderPressed(column); });
 
@@ -360,10 +339,7 @@ void WindowStopwatches::fitColumns() {
   for (int column = 0; column < ColumnCount; ++column) {
     if (column == Description)
       continue;
-    int need = headerMetrics.horizontalAdvance(ListBoxStopwatches->horizontalHeaderItem(column)
-                                                   ? ListBoxStopwatches->horizontalHeaderItem(column)->text()
-                                                   : QString()) +
-               16;
+    int need = headerMetrics.horizontalAdvance(ListBoxStopwatches->headerText(column)) + 16;
     if (ListBoxStopwatches->rowCount() > 0)
       need = qMax(need, textWidths_.value(column) + 10);
     const int width = qMax(widths_.value(column), need);
@@ -515,18 +491,12 @@ void WindowStopwatches::keyPressEvent(QKeyEvent *event) {
 
 QString WindowStopwatches::cellText(int row, int column) const {
   const CellData at = cellData(column);
-  const QTableWidgetItem *cell = ListBoxStopwatches->item(row, at.column);
-  return cell ? cell->data(at.role).toString() : QString();
+  return ListBoxStopwatches->cellData(row, at.column, at.role).toString();
 }
 
 void WindowStopwatches::setCell(int row, int column, const QString &text) {
   const CellData at = cellData(column);
-  QTableWidgetItem *cell = ListBoxStopwatches->item(row, at.column);
-  if (!cell) {
-    cell = new StopwatchCell(at.column, QString());
-    ListBoxStopwatches->setItem(row, at.column, cell);
-  }
-  cell->setData(at.role, text);
+  ListBoxStopwatches->setCellData(row, at.column, at.role, text);
 }
 
 double WindowStopwatches::rowSeconds(int row) const { return secondsOf(cellText(row, Seconds)); }
@@ -546,13 +516,12 @@ void WindowStopwatches::fillRow(int row, const QStringList &fields, FillMemo &me
     rate = memo.rates.insert(storedRate, {number, rateName(number), ratePrice(number)});
   }
   Globals.HRP = rate->price;
-  // Each cell is made whole (text, kept value, look) before it goes into the list: one change each.
-  auto cell = [this, row](int column, const QString &text, const QList<CellData> &values = {},
+  EditableList &list = *ListBoxStopwatches;
+  auto cell = [&list, row](int column, const QString &text, const QList<CellData> &values = {},
                            const QStringList &texts = {}) {
-    auto *item = new StopwatchCell(column, text);
+    list.setText(row, column, text);
     for (qsizetype i = 0; i < values.size(); ++i)
-      item->setData(values.at(i).role, texts.at(i));
-    ListBoxStopwatches->setItem(row, column, item);
+      list.setCellData(row, column, values.at(i).role, texts.at(i));
   };
   const QString date = fields.value(0);
   auto day = memo.days.constFind(date);
@@ -641,22 +610,12 @@ void WindowStopwatches::SortList(int column) {
     // The Date and Time columns sort by the start instant (the Date cells sort by it). Rows already
     // in that order (as a list comes back from its file) stay as they are, as the sort would leave them.
     const int by = column == Time ? Date : column;
-    if (!inOrder(by)) {
+    if (!ListBoxStopwatches->cells().inOrder(by, sortOrder_)) {
       const QSignalBlocker block(ListBoxStopwatches);
       ListBoxStopwatches->sortItems(by, sortOrder_);
     }
   }
   showSort(column);
-}
-
-bool WindowStopwatches::inOrder(int column) const {
-  for (int row = 1; row < ListBoxStopwatches->rowCount(); ++row) {
-    const QTableWidgetItem *before = ListBoxStopwatches->item(row - 1, column);
-    const QTableWidgetItem *after = ListBoxStopwatches->item(row, column);
-    if (!before || !after || (sortOrder_ == Qt::AscendingOrder ? *after < *before : *before < *after))
-      return false;
-  }
-  return true;
 }
 
 void WindowStopwatches::showSort(int column) {
@@ -706,7 +665,7 @@ void WindowStopwatches::ListBoxStopwatches_Open() {
                              Localizations::Txt_Cost(), Localizations::Txt_Rate(), Localizations::Txt_Description()};
   ListBoxStopwatches->setHorizontalHeaderLabels(headings);
   for (int column : {Date, Time, Duration})
-    ListBoxStopwatches->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ListBoxStopwatches->setHeaderAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
   widths_ = columnWidths(Globals.StopwachesColumnWidths);
   FillStopwatchesList();
   Globals.EditCell = false;

@@ -135,9 +135,6 @@ private:
   void fitColumns();
   // Shows the sort by a column in the headings (none for a column out of range), without sorting.
   void showSort(int column);
-  // Whether the rows already stand in the sort order by a column (the sort, which keeps rows of equal
-  // value in their order, would leave them so).
-  bool inOrder(int column) const;
   void Event_Open();
   void Event_Close();
   void Event_Activate();

@@ -34,7 +34,7 @@ void fill(EditableList &list, int rows) {
   list.setRowCount(rows);
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < 6; ++column)
-      list.setItem(row, column, new QTableWidgetItem(QStringLiteral("%1.%2").arg(row).arg(column)));
+      list.setText(row, column, QStringLiteral("%1.%2").arg(row).arg(column));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
     list->setRowCount(5);
     for (int r = 0; r < 5; ++r) {
       for (int c = 0; c < 2; ++c)
-        list->setItem(r, c, new QTableWidgetItem(QString::fromUtf8(rows[r][c])));
+        list->setText(r, c, QString::fromUtf8(rows[r][c]));
     }
     list->resize(320, 200);
     list->show();
@@ -45,7 +45,7 @@ protected:
   void click(int row, int column, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, centre(row, column));
   }
-  QString text(int row, int column) const { return list->item(row, column)->text(); }
+  QString text(int row, int column) const { return list->text(row, column); }
   // The cell whose editor has the keyboard, or (-1, -1).
   QPoint editedCell() const {
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
@@ -204,7 +204,7 @@ TEST_F(EditableListWidget, DeleteKeyRemovesSeveralRunsOfRowsAndCtrlASelectsAll) 
 }
 
 TEST_F(EditableListWidget, DeletingOneRowSelectsItsNeighbourAndLeavesItsReadValuesAsTheyAre) {
-  list->item(2, 0)->setText("1:00"); // read from a file, not in the normal form
+  list->setText(2, 0, "1:00"); // read from a file, not in the normal form
   click(1, 1);
   QTest::keyClick(list.get(), Qt::Key_Delete);
   EXPECT_EQ(selectedRows(), QList<int>{1});
@@ -237,7 +237,7 @@ TEST_F(EditableListWidget, EvenRowsAreLightBlue) {
 // the list's commands stay on. Once the user edits it, the check applies, and Esc gives the read
 // value back and leaves the list free again.
 TEST_F(EditableListWidget, AReadValueTheCheckWouldRefuseStandsUntilEdited) {
-  list->item(3, 0)->setText("130000"); // more than the presets' 12 hours
+  list->setText(3, 0, "130000"); // more than the presets' 12 hours
   click(1, 1);
   click(1, 1); // keeps "Eggs" for Esc
   key(Qt::Key_Return);
@@ -324,8 +324,8 @@ TEST(EditableListInAWindow, ReturnCommitsTheCellAndPressesTheDefaultButtonOnlyWi
   auto *list = new EditableList(&window);
   list->setColumnCount(2);
   list->setRowCount(1);
-  list->setItem(0, 0, new QTableWidgetItem("00:10:00"));
-  list->setItem(0, 1, new QTableWidgetItem("Tea"));
+  list->setText(0, 0, "00:10:00");
+  list->setText(0, 1, "Tea");
   list->setTypingColumn(1);
   auto *ok = new QPushButton("OK", &window);
   ok->setDefault(true);
@@ -352,7 +352,7 @@ TEST(EditableListInAWindow, ReturnCommitsTheCellAndPressesTheDefaultButtonOnlyWi
     QTest::keyClicks(QApplication::focusWidget(), QString(c));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCoreApplication::processEvents();
-  EXPECT_EQ(list->item(0, 1)->text(), "Green tea");
+  EXPECT_EQ(list->text(0, 1), "Green tea");
   EXPECT_EQ(accepted.count(), 0);
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -384,10 +384,9 @@ TEST(EditableListKeys, SpaceF4AndAltDownOpenAMenuCellAndF2AlsoButTypingDoesNot) 
   list.setColumnCount(2);
   list.setRowCount(2);
   for (int r = 0; r < 2; ++r) {
-    list.setItem(r, 0, new QTableWidgetItem("Step"));
-    auto *menu = new QTableWidgetItem("Bell");
-    menu->setFlags(menu->flags() & ~Qt::ItemIsEditable);
-    list.setItem(r, 1, menu);
+    list.setText(r, 0, "Step");
+    list.setText(r, 1, "Bell");
+    list.setCellFlags(r, 1, list.cellFlags(r, 1) & ~Qt::ItemIsEditable);
   }
   list.setTypingColumn(0);
   list.show();

@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace vxMethodes;
@@ -20,32 +19,31 @@ using namespace vxMethodes;
 namespace {
 
 // A list of rows "r0", "r1" ... in column 0 and "r0c1" ... in the other columns.
-void fill(QTableWidget &list, int rows, int columns) {
+void fill(EditableList &list, int rows, int columns) {
   list.setColumnCount(columns);
   list.setRowCount(rows);
   list.setSelectionBehavior(QAbstractItemView::SelectRows);
   list.setSelectionMode(QAbstractItemView::ExtendedSelection);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c)
-      list.setItem(
-          r, c, new QTableWidgetItem(c == 0 ? QStringLiteral("r%1").arg(r) : QStringLiteral("r%1c%2").arg(r).arg(c)));
+      list.setText(r, c, c == 0 ? QStringLiteral("r%1").arg(r) : QStringLiteral("r%1c%2").arg(r).arg(c));
   }
 }
 
-void select(QTableWidget &list, const QList<int> &rows) {
+void select(EditableList &list, const QList<int> &rows) {
   list.clearSelection();
   for (int r : rows)
     list.selectionModel()->select(list.model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-QStringList firstColumn(const QTableWidget &list) {
+QStringList firstColumn(const EditableList &list) {
   QStringList texts;
   for (int r = 0; r < list.rowCount(); ++r)
-    texts.append(list.item(r, 0)->text());
+    texts.append(list.text(r, 0));
   return texts;
 }
 
-QList<int> selectedRows(const QTableWidget &list) {
+QList<int> selectedRows(const EditableList &list) {
   QList<int> rows;
   for (int r = 0; r < list.rowCount(); ++r) {
     if (list.selectionModel()->isRowSelected(r, QModelIndex()))
@@ -74,7 +72,7 @@ TEST(ListHelpers, TabWalksTheTabbedColumnsAndWraps) {
       {4, 6, 3, 5, false, 0, 0}, {1, 2, 0, 1, false, 0, 0}, {1, 2, 0, 0, true, 0, 1},
   };
   for (const auto &c : cases) {
-    QTableWidget list;
+    EditableList list;
     fill(list, c.rows, c.columns);
     int row = c.row, column = c.column;
     vxNextCell(list, row, column, c.columns, false, false, c.backwards);
@@ -83,10 +81,10 @@ TEST(ListHelpers, TabWalksTheTabbedColumnsAndWraps) {
 }
 
 TEST(ListHelpers, TabStepsOverCellsThatAreNeitherEditedNorChecked) {
-  QTableWidget list;
+  EditableList list;
   fill(list, 2, 3);
   for (int r = 0; r < 2; ++r)
-    list.item(r, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    list.setCellFlags(r, 1, Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   int row = 0, column = 0;
   vxNextCell(list, row, column, 3, false, false, false);
   EXPECT_EQ(QPoint(column, row), QPoint(2, 0));
@@ -94,7 +92,7 @@ TEST(ListHelpers, TabStepsOverCellsThatAreNeitherEditedNorChecked) {
   EXPECT_EQ(QPoint(column, row), QPoint(0, 0));
 
   // A check box is a stop of the walk.
-  list.item(0, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  list.setCellFlags(0, 1, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   vxNextCell(list, row, column, 3, false, false, false);
   EXPECT_EQ(QPoint(column, row), QPoint(1, 0));
 }
@@ -119,7 +117,7 @@ TEST(ListHelpers, SupprRowRemovesTheSelectionAndSelectsTheNeighbour) {
       {0, {}, -1, -1, {}, {}},
   };
   for (const auto &c : cases) {
-    QTableWidget list;
+    EditableList list;
     fill(list, c.rows, 2);
     select(list, c.selected);
     const int result = vxSupprRow(list, c.row);
@@ -150,12 +148,12 @@ TEST(ListHelpers, SupprRowRemovesAnySelectionOfRowsInOneRemoval) {
       {{1, 3, 5, 7, 9}, -1, -1},
   };
   for (const auto &c : cases) {
-    QTableWidget list;
+    EditableList list;
     const int rows = c.selected.isEmpty() ? 2000 : 10;
     fill(list, rows, 6);
     for (int r = 0; r < rows; ++r) {
-      list.item(r, 5)->setData(EditableList::ValueRole, r * 10);
-      list.item(r, 3)->setData(EditableList::EditedRole, r % 3 == 0);
+      list.setCellData(r, 5, EditableList::ValueRole, r * 10);
+      list.setCellData(r, 3, EditableList::EditedRole, r % 3 == 0);
     }
     QList<int> selected = c.selected;
     if (selected.isEmpty())
@@ -175,11 +173,11 @@ TEST(ListHelpers, SupprRowRemovesAnySelectionOfRowsInOneRemoval) {
     ASSERT_EQ(list.rowCount(), left.size()) << &c - cases;
     for (int at = 0; at < left.size(); ++at) {
       const int r = left.at(at);
-      EXPECT_EQ(list.item(at, 0)->text(), QStringLiteral("r%1").arg(r)) << &c - cases;
+      EXPECT_EQ(list.text(at, 0), QStringLiteral("r%1").arg(r)) << &c - cases;
       for (int column = 1; column < 6; ++column)
-        EXPECT_EQ(list.item(at, column)->text(), QStringLiteral("r%1c%2").arg(r).arg(column)) << &c - cases;
-      EXPECT_EQ(list.item(at, 5)->data(EditableList::ValueRole).toInt(), r * 10) << &c - cases;
-      EXPECT_EQ(list.item(at, 3)->data(EditableList::EditedRole).toBool(), r % 3 == 0) << &c - cases;
+        EXPECT_EQ(list.text(at, column), QStringLiteral("r%1c%2").arg(r).arg(column)) << &c - cases;
+      EXPECT_EQ(list.cellData(at, 5, EditableList::ValueRole).toInt(), r * 10) << &c - cases;
+      EXPECT_EQ(list.cellData(at, 3, EditableList::EditedRole).toBool(), r % 3 == 0) << &c - cases;
     }
     EXPECT_EQ(list.currentIndex().row(), c.currentAfter) << &c - cases;
     if (c.currentAfter >= 0)
@@ -209,19 +207,18 @@ TEST(ListHelpers, UpDownMovesTextsWithTheirCheckMarksAndKeptValues) {
   };
   for (const auto &c : cases) {
     testing_support::BeepCounter beeps;
-    QTableWidget list;
+    EditableList list;
     fill(list, c.rows, 3);
     // Column 1 holds check boxes: checked on row 1 only. Column 2 is not editable on row 0.
     for (int r = 0; r < c.rows; ++r) {
-      QTableWidgetItem *box = list.item(r, 1);
-      box->setFlags(box->flags() | Qt::ItemIsUserCheckable);
-      box->setCheckState(r == 1 ? Qt::Checked : Qt::Unchecked);
+      list.setCellFlags(r, 1, list.cellFlags(r, 1) | Qt::ItemIsUserCheckable);
+      list.setCheckState(r, 1, r == 1 ? Qt::Checked : Qt::Unchecked);
     }
-    list.item(0, 2)->setFlags(Qt::ItemIsEnabled);
+    list.setCellFlags(0, 2, Qt::ItemIsEnabled);
     // Values the rows keep besides their texts, on column 2.
     for (int r = 0; r < c.rows; ++r)
       for (int value = 0; value < EditableList::ValueRoleCount; ++value)
-        list.item(r, 2)->setData(EditableList::ValueRole + value, QStringLiteral("r%1v%2").arg(r).arg(value));
+        list.setCellData(r, 2, EditableList::ValueRole + value, QStringLiteral("r%1v%2").arg(r).arg(value));
     select(list, c.selected);
     vxUpDown(list, c.row, c.direction);
 
@@ -229,27 +226,103 @@ TEST(ListHelpers, UpDownMovesTextsWithTheirCheckMarksAndKeptValues) {
     EXPECT_EQ(firstColumn(list), order) << &c - cases;
     for (int r = 0; r < c.rows; ++r) {
       const QString name = order[r];
-      EXPECT_EQ(list.item(r, 1)->text(), name + "c1") << &c - cases;
-      EXPECT_EQ(list.item(r, 1)->checkState() == Qt::Checked, name == "r1") << &c - cases << " row " << r;
-      EXPECT_EQ(list.item(r, 2)->text(), name + "c2") << &c - cases;
+      EXPECT_EQ(list.text(r, 1), name + "c1") << &c - cases;
+      EXPECT_EQ(list.checkState(r, 1) == Qt::Checked, name == "r1") << &c - cases << " row " << r;
+      EXPECT_EQ(list.text(r, 2), name + "c2") << &c - cases;
       for (int value = 0; value < EditableList::ValueRoleCount; ++value)
-        EXPECT_EQ(list.item(r, 2)->data(EditableList::ValueRole + value).toString(), name + "v" + QString::number(value))
+        EXPECT_EQ(list.cellData(r, 2, EditableList::ValueRole + value).toString(), name + "v" + QString::number(value))
             << &c - cases << " row " << r;
     }
-    EXPECT_EQ(list.item(0, 2)->flags(), Qt::ItemIsEnabled) << "cell types stay in place";
+    EXPECT_EQ(list.cellFlags(0, 2), Qt::ItemIsEnabled) << "cell types stay in place";
     EXPECT_EQ(selectedRows(list), c.selectedAfter) << &c - cases;
     EXPECT_EQ(beeps.count, c.beeps) << &c - cases;
   }
 }
 
+// The list's sort is stable in both directions, a column may sort by a value its rows keep instead
+// of its text, cells never given a text stand last whatever the direction, and the selection, the
+// current cell and an edited cell's standing go with their rows.
+TEST(ListHelpers, SortKeepsEqualRowsInOrderAndCarriesTheSelectionWithTheRows) {
+  const struct {
+    int column;
+    Qt::SortOrder order;
+    QStringList rows; // the first column after the sort
+  } cases[] = {
+      {1, Qt::AscendingOrder, {"r1", "r3", "r0", "r2", "r4", "r5"}},
+      {1, Qt::DescendingOrder, {"r0", "r2", "r4", "r1", "r3", "r5"}},
+      {2, Qt::AscendingOrder, {"r4", "r3", "r2", "r1", "r0", "r5"}}, // by the kept value
+      {2, Qt::DescendingOrder, {"r0", "r1", "r2", "r3", "r4", "r5"}},
+  };
+  for (const auto &c : cases) {
+    EditableList list;
+    fill(list, 6, 3);
+    list.cells().setColumnSortRole(2, EditableList::ValueRole);
+    for (int r = 0; r < 5; ++r) {
+      list.setText(r, 1, r % 2 ? "a" : "b");
+      list.setCellData(r, 2, EditableList::ValueRole, QString::number(9 - r));
+    }
+    // Row 5 holds no text in columns 1 and 2 (as a row just inserted).
+    list.cells().setData(list.model()->index(5, 1), QVariant(), Qt::DisplayRole);
+    list.cells().setData(list.model()->index(5, 2), QVariant(), Qt::DisplayRole);
+    list.setCellData(3, 0, EditableList::EditedRole, true);
+    select(list, {3});
+    list.selectionModel()->setCurrentIndex(list.model()->index(3, 1), QItemSelectionModel::NoUpdate);
+    list.sortItems(c.column, c.order);
+    EXPECT_EQ(firstColumn(list), c.rows) << &c - cases;
+    const int at = int(c.rows.indexOf("r3"));
+    EXPECT_EQ(selectedRows(list), QList<int>{at}) << &c - cases;
+    EXPECT_EQ(list.currentRow(), at) << &c - cases;
+    EXPECT_TRUE(list.isEdited(at, 0)) << &c - cases;
+    EXPECT_FALSE(list.cells().inOrder(c.column, c.order)) << "a row without text is never in order";
+  }
+  EditableList list;
+  fill(list, 4, 2);
+  EXPECT_TRUE(list.cells().inOrder(0, Qt::AscendingOrder));
+  EXPECT_FALSE(list.cells().inOrder(0, Qt::DescendingOrder));
+}
+
+// Rows dragged elsewhere move there whole, in their order, between the rows they are dropped
+// between; no row is lost or overwritten, and the moved rows are the selection.
+TEST(ListHelpers, MovingRowsPutsThemWholeBetweenTheOthers) {
+  const struct {
+    QList<int> rows;
+    int to;
+    QStringList order;
+  } cases[] = {
+      {{0}, 3, names({1, 2, 0, 3, 4})}, {{4}, 0, names({4, 0, 1, 2, 3})}, {{1, 3}, 5, names({0, 2, 4, 1, 3})},
+      {{0, 4}, 2, names({1, 0, 4, 2, 3})}, {{2}, 2, names({0, 1, 2, 3, 4})}, {{2}, 3, names({0, 1, 2, 3, 4})},
+  };
+  for (const auto &c : cases) {
+    EditableList list;
+    fill(list, 5, 2);
+    for (int r = 0; r < 5; ++r) {
+      list.setCheckState(r, 1, r == 4 ? Qt::Checked : Qt::Unchecked);
+      list.setCellData(r, 1, EditableList::ValueRole, r);
+    }
+    list.moveRows(c.rows, c.to);
+    EXPECT_EQ(firstColumn(list), c.order) << &c - cases;
+    for (int r = 0; r < 5; ++r) {
+      const QString name = c.order.at(r);
+      EXPECT_EQ(list.text(r, 1), name + "c1") << &c - cases;
+      EXPECT_EQ(list.checkState(r, 1) == Qt::Checked, name == "r4") << &c - cases;
+      EXPECT_EQ("r" + list.cellData(r, 1, EditableList::ValueRole).toString(), name) << &c - cases;
+    }
+    QList<int> selected;
+    for (int r : c.rows)
+      selected.append(int(c.order.indexOf(QStringLiteral("r%1").arg(r))));
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selectedRows(list), selected) << &c - cases;
+  }
+}
+
 TEST(ListHelpers, SelectAllSortsFirstAndCountsRows) {
-  QTableWidget list;
+  EditableList list;
   EXPECT_EQ(vxRowSelectedCount(list), 0);
   fill(list, 4, 2);
-  list.item(0, 0)->setText("b");
-  list.item(1, 0)->setText("d");
-  list.item(2, 0)->setText("a");
-  list.item(3, 0)->setText("c");
+  list.setText(0, 0, "b");
+  list.setText(1, 0, "d");
+  list.setText(2, 0, "a");
+  list.setText(3, 0, "c");
   list.horizontalHeader()->setSortIndicatorShown(true);
   list.horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
   select(list, {1});
@@ -261,7 +334,7 @@ TEST(ListHelpers, SelectAllSortsFirstAndCountsRows) {
 
 TEST(ListHelpers, EditCellKeepsTheOldTextOnlyWhenAsked) {
   resetGlobals();
-  QTableWidget list;
+  EditableList list;
   fill(list, 2, 2);
   list.setDragEnabled(true);
   Globals.mCellText = "before";
@@ -278,7 +351,7 @@ TEST(ListHelpers, EditCellKeepsTheOldTextOnlyWhenAsked) {
   EXPECT_NE(list.indexWidget(list.model()->index(0, 0)), nullptr);
 
   // A cell that cannot be edited opens nothing and leaves no editing state behind.
-  list.item(1, 0)->setFlags(Qt::ItemIsEnabled);
+  list.setCellFlags(1, 0, Qt::ItemIsEnabled);
   vxEditCell(list, 1, 0, false);
   EXPECT_FALSE(Globals.EditCell);
   resetGlobals();

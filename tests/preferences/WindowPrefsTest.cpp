@@ -533,9 +533,9 @@ TEST_P(PrefsRates, PricesShowInTheUsersFormatAndAreStoredInTheCLocale) {
   WindowPrefs &w = open();
   RatesList &list = *w.ListBoxPresets;
   ASSERT_EQ(list.rowCount(), 2);
-  EXPECT_EQ(list.item(0, 1)->text(), QString::fromUtf8(GetParam().shown));
-  list.item(1, 1)->setText(QString::fromUtf8(GetParam().typed));
-  list.item(1, 0)->setText(QStringLiteral("Travel\tby\ntrain"));
+  EXPECT_EQ(list.text(0, 1), QString::fromUtf8(GetParam().shown));
+  list.setText(1, 1, QString::fromUtf8(GetParam().typed));
+  list.setText(1, 0, QStringLiteral("Travel\tby\ntrain"));
   ok(w);
   EXPECT_EQ(Globals.HourlyRatesPrices, QStringLiteral("1250.00\t") + QString::fromLatin1(GetParam().typedAsC));
   EXPECT_EQ(Globals.HourlyRatesDescriptions, QStringLiteral("Design\tTravel by train"));
@@ -543,7 +543,7 @@ TEST_P(PrefsRates, PricesShowInTheUsersFormatAndAreStoredInTheCLocale) {
   EXPECT_EQ(saved(QStringLiteral("HourlyRatesPrices")), Globals.HourlyRatesPrices);
   // And back: the next opening shows the stored prices in the user's format again.
   WindowPrefs &again = open();
-  EXPECT_EQ(again.ListBoxPresets->item(0, 1)->text(), QString::fromUtf8(GetParam().shown));
+  EXPECT_EQ(again.ListBoxPresets->text(0, 1), QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, PrefsRates,
@@ -568,8 +568,8 @@ TEST_F(PrefsWindow, ARateTypedInTheListIsCommittedInTheUsersFormatAndOkWaitsForI
   QTest::keyClicks(editor(), QStringLiteral("1250.5"));
   QTest::keyClick(editor(), Qt::Key_Return);
   QCoreApplication::processEvents();
-  EXPECT_EQ(list.item(1, 0)->text(), QStringLiteral("Night"));
-  EXPECT_EQ(list.item(1, 1)->text(), QStringLiteral("1,250.50"));
+  EXPECT_EQ(list.text(1, 0), QStringLiteral("Night"));
+  EXPECT_EQ(list.text(1, 1), QStringLiteral("1,250.50"));
   EXPECT_TRUE(w.PushButtonOk->isEnabled());
   ok(w);
   EXPECT_EQ(Globals.HourlyRatesPrices, QStringLiteral("85.00\t1250.50"));
@@ -587,13 +587,13 @@ TEST_F(PrefsWindow, TheLastRateCannotBeDeleted) {
 
   // With two rates the first may go; the second becomes the rate by default.
   w.BevelButtonAdd->click();
-  list.item(1, 0)->setText(QStringLiteral("Second"));
-  list.closePersistentEditor(list.item(1, 0));
+  list.setText(1, 0, QStringLiteral("Second"));
+  list.closePersistentEditor(list.model()->index(1, 0));
   list.clearSelection();
   list.selectRow(0);
   w.BevelButtonDel->click();
   ASSERT_EQ(list.rowCount(), 1);
-  EXPECT_EQ(list.item(0, 0)->text(), QStringLiteral("Second"));
+  EXPECT_EQ(list.text(0, 0), QStringLiteral("Second"));
   // Every row selected at once is refused the same way.
   list.selectAll();
   w.BevelButtonDel->click();
