@@ -16,8 +16,10 @@
 #include "mainwindow/CountViews.h"
 #include "mainwindow/SequencesSheet.h"
 #include "mainwindow/ServiceSteps.h"
+#include "mainwindow/StopwatchSheet.h"
 #include "preferences/WindowPrefs.h"
 #include "presets/WindowSequences.h"
+#include "stopwatches/WindowStopwatches.h"
 
 #include <QKeySequence>
 
@@ -113,6 +115,7 @@ void install() {
   links.tray = &tray;
   CountViews::setLinks(std::move(links));
   SequencesSheet::setReal(&WindowSequences::opener());
+  StopwatchSheet::setReal(&WindowStopwatches::opener());
 
   CountViews::Events &events = CountViews::events();
   QObject::connect(&events, &CountViews::Events::flashScreen, [] { WindowFlashScreen::Show(); });

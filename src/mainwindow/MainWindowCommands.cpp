@@ -7,6 +7,7 @@
 #include "mainwindow/MusicPlayerVolume.h"
 #include "mainwindow/Tocsinet.h"
 #include "platform/Canvas.h"
+#include "platform/Folders.h"
 
 #include <QAction>
 #include <QFont>
@@ -318,6 +319,40 @@ bool SaveStopwatchesLines(const QString &file) {
 void FollowStopwatchesFolder() {
   if (Tocsinet *main = Tocsinet::existing())
     main->FollowStopwatchesFolder();
+}
+
+void LoadStopwatchesLines(const QString &file) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->LoadStopwatchesLines(file);
+}
+
+void VerifyDefaultFolders() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->VerifyDefaultFolders();
+}
+
+void LocateStopwatchesList() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->LocateStopwatchesList();
+}
+
+void SetStopwatchLine(int row) {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->LastStopwatchesListIndex = row;
+}
+
+void PrepareStopwatchContinue(int row, const QString &comment) {
+  if (Tocsinet *main = Tocsinet::existing()) {
+    main->Chrono = true;
+    main->StopwatchComment = comment;
+    main->LastStopwatchesListIndex = row;
+    main->Etat = Tocsinet::StopwatchRunning;
+  }
+}
+
+void ReloadAlarmSounds() {
+  if (Tocsinet *main = Tocsinet::existing())
+    main->NbSonneries = main->LoadAlarmSounds(platform::Folders::userSounds());
 }
 
 void SavePrefs() {

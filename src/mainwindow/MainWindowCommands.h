@@ -137,6 +137,22 @@ void ReleaseMusicVolume();
 bool SaveStopwatchesLines(const QString &file);
 // The stopwatch lists are read from the folder `Globals.StopwatchesDataLocation` names now.
 void FollowStopwatchesFolder();
+// The stopwatch list in `file` becomes the list in memory (`Globals.StopwatchesLine` and its totals).
+void LoadStopwatchesLines(const QString &file);
+// The program's folders (preferences, sequences, the default stopwatch lists) are made when missing.
+void VerifyDefaultFolders();
+// The stopwatch lists' folder is gone: the user is told and asked for another.
+void LocateStopwatchesList();
+// The line of the current stopwatch list that the main window's stopwatch goes with
+// (`LastStopwatchesListIndex`); -1 for none.
+void SetStopwatchLine(int row);
+// The stopwatch of line `row` (its description `comment`) is the one the main window continues
+// when the stopwatch window closes with Continue: the counter counts up and the run state is a
+// running stopwatch's.
+void PrepareStopwatchContinue(int row, const QString &comment);
+// The alarm sounds are read again from the user's sounds folder: one added meanwhile is in the
+// Sound submenu.
+void ReloadAlarmSounds();
 // The preferences are written to their file.
 void SavePrefs();
 // The presets (`Globals.Preset`) are written to the presets file `file`, its folder made again when

@@ -10,10 +10,11 @@
 #include "foundations/StopwatchRows.h"
 #include "foundations/TextFile.h"
 #include "foundations/TextNumbers.h"
+#include "foundations/UpperLayers.h"
 #include "foundations/vxMethodes.h"
 #include "mainwindow/Catalogue.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/StopwatchSheet.h"
-#include "mainwindow/Tocsinet.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
 #include "platform/WindowGroup.h"
@@ -60,7 +61,7 @@ constexpr CellData cellData(int column) {
 // The real opener of the stopwatch window for the main window's stop and list-name strip.
 class RealStopwatchSheet : public StopwatchSheet {
 public:
-  void showModalWithin(Tocsinet &main, int row, bool editDescription) override {
+  void showModalWithin(QWidget &main, int row, bool editDescription) override {
     WindowStopwatches &window = WindowStopwatches::instance();
     if (editDescription && row >= 0 && row < window.ListBoxStopwatches->rowCount()) {
       window.ListBoxStopwatches->selectOnlyRow(row);
@@ -74,7 +75,7 @@ public:
 
 // ---- The opener the engine and the list-name strip use
 
-StopwatchSheet &StopwatchSheet::real() {
+StopwatchSheet &WindowStopwatches::opener() {
   static RealStopwatchSheet sheet;
   return sheet;
 }
@@ -123,7 +124,7 @@ WindowStopwatches *WindowStopwatches::existing() { return theWindow; }
 
 void WindowStopwatches::destroyInstance() { delete theWindow; }
 
-WindowStopwatches::WindowStopwatches() : QDialog(Tocsinet::existing()) {
+WindowStopwatches::WindowStopwatches() : QDialog(UpperLayers::mainWindow()) {
   theWindow = this;
   setObjectName(QStringLiteral("WindowStopwatches"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -365,7 +366,7 @@ void WindowStopwatches::paintEvent(QPaintEvent *event) {
 }
 
 void WindowStopwatches::ShowModal() {
-  vxMethodes::showModal(*this, Tocsinet::existing(), Qt::ApplicationModal);
+  vxMethodes::showModal(*this, UpperLayers::mainWindow(), Qt::ApplicationModal);
 }
 
 void WindowStopwatches::ShowModalWithin(QWidget *parent) { vxMethodes::showModal(*this, parent, Qt::WindowModal); }
@@ -396,8 +397,7 @@ void WindowStopwatches::Event_Open() {
 
 void WindowStopwatches::Event_Activate() {
   Globals.kUserDomain = -32763;
-  if (Tocsinet *main = Tocsinet::existing())
-    main->NbSonneries = main->LoadAlarmSounds(platform::Folders::userSounds());
+  MainWindowCommands::ReloadAlarmSounds();
 }
 
 void WindowStopwatches::Event_Close() {
@@ -442,8 +442,7 @@ void WindowStopwatches::PushButtonOk_Action() {
   Globals.Button = QStringLiteral("Ok");
   Globals.StopwatchContinue = false;
   Globals.StopwatchStart = 0;
-  if (Tocsinet *main = Tocsinet::existing())
-    main->LastStopwatchesListIndex = ListBoxStopwatches->selectedRow();
+  MainWindowCommands::SetStopwatchLine(ListBoxStopwatches->selectedRow());
   accept();
 }
 
@@ -467,12 +466,7 @@ void WindowStopwatches::PushButtonContinue_Action() {
   Globals.StopwatchStart = rowSeconds(row);
   Globals.HRP = ratePrice(correctedRate(cellText(row, RateNumber)));
   Globals.StopwatchesListIndex = row;
-  if (Tocsinet *main = Tocsinet::existing()) {
-    main->Chrono = true;
-    main->StopwatchComment = cellText(row, Description);
-    main->LastStopwatchesListIndex = row;
-    main->Etat = Tocsinet::StopwatchRunning;
-  }
+  MainWindowCommands::PrepareStopwatchContinue(row, cellText(row, Description));
   accept();
 }
 
@@ -599,10 +593,7 @@ bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
     Globals.StopwatchesLine.append(fields.join(QLatin1Char('\t')));
   }
   UpdateTotal();
-  Tocsinet *main = Tocsinet::existing();
-  if (!main)
-    return false;
-  return main->SaveStopwatchesLines(file);
+  return MainWindowCommands::SaveStopwatchesLines(file);
 }
 
 void WindowStopwatches::SortList(int column) {
@@ -863,14 +854,14 @@ void WindowStopwatches::selectCurrentListRow() {
 }
 
 void WindowStopwatches::InitPopupStopwatches() {
-  Tocsinet *main = Tocsinet::existing();
+  const QWidget *main = UpperLayers::mainWindow();
   if (main)
-    main->VerifyDefaultFolders();
+    MainWindowCommands::VerifyDefaultFolders();
   const QSignalBlocker block(PopupMenuStopwatchesList);
   PopupMenuStopwatchesList->clear();
   if (!QFileInfo(Globals.StopwatchesDataLocation).isDir()) {
     if (main)
-      main->LocateStopwatchesList();
+      MainWindowCommands::LocateStopwatchesList();
     return;
   }
   QStringList names = listNames();
@@ -901,14 +892,13 @@ void WindowStopwatches::InitPopupStopwatches() {
 }
 
 void WindowStopwatches::showList(const QString &name) {
-  Tocsinet *main = Tocsinet::existing();
-  if (!main)
+  if (!UpperLayers::mainWindow())
     return;
   Globals.StopwatchesListName = name;
-  main->LoadStopwatchesLines(currentListFile());
+  MainWindowCommands::LoadStopwatchesLines(currentListFile());
   // Nothing of the other list is the run this window opened on.
   mIndex = -1;
-  main->LastStopwatchesListIndex = -1;
+  MainWindowCommands::SetStopwatchLine(-1);
   FillStopwatchesList();
 }
 

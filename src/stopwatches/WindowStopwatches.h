@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class StopwatchSheet;
 class WindowStopwatches;
 
 // The list of the stopwatch window: the program's editable list, with the window's own mouse rules
@@ -58,6 +59,8 @@ public:
   // (the instance is then gone).
   void ShowModal();
   void ShowModalWithin(QWidget *parent);
+  // The opener the main window's stop and list-name strip use (linked by the application object).
+  static StopwatchSheet &opener();
 
   // Controls, in keyboard order.
   QLabel *LabelTotalTime = nullptr;

@@ -10,7 +10,8 @@ namespace {
 QStringList fieldsOf(int row) { return Globals.StopwatchesLine.value(row).split(QLatin1Char('\t')); }
 } // namespace
 
-void ScriptedStopwatchSheet::showModalWithin(Tocsinet &main, int row, bool) {
+void ScriptedStopwatchSheet::showModalWithin(QWidget &window, int row, bool) {
+  Tocsinet &main = static_cast<Tocsinet &>(window);
   openedOn.append(row);
   listsShown.append(Globals.StopwatchesLine);
   if (whileShown)

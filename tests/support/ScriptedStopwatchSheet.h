@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class Tocsinet;
+
 namespace testing_support {
 
 // Stands in for the stopwatch-list window when a stopwatch stops: it closes at once with the
@@ -16,7 +18,7 @@ class ScriptedStopwatchSheet : public StopwatchSheet {
 public:
   ScriptedStopwatchSheet() { StopwatchSheet::setCurrent(this); }
   ~ScriptedStopwatchSheet() override { StopwatchSheet::setCurrent(nullptr); }
-  void showModalWithin(Tocsinet &main, int row, bool editDescription) override;
+  void showModalWithin(QWidget &window, int row, bool editDescription) override;
 
   QString answer = QStringLiteral("Ok");
   // Runs while the sheet is up, as commands from elsewhere (hot keys, scripts) can.
