@@ -157,6 +157,24 @@ private:
 
 void opensOnArrowKeys(QComboBox *popup) { popup->installEventFilter(new OpenOnArrowKeys(popup)); }
 
+void captionForScreenReaders(QComboBox *popup, const QString &caption) {
+  popup->setAccessibleName(caption);
+  QWidget *parent = popup->parentWidget();
+  if (!parent)
+    return;
+  static const char *const kHiddenCaption = "tocsinetHiddenCaption";
+  const QList<QLabel *> labels = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+  const auto own = std::find_if(labels.begin(), labels.end(), [popup](QLabel *l) { return l->buddy() == popup; });
+  if (own != labels.end() && !(*own)->property(kHiddenCaption).toBool())
+    return;
+  QLabel *label = own != labels.end() ? *own : new QLabel(parent);
+  label->setProperty(kHiddenCaption, true);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(caption);
+  label->setBuddy(popup);
+  label->hide();
+}
+
 QLineEdit *openEditor(QAbstractItemView &list) { return qobject_cast<QLineEdit *>(list.indexWidget(list.currentIndex())); }
 
 bool editCopy(QAbstractItemView &list) {

@@ -52,6 +52,12 @@ bool closingKey(QKeyEvent *event, const QPushButton *ok, const std::function<voi
 // row at once, so that a keyboard user or a screen reader walking the rows runs no command.
 void opensOnArrowKeys(QComboBox *popup);
 
+// Names a pop-up for screen readers by its caption. Qt on Linux names a pop-up by the row it shows and
+// leaves the caption to a "labelled by" relation, which comes from a label beside it whose buddy it
+// is: the pop-up gets such a label, hidden, saying `caption` (again on a change of language), unless
+// a label beside it already is its buddy.
+void captionForScreenReaders(QComboBox *popup, const QString &caption);
+
 // The open cell editor of a list, if any.
 QLineEdit *openEditor(QAbstractItemView &list);
 

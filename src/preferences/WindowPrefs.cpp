@@ -503,7 +503,10 @@ void WindowPrefs::retranslate() {
     QString n = lines(name).trimmed();
     while (n.endsWith(u':'))
       n = n.chopped(1).trimmed();
-    widget->setAccessibleName(n);
+    if (auto *popup = qobject_cast<QComboBox *>(widget))
+      ListWindow::captionForScreenReaders(popup, n);
+    else
+      widget->setAccessibleName(n);
   }
 }
 

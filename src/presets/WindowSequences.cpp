@@ -210,7 +210,7 @@ void WindowSequences::Layout() {
 
   PopupMenuSequencesList = new QComboBox(this);
   PopupMenuSequencesList->setObjectName(QStringLiteral("PopupMenuSequencesList"));
-  PopupMenuSequencesList->setAccessibleName(Localizations::Txt_SequencesList());
+  ListWindow::captionForScreenReaders(PopupMenuSequencesList, Localizations::Txt_SequencesList());
   PopupMenuSequencesList->setFont(pixelFont(13));
   opensOnArrowKeys(PopupMenuSequencesList);
   connect(PopupMenuSequencesList, &QComboBox::activated, this, [this](int row) { PopupMenuSequencesList_Change(row); });

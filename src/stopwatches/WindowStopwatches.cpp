@@ -224,7 +224,7 @@ void WindowStopwatches::Layout() {
 
   PopupMenuStopwatchesList = new QComboBox(this);
   PopupMenuStopwatchesList->setObjectName(QStringLiteral("PopupMenuStopwatchesList"));
-  PopupMenuStopwatchesList->setAccessibleName(Localizations::Txt_StopwatchesLocation());
+  ListWindow::captionForScreenReaders(PopupMenuStopwatchesList, Localizations::Txt_StopwatchesLocation());
   PopupMenuStopwatchesList->setFont(pixelFont(13));
   opensOnArrowKeys(PopupMenuStopwatchesList);
   connect(PopupMenuStopwatchesList, &QComboBox::activated, this,
@@ -253,7 +253,7 @@ void WindowStopwatches::Layout() {
   CMPricesType->setObjectName(QStringLiteral("CMPricesType"));
   PopupMenuHRByDefault = new QComboBox(this);
   PopupMenuHRByDefault->setObjectName(QStringLiteral("PopupMenuHRByDefault"));
-  PopupMenuHRByDefault->setAccessibleName(oneLine(Localizations::Txt_HRByDefault()));
+  ListWindow::captionForScreenReaders(PopupMenuHRByDefault, oneLine(Localizations::Txt_HRByDefault()));
   PopupMenuHRByDefault->setFont(pixelFont(13));
   for (int rate = 1; rate <= rateCount(); ++rate) {
     const QString name = rateName(rate);

@@ -1,7 +1,8 @@
 // Every window of the real program as a screen reader meets it: opened from the keyboard (keys go
 // to whatever has the focus), then walked over the accessibility bus. Every control that can take
-// the focus has a name and a role, every button offers its press, the labels that show a value say
-// the value, and a table shows no column that is not on screen.
+// the focus has a name and a role, every button offers its press, every pop-up is labelled by its
+// caption, the labels that show a value say the value, and a table shows no column that is not on
+// screen.
 #include "foundations/Localizations.h"
 #include "support/Accessibility.h"
 #include "support/ProgramOnScreen.h"
@@ -56,6 +57,16 @@ protected:
       if (bus.hasState(a, AccessibilityBus::Focusable) && !item) {
         EXPECT_FALSE(name.trimmed().isEmpty()) << what << " takes the focus without a name";
         EXPECT_FALSE(role.isEmpty() || role == "unknown") << what;
+      }
+      // A pop-up, a slider or a field is named by its caption, as a screen reader says it before the
+      // value: Qt names a pop-up by the row it shows, so its caption must label it.
+      const bool valued = role == "combo box" || role == "slider" || role == "spin button" || role == "text";
+      if (valued && bus.hasState(a, AccessibilityBus::Focusable)) {
+        QStringList captions;
+        for (const Accessible &label : bus.labelledBy(a))
+          captions << bus.name(label);
+        EXPECT_TRUE(!captions.isEmpty() || (role != "combo box" && !name.trimmed().isEmpty()))
+            << what << " has no caption that labels it";
       }
       // A control that is off offers nothing until it is on again.
       const bool button =

@@ -73,6 +73,38 @@ QList<Accessible> AccessibilityBus::children(const Accessible &a) const {
   return result;
 }
 
+QList<Accessible> AccessibilityBus::labelledBy(const Accessible &a) const {
+  // GetRelationSet answers a(ua(so)): each relation's type and its targets.
+  constexpr uint kLabelledBy = 2;
+  const QDBusMessage reply =
+      call(bus_, a, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetRelationSet"));
+  QList<Accessible> result;
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return result;
+  const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+  arg.beginArray();
+  while (!arg.atEnd()) {
+    uint type = 0;
+    arg.beginStructure();
+    arg >> type;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+      Accessible target;
+      QDBusObjectPath path;
+      arg.beginStructure();
+      arg >> target.service >> path;
+      arg.endStructure();
+      target.path = path.path();
+      if (type == kLabelledBy)
+        result << target;
+    }
+    arg.endArray();
+    arg.endStructure();
+  }
+  arg.endArray();
+  return result;
+}
+
 Accessible AccessibilityBus::application(const QString &appName) const {
   const Accessible registry{QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
   for (const Accessible &app : children(registry))

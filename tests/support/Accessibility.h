@@ -41,6 +41,8 @@ public:
   QString description(const Accessible &a) const;
   QString roleName(const Accessible &a) const;
   QList<Accessible> children(const Accessible &a) const;
+  // The objects that label this one (its "labelled by" relation: a caption beside a pop-up or a slider).
+  QList<Accessible> labelledBy(const Accessible &a) const;
   // Runs the object's action `index` (a button's press); false when it has none.
   bool doAction(const Accessible &a, int index = 0) const;
   // The names of the object's actions (empty when it offers none).
