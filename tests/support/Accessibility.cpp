@@ -28,6 +28,23 @@ QDBusMessage call(const QDBusConnection &bus, const Accessible &a, const QString
   return bus.call(message, QDBus::Block, 2000);
 }
 
+// Reads an array of object references, a(so), as the bus gives children and relation targets.
+QList<Accessible> readReferences(const QDBusArgument &arg) {
+  QList<Accessible> result;
+  arg.beginArray();
+  while (!arg.atEnd()) {
+    Accessible object;
+    QDBusObjectPath path;
+    arg.beginStructure();
+    arg >> object.service >> path;
+    arg.endStructure();
+    object.path = path.path();
+    result << object;
+  }
+  arg.endArray();
+  return result;
+}
+
 } // namespace
 
 AccessibilityBus::AccessibilityBus() : bus_(accessibilityBus(error_)) {}
@@ -55,22 +72,9 @@ QString AccessibilityBus::roleName(const Accessible &a) const {
 
 QList<Accessible> AccessibilityBus::children(const Accessible &a) const {
   const QDBusMessage reply = call(bus_, a, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren"));
-  QList<Accessible> result;
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return result;
-  const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
-  arg.beginArray();
-  while (!arg.atEnd()) {
-    Accessible child;
-    QDBusObjectPath path;
-    arg.beginStructure();
-    arg >> child.service >> path;
-    arg.endStructure();
-    child.path = path.path();
-    result << child;
-  }
-  arg.endArray();
-  return result;
+    return {};
+  return readReferences(reply.arguments().first().value<QDBusArgument>());
 }
 
 QList<Accessible> AccessibilityBus::labelledBy(const Accessible &a) const {
@@ -87,19 +91,10 @@ QList<Accessible> AccessibilityBus::labelledBy(const Accessible &a) const {
     uint type = 0;
     arg.beginStructure();
     arg >> type;
-    arg.beginArray();
-    while (!arg.atEnd()) {
-      Accessible target;
-      QDBusObjectPath path;
-      arg.beginStructure();
-      arg >> target.service >> path;
-      arg.endStructure();
-      target.path = path.path();
-      if (type == kLabelledBy)
-        result << target;
-    }
-    arg.endArray();
+    const QList<Accessible> targets = readReferences(arg);
     arg.endStructure();
+    if (type == kLabelledBy)
+      result << targets;
   }
   arg.endArray();
   return result;
