@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a layer above its own.
+"""Fails when a source file includes a header of a layer above its own, or a header private to its folder.
 
 The layers are the rows of the table under "Layers, from the bottom up" in HACKING.md: each row names
 its folders (`src/x/`), the first row is the bottom. A file may include headers of its own layer and
@@ -7,10 +7,14 @@ of the layers below it. An upward include that the code still has and that is be
 named, file and header, in the tolerated list (check-layers.tolerated beside this script); that list
 only shrinks: an entry the code no longer has fails the check until it is taken out.
 
+A few headers are private to their folder and to the files named in PRIVATE_HEADERS: the main window's
+class, which the windows above reach only through its commands (mainwindow/MainWindowCommands.h) and
+the application object alone composes. A tolerated entry excuses such an include as it does an upward one.
+
 Usage: check-layers.py [--graph] [--src DIR] [--hacking FILE] [--tolerated FILE]
   --graph  prints the folders' include graph (folder -> folder: count of includes) and exits.
-Exit status 1 and one line per finding when an include goes up, a folder is missing from the table,
-or a tolerated entry is stale.
+Exit status 1 and one line per finding when an include goes up, a private header is included from
+elsewhere, a folder is missing from the table, or a tolerated entry is stale.
 """
 import argparse
 import os
@@ -21,6 +25,8 @@ from collections import Counter
 HERE = os.path.dirname(os.path.abspath(__file__))
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"', re.M)
 FOLDER_RE = re.compile(r'`src/([\w-]+)/`')
+# header -> the files outside its own folder that may include it (paths under src/)
+PRIVATE_HEADERS = {'mainwindow/Tocsinet.h': ('app/App.cpp',)}
 
 
 def read_layers(hacking):
@@ -107,9 +113,18 @@ def main():
             if f not in layers and (f, None) not in seen:
                 seen.add((f, None))
                 findings.append(f'src/{f}/ is in no layer of the table in HACKING.md')
+        entry = (f'src/{relative}', header)
+        allowed = PRIVATE_HEADERS.get(header)
+        if allowed is not None and folder != target and relative not in allowed:
+            if entry in tolerated:
+                seen.add(entry)
+            else:
+                others = ', '.join(f'src/{a}' for a in allowed)
+                findings.append(f'src/{relative}: includes {header}: only src/{target}/ and {others} may include it; '
+                                'the others go through mainwindow/MainWindowCommands.h')
+            continue
         if folder not in layers or target not in layers or layers[target] <= layers[folder]:
             continue
-        entry = (f'src/{relative}', header)
         if entry in tolerated:
             seen.add(entry)
             continue

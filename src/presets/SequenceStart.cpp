@@ -51,8 +51,6 @@ QString FileFor(const QString &name) { return ListFolder::sequences().fileOf(nam
 
 bool StartNamed(const QString &name) { return Start(name) == StartOutcome::Started; }
 
-bool StartNamed(Tocsinet &, const QString &name) { return StartNamed(name); }
-
 StartOutcome Start(const QString &name) {
   QWidget *main = UpperLayers::mainWindow();
   if (!main)

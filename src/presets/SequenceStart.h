@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class Tocsinet;
-
 namespace Sequences {
 
 // The sequences folder: "Sequences" in the program folder (ends with "/").
@@ -22,8 +20,6 @@ QString FileFor(const QString &name);
 // valid name), an unreadable file or a file without a step.
 // With no main window nothing starts.
 bool StartNamed(const QString &name);
-// The same, for a caller that holds the main window (there is only one).
-bool StartNamed(Tocsinet &main, const QString &name);
 
 // The same start, answering why it did not start.
 enum class StartOutcome { Started, StopwatchRunning, InvalidName, NoSuchSequence, EmptySequence, NoMainWindow };

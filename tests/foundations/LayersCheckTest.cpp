@@ -1,6 +1,8 @@
 // scripts/check-layers.py: no source file includes a header of a layer above its own, by the table
-// of layers in HACKING.md. The sources pass it; a planted upward include, a folder the table does not
-// place, and a tolerated include the code no longer has each fail it.
+// of layers in HACKING.md, nor the main window's own header from outside its folder and the
+// application object. The sources pass it; a planted upward include, a planted include of the main
+// window's header, a folder the table does not place, and a tolerated include the code no longer has
+// each fail it.
 #include "support/SourceCheck.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,8 @@ struct Tree {
   explicit Tree(const QByteArray &include, const QByteArray &tolerated = {}) {
     writeFile(src(QStringLiteral("platform/Clock.h")), "#pragma once\n");
     writeFile(src(QStringLiteral("mainwindow/Tocsinet.h")), "#pragma once\n#include \"platform/Clock.h\"\n");
-    writeFile(src(QStringLiteral("displays/WindowFullScreen.h")), "#pragma once\n#include \"mainwindow/Tocsinet.h\"\n");
+    writeFile(src(QStringLiteral("displays/WindowFullScreen.h")),
+              "#pragma once\n#include \"mainwindow/MainWindowCommands.h\"\n");
     writeFile(src(QStringLiteral("foundations/vxMethodes.cpp")), "#include \"platform/Clock.h\"\n" + include + "\n");
     writeFile(folder.filePath(QStringLiteral("tolerated")), tolerated);
   }
@@ -82,4 +85,25 @@ TEST(LayersCheck, NamesTheFileTheHeaderAndTheLayers) {
   const CheckRun run = tree.check();
   EXPECT_EQ(run.output.trimmed(), "src/foundations/vxMethodes.cpp: includes displays/WindowFullScreen.h: foundations "
                                   "must not include other windows, a layer above it");
+}
+
+TEST(LayersCheck, OnlyTheMainWindowAndTheApplicationObjectIncludeTheMainWindowsHeader) {
+  const struct {
+    const char *file;
+    bool fails;
+  } cases[] = {
+      {"mainwindow/TocsinetEngine.cpp", false},
+      {"app/App.cpp", false},
+      {"app/AppHandlers.cpp", true},
+      {"displays/WindowFlashScreen.cpp", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    const Tree tree("");
+    ASSERT_TRUE(writeFile(tree.src(QString::fromLatin1(c.file)), "#include \"mainwindow/Tocsinet.h\"\n"));
+    const CheckRun run = tree.check();
+    EXPECT_EQ(run.status, c.fails ? 1 : 0) << run.output.toStdString();
+    if (c.fails)
+      EXPECT_TRUE(run.output.contains(QStringLiteral("mainwindow/MainWindowCommands.h"))) << run.output.toStdString();
+  }
 }

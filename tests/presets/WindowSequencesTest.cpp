@@ -318,7 +318,7 @@ TEST_F(SequencesSheetTest, AStepOverTwelveHoursInItsFileShowsAndStartsAsItRuns) 
   // A start by name (a script, the full-screen label) runs the same steps.
   Globals.SequenceLine.clear();
   Tocsinet &main = Tocsinet::instance();
-  ASSERT_TRUE(Sequences::StartNamed(main, QStringLiteral("Kitchen")));
+  ASSERT_TRUE(Sequences::StartNamed(QStringLiteral("Kitchen")));
   EXPECT_EQ(Globals.SequenceLine.value(0), (QStringList{"12:00:00", "Long", "None", "43200", "True"}));
   EXPECT_EQ(main.mDelai, 43200);
   main.mStop(QString());
