@@ -4,14 +4,14 @@
 #include "platform/Sound.h"
 #include "platform/System.h"
 
+#include <future>
+#include <limits>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <future>
-#include <limits>
 
 namespace Catalogue {
 
@@ -165,12 +165,16 @@ bool readPng(const QString &path, QImage &out, QString *problem = nullptr) {
   return false;
 }
 
-// The program icon's files at the desktop sizes. The desktop icons are installed beside the bundle
-// (<prefix>/share/icons next to <prefix>/share/tocsinet); the build tree has the same layout.
-QList<QImage> readProgramIconFiles() {
+// The program icon's files at the desktop sizes: the sizes that window frames draw, and the large
+// ones. The desktop icons are installed beside the bundle (<prefix>/share/icons next to
+// <prefix>/share/tocsinet); the build tree has the same layout.
+constexpr int kFrameIconSizes[] = {16, 22, 24, 32, 48, 64};
+constexpr int kLargeIconSizes[] = {128, 256};
+
+template <size_t N> QList<QImage> readProgramIconFiles(const int (&sizes)[N]) {
   QList<QImage> images;
   const QString themeDir = platform::Folders::bundle() + QStringLiteral("../icons/hicolor/");
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  for (int size : sizes) {
     const QString file = themeDir + QStringLiteral("%1x%1/apps/tocsinet.png").arg(size);
     QImage image;
     if (QFileInfo::exists(file) && readPng(file, image))
@@ -179,8 +183,10 @@ QList<QImage> readProgramIconFiles() {
   return images;
 }
 
-// The icon's files read on a thread of their own while the start-up goes on (startReadingProgramIcon).
-std::future<QList<QImage>> iconBeingRead;
+// The icon's files read on threads of their own while the start-up goes on (startReadingProgramIcon):
+// the frames' sizes apart, so that the first window does not wait for the large ones.
+std::future<QList<QImage>> frameIconBeingRead;
+std::future<QList<QImage>> largeIconBeingRead;
 
 const QImage &picture(PictureSlot &slot) {
   if (!slot.cache.isNull())
@@ -316,20 +322,31 @@ QImage withMask(const QImage &picture, const QImage &mask) {
 }
 
 void startReadingProgramIcon() {
-  if (!iconBeingRead.valid())
-    iconBeingRead = std::async(std::launch::async, readProgramIconFiles);
+  if (!frameIconBeingRead.valid())
+    frameIconBeingRead = std::async(std::launch::async, [] { return readProgramIconFiles(kFrameIconSizes); });
+  if (!largeIconBeingRead.valid())
+    largeIconBeingRead = std::async(std::launch::async, [] { return readProgramIconFiles(kLargeIconSizes); });
 }
 
 namespace {
 
 // The icon's files once read (kept: the window is given the icon twice at start).
-QList<QImage> iconImages;
+QList<QImage> frameIconImages;
+QList<QImage> largeIconImages;
+
+template <size_t N>
+const QList<QImage> &iconFiles(QList<QImage> &images, std::future<QList<QImage>> &beingRead, const int (&sizes)[N]) {
+  if (images.isEmpty())
+    images = beingRead.valid() ? beingRead.get() : readProgramIconFiles(sizes);
+  return images;
+}
 
 QIcon programIconUpTo(int largest) {
-  if (iconImages.isEmpty())
-    iconImages = iconBeingRead.valid() ? iconBeingRead.get() : readProgramIconFiles();
+  QList<QImage> images = iconFiles(frameIconImages, frameIconBeingRead, kFrameIconSizes);
+  if (largest > kFrameIconSizes[std::size(kFrameIconSizes) - 1])
+    images += iconFiles(largeIconImages, largeIconBeingRead, kLargeIconSizes);
   QIcon icon;
-  for (const QImage &image : std::as_const(iconImages))
+  for (const QImage &image : std::as_const(images))
     if (image.width() <= largest)
       icon.addPixmap(QPixmap::fromImage(image));
   if (icon.isNull())
@@ -348,7 +365,8 @@ QIcon programIcon() { return programIconUpTo(std::numeric_limits<int>::max()); }
 QIcon programIconForFrames() { return programIconUpTo(64); }
 
 void unloadAll() {
-  iconImages.clear();
+  frameIconImages.clear();
+  largeIconImages.clear();
   for (PictureSlot *s : allPictures) {
     s->cache = QImage();
     s->standIn = QImage();

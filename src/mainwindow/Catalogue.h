@@ -92,8 +92,9 @@ QIcon programIcon();
 // these and gets the whole icon once it is on screen: handing the X server and the window manager
 // the large sizes (a third of a megabyte) would delay its first frame by milliseconds.
 QIcon programIconForFrames();
-// Starts reading the icon's files on a thread of their own; the next programIcon() takes them, once
-// they are read. The start-up reads them while it connects to the session bus and builds the window.
+// Starts reading the icon's files on threads of their own (the frames' sizes apart from the large
+// ones); the next programIcon() or programIconForFrames() takes them, once they are read. The start-up reads them while
+// it connects to the session bus and builds the window.
 void startReadingProgramIcon();
 
 // Forgets every loaded picture and sound (between tests). The next call of an accessor loads anew.
