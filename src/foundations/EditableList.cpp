@@ -52,16 +52,17 @@ bool EditableListModel::setData(const QModelIndex &index, const QVariant &value,
   Cell &c = cell(index.row(), index.column());
   switch (role) {
   case Qt::DisplayRole:
-  case Qt::EditRole: {
-    const bool has = value.isValid();
-    const QString text = value.toString();
-    if (has == c.hasText && text == c.text)
+  case Qt::EditRole:
+    if (value.isValid()) {
+      setText(index.row(), index.column(), value.toString());
       return true;
-    c.text = text;
-    c.hasText = has;
+    }
+    if (!c.hasText)
+      return true;
+    c.text.clear();
+    c.hasText = false;
     role = Qt::DisplayRole;
     break;
-  }
   case Qt::CheckStateRole: {
     const qint8 check = value.isValid() ? qint8(value.toInt()) : qint8(-1);
     if (check == c.check)
@@ -81,20 +82,42 @@ bool EditableListModel::setData(const QModelIndex &index, const QVariant &value,
       return true;
     c.edited = value.toBool();
     break;
-  default: {
+  default:
     if (role < ValueRole || role >= ValueRole + ValueCount)
       return false;
-    QString &kept = c.values[role - ValueRole];
-    const QString text = value.isValid() ? value.toString() : QString();
-    if (text == kept && text.isNull() == kept.isNull())
-      return true;
-    kept = text;
-    break;
+    setValue(index.row(), index.column(), role - ValueRole, value.isValid() ? value.toString() : QString());
+    return true;
   }
-  }
-  if (!quiet_)
-    emit dataChanged(index, index, {role});
+  changed(index.row(), index.column(), role);
   return true;
+}
+
+void EditableListModel::changed(int row, int column, int role) {
+  if (!quiet_) {
+    const QModelIndex at = index(row, column);
+    emit dataChanged(at, at, role < 0 ? QList<int>() : QList<int>{role});
+  }
+}
+
+void EditableListModel::setText(int row, int column, const QString &text) {
+  if (!isCell(row, column))
+    return;
+  Cell &c = cell(row, column);
+  if (c.hasText && text == c.text)
+    return;
+  c.text = text;
+  c.hasText = true;
+  changed(row, column, Qt::DisplayRole);
+}
+
+void EditableListModel::setValue(int row, int column, int value, const QString &text) {
+  if (!isCell(row, column) || value < 0 || value >= ValueCount)
+    return;
+  QString &kept = cell(row, column).values[value];
+  if (text == kept && text.isNull() == kept.isNull())
+    return;
+  kept = text;
+  changed(row, column, ValueRole + value);
 }
 
 Qt::ItemFlags EditableListModel::flags(const QModelIndex &index) const {
@@ -113,8 +136,7 @@ void EditableListModel::setCellFlags(int row, int column, Qt::ItemFlags flags) {
   if (c.flags == flags)
     return;
   c.flags = flags;
-  if (!quiet_)
-    emit dataChanged(index(row, column), index(row, column));
+  changed(row, column, -1);
 }
 
 QVariant EditableListModel::headerData(int section, Qt::Orientation orientation, int role) const {

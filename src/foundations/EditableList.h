@@ -66,6 +66,15 @@ public:
   int moveRowsTo(const QList<int> &rows, int to);
   // Sets a cell's flags (what it takes: a text, a check mark).
   void setCellFlags(int row, int column, Qt::ItemFlags flags);
+  // A cell's text (empty when it has none).
+  QString text(int row, int column) const { return isCell(row, column) ? cell(row, column).text : QString(); }
+  // One of the values a row keeps on a cell (0 … ValueCount - 1).
+  QString value(int row, int column, int value) const {
+    return isCell(row, column) && value >= 0 && value < ValueCount ? cell(row, column).values[value] : QString();
+  }
+  // Sets a cell's text, or one of the values its row keeps there (0 … ValueCount - 1).
+  void setText(int row, int column, const QString &text);
+  void setValue(int row, int column, int value, const QString &text);
 
   // The roles that a cell keeps for the list's helpers.
   static constexpr int EditedRole = Qt::UserRole + 31;
@@ -94,6 +103,8 @@ private:
   const Cell &cell(int row, int column) const { return cells_[size_t(row) * columns_.size() + size_t(column)]; }
   const QString &sortText(int row, int column) const;
   bool sortable(int row, int column) const;
+  bool isCell(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columnCount(); }
+  void changed(int row, int column, int role);
   // Fills rows [from, to) with new cells, as their columns start them.
   void newCells(int from, int to);
   // Puts the rows in the order `order` (old row numbers), carrying persistent indexes with them.
@@ -148,8 +159,8 @@ public:
   void setHeaderAlignment(int column, Qt::Alignment alignment) { cells_->setHeaderAlignment(column, alignment); }
   EditableListModel &cells() const { return *cells_; }
 
-  QString text(int row, int column) const { return cellData(row, column, Qt::DisplayRole).toString(); }
-  void setText(int row, int column, const QString &text) { setCellData(row, column, Qt::DisplayRole, text); }
+  QString text(int row, int column) const { return cells_->text(row, column); }
+  void setText(int row, int column, const QString &text) { cells_->setText(row, column, text); }
   QVariant cellData(int row, int column, int role) const { return cells_->data(cells_->index(row, column), role); }
   void setCellData(int row, int column, int role, const QVariant &value) {
     cells_->setData(cells_->index(row, column), value, role);

@@ -91,8 +91,13 @@ int widestText(const QFontMetrics &metrics, int count, const std::function<QStri
   advances.fill(-1);
   std::unordered_set<quint64> shapes;
   int widest = 0;
+  QString before;
   for (int i = 0; i < count; ++i) {
     const QString text = textAt(i);
+    // Rows often share one text (a date, a rate): it is measured once.
+    if (i > 0 && text.isSharedWith(before))
+      continue;
+    before = text;
     quint64 shape = 14695981039346656037ULL; // FNV-1a
     for (const QChar c : text) {
       const char16_t unit = c.unicode();

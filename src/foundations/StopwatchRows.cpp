@@ -87,7 +87,7 @@ QDate parseDate(const QString &text) { return vxMethodes::ParseDate(text); }
 
 QString startKey(const QString &date, const QString &time) { return startKey(parseDate(date), time); }
 
-QString startKey(const QDate &day, const QString &time) {
+QString startKey(const QDate &day, QStringView time) {
   if (!day.isValid())
     return {};
   const qint64 days = QDate(1904, 1, 1).daysTo(day);

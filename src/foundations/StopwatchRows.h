@@ -65,7 +65,7 @@ QDate parseDate(const QString &text);
 // of this era, so that text order is time order. Empty when the date does not parse.
 QString startKey(const QString &date, const QString &time);
 // The same for a date already read (parseDate).
-QString startKey(const QDate &day, const QString &time);
+QString startKey(const QDate &day, QStringView time);
 
 // The stopwatch window's column widths from their stored text ("56,52,52,72,72,,0,0,0"): nine
 // entries (the six columns, then 0 for each kept value), the empty one meaning the rest of the width. A text that does not hold nine entries of

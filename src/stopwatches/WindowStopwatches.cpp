@@ -20,6 +20,7 @@
 #include "platform/WindowGroup.h"
 #include "stopwatches/WindowNSRD.h"
 
+#include <array>
 #include <cmath>
 #include <QAction>
 #include <QClipboard>
@@ -485,7 +486,8 @@ void WindowStopwatches::keyPressEvent(QKeyEvent *event) {
 
 QString WindowStopwatches::cellText(int row, int column) const {
   const CellData at = cellData(column);
-  return ListBoxStopwatches->cellData(row, at.column, at.role).toString();
+  return at.role == Qt::DisplayRole ? ListBoxStopwatches->text(row, at.column)
+                                    : ListBoxStopwatches->cells().value(row, at.column, at.role - EditableList::ValueRole);
 }
 
 void WindowStopwatches::setCell(int row, int column, const QString &text) {
@@ -502,40 +504,64 @@ double WindowStopwatches::secondsOf(const QString &text) {
 
 int WindowStopwatches::rowRate(int row) const { return correctedRate(cellText(row, RateNumber)); }
 
-void WindowStopwatches::fillRow(int row, const QStringList &fields, FillMemo &memo) {
-  const QString storedRate = fields.value(5);
-  auto rate = memo.rates.constFind(storedRate);
-  if (rate == memo.rates.cend()) {
-    const int number = correctedRate(storedRate);
-    rate = memo.rates.insert(storedRate, {number, rateName(number), ratePrice(number)});
+void WindowStopwatches::fillRow(int row, const QString &line, FillMemo &memo) {
+  // The line's fields, read in place: date, time, duration, description, seconds, rate (a field the
+  // line lacks is empty).
+  std::array<QStringView, 6> fields;
+  const QStringView whole(line);
+  for (qsizetype i = 0, from = 0; i < qsizetype(fields.size()) && from <= whole.size(); ++i) {
+    qsizetype tab = whole.indexOf(u'\t', from);
+    if (tab < 0)
+      tab = whole.size();
+    fields[size_t(i)] = whole.sliced(from, tab - from);
+    from = tab + 1;
   }
-  Globals.HRP = rate->price;
-  EditableList &list = *ListBoxStopwatches;
-  auto cell = [&list, row](int column, const QString &text, const QList<CellData> &values = {},
-                           const QStringList &texts = {}) {
-    list.setText(row, column, text);
-    for (qsizetype i = 0; i < values.size(); ++i)
-      list.setCellData(row, column, values.at(i).role, texts.at(i));
-  };
-  const QString date = fields.value(0);
-  auto day = memo.days.constFind(date);
-  if (day == memo.days.cend())
-    day = memo.days.insert(date, parseDate(date));
-  cell(Date, date, {cellData(StartKey)}, {startKey(*day, fields.value(1))});
-  cell(Time, fields.value(1));
-  cell(Duration, fields.value(2));
-  const QPair<QString, int> costKey(fields.value(4), rate->rate);
+  // Neighbouring lines mostly share their date and rate: those are read again only when they change,
+  // and their texts are shared by the rows.
+  if (!memo.rateRead || fields[5] != memo.rateText) {
+    memo.rateText = fields[5].toString();
+    auto rate = memo.rates.constFind(memo.rateText);
+    if (rate == memo.rates.cend()) {
+      const int number = correctedRate(memo.rateText);
+      rate = memo.rates.insert(memo.rateText, {number, rateName(number), ratePrice(number), QString::number(number)});
+    }
+    memo.rate = *rate;
+    memo.rateRead = true;
+  }
+  const FillMemo::RateOfLine &rate = memo.rate;
+  Globals.HRP = rate.price;
+  if (!memo.dayRead || fields[0] != memo.dayText) {
+    memo.dayText = fields[0].toString();
+    auto day = memo.days.constFind(memo.dayText);
+    if (day == memo.days.cend())
+      day = memo.days.insert(memo.dayText, parseDate(memo.dayText));
+    memo.day = *day;
+    memo.dayRead = true;
+  }
+  const QString seconds = fields[4].toString();
+  const QPair<QString, int> costKey(seconds, rate.rate);
   auto cost = memo.costs.constFind(costKey);
   if (cost == memo.costs.cend()) {
     // The text of the cost is that of the cost rounded to the cent (two decimals either way).
-    const QString text = formatMoney(costOf(TextNumbers::val(costKey.first), rate->price));
+    const QString text = formatMoney(costOf(TextNumbers::val(seconds), rate.price));
     cost = memo.costs.insert(costKey, {text, readMoney(text)});
   }
-  cell(Cost, cost->text);
-  memo.seconds += secondsOf(fields.value(4));
+  memo.seconds += secondsOf(seconds);
   memo.cost += cost->value;
-  cell(Rate, rate->name, {cellData(Seconds), cellData(RateNumber)}, {fields.value(4), QString::number(rate->rate)});
-  cell(Description, fields.value(3));
+  EditableListModel &cells = ListBoxStopwatches->cells();
+  auto value = [&cells, row](int column, const QString &text) {
+    const CellData at = cellData(column);
+    cells.setValue(row, at.column, at.role - EditableList::ValueRole, text);
+  };
+  cells.setText(row, Date, memo.dayText);
+  value(StartKey, startKey(memo.day, fields[1]));
+  cells.setText(row, Time, fields[1].toString());
+  cells.setText(row, Duration, fields[2].toString());
+  cells.setText(row, Cost, cost->text);
+  cells.setText(row, Rate, rate.name);
+  value(Seconds, seconds);
+  value(RateNumber, rate.number);
+  cells.setText(row, Description, fields[3].toString());
 }
 
 void WindowStopwatches::FillStopwatchesList() {
@@ -558,7 +584,7 @@ void WindowStopwatches::FillStopwatchesList() {
   } else {
     FillMemo memo;
     ListBoxStopwatches->replaceRows(int(lines.size()), [this, &lines, &memo](int row) {
-      fillRow(row, lines.at(row).split(QLatin1Char('\t')), memo);
+      fillRow(row, lines.at(row), memo);
     });
     // The totals of the rows as they stand; a sort that moves them has them summed again.
     totalSeconds_ = memo.seconds;
@@ -585,13 +611,27 @@ void WindowStopwatches::FillStopwatchesList() {
 }
 
 bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
-  Globals.StopwatchesLine.clear();
-  for (int row = 0; row < ListBoxStopwatches->rowCount(); ++row) {
-    QStringList fields;
-    for (int column : {Date, Time, Duration, Description, Seconds, RateNumber})
-      fields << fieldText(cellText(row, column));
-    Globals.StopwatchesLine.append(fields.join(QLatin1Char('\t')));
+  const int rows = ListBoxStopwatches->rowCount();
+  QStringList lines;
+  lines.reserve(rows);
+  for (int row = 0; row < rows; ++row) {
+    std::array<QString, 6> fields;
+    qsizetype size = qsizetype(fields.size()) - 1;
+    int at = 0;
+    for (int column : {Date, Time, Duration, Description, Seconds, RateNumber}) {
+      fields[size_t(at)] = fieldText(cellText(row, column));
+      size += fields[size_t(at++)].size();
+    }
+    QString line;
+    line.reserve(size);
+    for (const QString &field : fields) {
+      if (&field != &fields.front())
+        line += QLatin1Char('\t');
+      line += field;
+    }
+    lines.append(line);
   }
+  Globals.StopwatchesLine = lines;
   UpdateTotal();
   return MainWindowCommands::SaveStopwatchesLines(file);
 }

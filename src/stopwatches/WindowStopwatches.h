@@ -157,9 +157,10 @@ private:
   // of the rows made, summed in their order as UpdateTotal sums them.
   struct FillMemo {
     struct RateOfLine {
-      int rate;
+      int rate = 0;
       QString name;
-      double price;
+      double price = 0;
+      QString number; // the rate as a row keeps it
     };
     struct CostOfLine {
       QString text;
@@ -168,11 +169,16 @@ private:
     QHash<QString, QDate> days;
     QHash<QString, RateOfLine> rates;
     QHash<QPair<QString, int>, CostOfLine> costs;
+    // The date and rate of the line before.
+    QString dayText, rateText;
+    QDate day;
+    RateOfLine rate;
+    bool dayRead = false, rateRead = false;
     double seconds = 0;
     double cost = 0;
   };
-  // Makes the cells of an existing empty row from a list line's fields.
-  void fillRow(int row, const QStringList &fields, FillMemo &memo);
+  // Makes the cells of an existing empty row from a list line.
+  void fillRow(int row, const QString &line, FillMemo &memo);
   double rowSeconds(int row) const;
   // A row's seconds from their text (0 when it is no finite number).
   static double secondsOf(const QString &text);
