@@ -114,6 +114,45 @@ TEST_P(ListWindowsFromTheKeyboard, AStopwatchRowsDurationAndRateAreChangedAndOkP
       << "the stored date stands as it was written";
 }
 
+// The stopwatch list's own keys: typing on the selected row opens its description and Esc gives its
+// text back; Shift+Tab walks back over the rate, which takes no typing, to the cost; Ctrl+A selects
+// every row and Delete removes them all at once.
+TEST_P(ListWindowsFromTheKeyboard, StopwatchRowsAreTypedOverRestoredWalkedAndDeletedFromTheKeyboard) {
+  writeFile("Stopwatches/Default list", "1\n18 Dec 2026\t09:05:07\t00:10:00\tReview\t600\t1\n"
+                                        "18 Dec 2026\t10:00:00\t00:20:00\tCall\t1200\t1\n");
+  start({"StopwatchesListName = Default list", "HourlyRatesDescriptions = Standard", "HourlyRatesPrices = 60"},
+        QString::fromLatin1(GetParam().locale));
+  keys({"ctrl+shift+s"});
+  qulonglong dialog = testing_support::waitForDialog(program, 10000);
+  ASSERT_NE(dialog, 0u) << program.output().toStdString();
+  QThread::msleep(300);
+  keys({"x", "y"});
+  screenshot(dialog, "stopwatch-keys-" + tag() + "-typed");
+  keys({"Escape", "F2", "shift+Tab"});
+  screenshot(dialog, "stopwatch-keys-" + tag() + "-cost");
+  keys({"Escape", "Return"});
+  EXPECT_TRUE(waitForFileText("Stopwatches/Default list", "\t00:20:00\tCall\t1200\t1\n"))
+      << fileText("Stopwatches/Default list").toStdString();
+  EXPECT_FALSE(fileText("Stopwatches/Default list").contains("xy"));
+
+  QThread::msleep(500);
+  keys({"ctrl+shift+s"});
+  dialog = testing_support::waitForDialog(program, 10000);
+  ASSERT_NE(dialog, 0u) << program.output().toStdString();
+  QThread::msleep(300);
+  keys({"ctrl+a"});
+  screenshot(dialog, "stopwatch-keys-" + tag() + "-all");
+  keys({"Delete"});
+  screenshot(dialog, "stopwatch-keys-" + tag() + "-deleted");
+  keys({"Return"});
+  QElapsedTimer clock;
+  clock.start();
+  while (fileText("Stopwatches/Default list").contains("Review") && clock.elapsed() < 5000)
+    QThread::msleep(100);
+  EXPECT_FALSE(fileText("Stopwatches/Default list").contains("Review"));
+  EXPECT_FALSE(fileText("Stopwatches/Default list").contains("Call"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ListWindowsFromTheKeyboard, ::testing::ValuesIn(kLanguages),
                          [](const auto &info) { return std::string(info.param.locale).substr(0, 2); });
 
