@@ -286,9 +286,9 @@ bool EditableListModel::inOrder(int column, Qt::SortOrder order) const {
   return true;
 }
 
-void EditableListModel::sort(int column, Qt::SortOrder order) {
+std::vector<int> EditableListModel::sortRows(int column, Qt::SortOrder order) {
   if (column < 0 || column >= columnCount() || rows_ < 2)
-    return;
+    return {};
   std::vector<int> rows, unsorted;
   rows.reserve(size_t(rows_));
   for (int row = 0; row < rows_; ++row)
@@ -297,25 +297,38 @@ void EditableListModel::sort(int column, Qt::SortOrder order) {
     return order == Qt::AscendingOrder ? lessThan(column, a, b) : lessThan(column, b, a);
   });
   rows.insert(rows.end(), unsorted.cbegin(), unsorted.cend());
-  reorder(rows);
+  if (!reorder(rows))
+    return {};
+  return rows;
 }
 
-void EditableListModel::reorder(const std::vector<int> &order) {
+bool EditableListModel::reorder(const std::vector<int> &order) {
   bool moves = false;
   for (size_t i = 0; i < order.size() && !moves; ++i)
     moves = order[i] != int(i);
   if (!moves)
-    return;
+    return false;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  const size_t columns = columns_.size();
-  std::vector<Cell> cells(cells_.size());
+  // The rows move in place, cycle by cycle: row `to` takes the cells of row order[to].
+  const auto rowAt = [this](size_t row) { return cells_.begin() + ptrdiff_t(row * columns_.size()); };
+  std::vector<Cell> held(columns_.size());
+  std::vector<bool> placed(order.size(), false);
   std::vector<int> rowOf(order.size());
-  for (size_t to = 0; to < order.size(); ++to) {
-    rowOf[size_t(order[to])] = int(to);
-    std::move(cells_.begin() + ptrdiff_t(size_t(order[to]) * columns),
-              cells_.begin() + ptrdiff_t(size_t(order[to] + 1) * columns), cells.begin() + ptrdiff_t(to * columns));
+  for (size_t start = 0; start < order.size(); ++start) {
+    rowOf[size_t(order[start])] = int(start);
+    if (placed[start] || size_t(order[start]) == start)
+      continue;
+    std::move(rowAt(start), rowAt(start + 1), held.begin());
+    size_t to = start;
+    while (size_t(order[to]) != start) {
+      const size_t from = size_t(order[to]);
+      std::move(rowAt(from), rowAt(from + 1), rowAt(to));
+      placed[to] = true;
+      to = from;
+    }
+    std::move(held.begin(), held.end(), rowAt(to));
+    placed[to] = true;
   }
-  cells_.swap(cells);
   const QModelIndexList from = persistentIndexList();
   QModelIndexList to;
   to.reserve(from.size());
@@ -323,6 +336,7 @@ void EditableListModel::reorder(const std::vector<int> &order) {
     to.append(index.row() < rows_ ? this->index(rowOf[size_t(index.row())], index.column()) : QModelIndex());
   changePersistentIndexList(from, to);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  return true;
 }
 
 void EditableListModel::replaceRows(int count, const std::function<void(int row)> &fillRow) {

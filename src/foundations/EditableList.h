@@ -37,7 +37,9 @@ public:
   // Rows are moved by the list itself (EditableList::moveRows), never inserted from a drop's data.
   bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override { return false; }
   // A stable sort of the rows, as the list's own sort: cells that were never given a text go last.
-  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override { sortRows(column, order); }
+  // The same, answering where each row came from (the old row of each row), or nothing when no row moved.
+  std::vector<int> sortRows(int column, Qt::SortOrder order);
 
   void setColumnCount(int columns);
   void setRowCount(int rows);
@@ -107,8 +109,9 @@ private:
   void changed(int row, int column, int role);
   // Fills rows [from, to) with new cells, as their columns start them.
   void newCells(int from, int to);
-  // Puts the rows in the order `order` (old row numbers), carrying persistent indexes with them.
-  void reorder(const std::vector<int> &order);
+  // Puts the rows in the order `order` (old row numbers), carrying persistent indexes with them;
+  // answers whether a row moved.
+  bool reorder(const std::vector<int> &order);
 
   std::vector<Cell> cells_;
   std::vector<Column> columns_;

@@ -54,6 +54,22 @@ double readMoney(const QString &text) {
   return std::isfinite(value) ? value : 0;
 }
 
+double shownMoney(const QString &shown) {
+  // Up to 15 digits the cents are a whole number that a double holds exactly, and their division by
+  // 100 is the double nearest to the shown amount: what reading its text gives.
+  qint64 cents = 0;
+  int digits = 0;
+  for (const QChar c : shown) {
+    const int digit = c.digitValue();
+    if (digit < 0)
+      continue;
+    if (++digits > 15)
+      return readMoney(shown);
+    cents = cents * 10 + digit;
+  }
+  return digits >= 3 ? double(cents) / 100.0 : readMoney(shown);
+}
+
 double costOf(double seconds, double pricePerHour) {
   const double cost = seconds * pricePerHour / 3600.0;
   return std::isfinite(cost) && cost > 0 ? cost : 0;

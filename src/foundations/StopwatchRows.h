@@ -46,6 +46,9 @@ QString formatMoney(double value);
 // A sum of money typed or shown in the user's number format; grouped amounts are understood, and
 // a text that is not a number reads as 0.
 double readMoney(const QString &text);
+// The value of a sum of money as formatMoney shows it, as readMoney reads it, without reading it
+// through the locale: its digits are whole cents.
+double shownMoney(const QString &shown);
 
 // The cost of a run: seconds at a price per hour. Never negative, never infinite.
 double costOf(double seconds, double pricePerHour);

@@ -544,9 +544,11 @@ void WindowStopwatches::fillRow(int row, const QString &line, FillMemo &memo) {
   if (cost == memo.costs.cend()) {
     // The text of the cost is that of the cost rounded to the cent (two decimals either way).
     const QString text = formatMoney(costOf(TextNumbers::val(seconds), rate.price));
-    cost = memo.costs.insert(costKey, {text, readMoney(text)});
+    cost = memo.costs.insert(costKey, {text, shownMoney(text)});
   }
-  memo.seconds += secondsOf(seconds);
+  memo.lineSeconds.push_back(secondsOf(seconds));
+  memo.lineCosts.push_back(cost->value);
+  memo.seconds += memo.lineSeconds.back();
   memo.cost += cost->value;
   EditableListModel &cells = ListBoxStopwatches->cells();
   auto value = [&cells, row](int column, const QString &text) {
@@ -586,16 +588,25 @@ void WindowStopwatches::FillStopwatchesList() {
     ListBoxStopwatches->replaceRows(int(lines.size()), [this, &lines, &memo](int row) {
       fillRow(row, lines.at(row), memo);
     });
-    // The totals of the rows as they stand; a sort that moves them has them summed again.
-    totalSeconds_ = memo.seconds;
-    totalCost_ = memo.cost;
-    totalsKnown_ = true;
     filledFrom_ = lines;
     filledRates_ = rates;
     filledPrice_ = Globals.HRP;
     filledSortColumn_ = sortColumn_;
     filledSortOrder_ = sortOrder_;
-    SortList(sortColumn_);
+    const std::vector<int> order = sortRows(sortColumn_);
+    showSort(sortColumn_);
+    // The totals of the rows, summed in the order they stand in, as UpdateTotal sums them.
+    totalSeconds_ = memo.seconds;
+    totalCost_ = memo.cost;
+    if (!order.empty()) {
+      totalSeconds_ = 0;
+      totalCost_ = 0;
+      for (const int line : order) {
+        totalSeconds_ += memo.lineSeconds[size_t(line)];
+        totalCost_ += memo.lineCosts[size_t(line)];
+      }
+    }
+    totalsKnown_ = true;
   }
   const int rows = ListBoxStopwatches->rowCount();
   const int selected = Globals.StopwatchesListIndex >= 0 && Globals.StopwatchesListIndex < rows
@@ -615,6 +626,7 @@ bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
   QStringList lines;
   lines.reserve(rows);
   for (int row = 0; row < rows; ++row) {
+    // The six fields, joined by Tabs into one text made at its size.
     std::array<QString, 6> fields;
     qsizetype size = qsizetype(fields.size()) - 1;
     int at = 0;
@@ -622,12 +634,12 @@ bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
       fields[size_t(at)] = fieldText(cellText(row, column));
       size += fields[size_t(at++)].size();
     }
-    QString line;
-    line.reserve(size);
+    QString line(size, Qt::Uninitialized);
+    QChar *out = line.data();
     for (const QString &field : fields) {
       if (&field != &fields.front())
-        line += QLatin1Char('\t');
-      line += field;
+        *out++ = QLatin1Char('\t');
+      out = std::copy(field.cbegin(), field.cend(), out);
     }
     lines.append(line);
   }
@@ -637,16 +649,20 @@ bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
 }
 
 void WindowStopwatches::SortList(int column) {
-  if (column >= 0 && column < ListBoxStopwatches->columnCount()) {
-    // The Date and Time columns sort by the start instant (the Date cells sort by it). Rows already
-    // in that order (as a list comes back from its file) stay as they are, as the sort would leave them.
-    const int by = column == Time ? Date : column;
-    if (!ListBoxStopwatches->cells().inOrder(by, sortOrder_)) {
-      const QSignalBlocker block(ListBoxStopwatches);
-      ListBoxStopwatches->sortItems(by, sortOrder_);
-    }
-  }
+  sortRows(column);
   showSort(column);
+}
+
+std::vector<int> WindowStopwatches::sortRows(int column) {
+  if (column < 0 || column >= ListBoxStopwatches->columnCount())
+    return {};
+  // The Date and Time columns sort by the start instant (the Date cells sort by it). Rows already
+  // in that order (as a list comes back from its file) stay as they are, as the sort would leave them.
+  const int by = column == Time ? Date : column;
+  if (ListBoxStopwatches->cells().inOrder(by, sortOrder_))
+    return {};
+  const QSignalBlocker block(ListBoxStopwatches);
+  return ListBoxStopwatches->cells().sortRows(by, sortOrder_);
 }
 
 void WindowStopwatches::showSort(int column) {

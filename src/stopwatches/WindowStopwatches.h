@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundations/EditableList.h"
 #include "mainwindow/RemainingTimeBarHider.h"
 
@@ -108,6 +110,9 @@ public:
   bool SaveStopwatchesListBox(const QString &file);
   // Sorts by a column; the Date and Time columns sort by the start instant.
   void SortList(int column);
+  // Sorts the rows by a column (the Date and Time columns by the start instant) unless they stand in
+  // that order already; answers where each row came from, or nothing when no row moved.
+  std::vector<int> sortRows(int column);
   void UpdateTotal();
 
   // ---- Edit menu on the open cell editor.
@@ -176,6 +181,8 @@ private:
     bool dayRead = false, rateRead = false;
     double seconds = 0;
     double cost = 0;
+    // Each line's seconds and cost, in the order of the lines.
+    std::vector<double> lineSeconds, lineCosts;
   };
   // Makes the cells of an existing empty row from a list line.
   void fillRow(int row, const QString &line, FillMemo &memo);

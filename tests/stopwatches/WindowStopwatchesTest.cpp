@@ -18,6 +18,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Unprivileged.h"
 
+#include "foundations/TextNumbers.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -452,6 +454,29 @@ TEST_F(StopwatchWindow, EverySortKeepsEachRowsValuesWithIt) {
   EXPECT_EQ(fileLines().mid(1), (QStringList{answer, call, review}));
 }
 
+// A list whose lines stand out of the sort order opens sorted, and its totals are the sums of its
+// rows' seconds and shown costs in the order the rows stand, to the last bit (a sum in another order
+// may differ in its last digits).
+TEST_F(StopwatchWindow, ASortedListsTotalsAreItsRowsSummedInTheirShownOrder) {
+  Globals.HourlyRatesPrices = QStringLiteral("33.33\t0.07\t1234567.89");
+  Globals.StopwatchesListSortedColumn = Date;
+  Globals.StopwatchesListColumnSortDirection = -1;
+  Globals.StopwatchesLine.clear();
+  for (int i = 0; i < 400; ++i)
+    Globals.StopwatchesLine << line(dateOf(2026, 1 + i * 7 % 12, 1 + i * 11 % 28), "10:00:00", "00:00:00", "Run",
+                                    QString::number(i * 7919 % 100000) + ".25", QString::number(1 + i % 3));
+  run([](WindowStopwatches &w) {
+    double seconds = 0, cost = 0;
+    for (int row = 0; row < w.ListBoxStopwatches->rowCount(); ++row) {
+      seconds += TextNumbers::val(w.cellText(row, Seconds));
+      cost += readMoney(w.cellText(row, Cost));
+    }
+    EXPECT_EQ(Globals.TotalRezudev, seconds);
+    EXPECT_EQ(Globals.TotalCost, cost);
+    w.PushButtonAnnuler_Action();
+  });
+}
+
 // The columns are at least as wide as their texts, so that no text is cut short.
 TEST_F(StopwatchWindow, EachColumnIsAsWideAsItsWidestText) {
   Globals.HourlyRatesDescriptions = QStringLiteral("Standard\tFree\tExpert witness heard in court");
@@ -671,6 +696,25 @@ TEST(StopwatchRowValues, ARowsCostTextIsItsLineCostsText) {
   }
   QLocale::setDefault(before);
   resetGlobals();
+}
+
+// A shown cost's value, taken from its digits, is the very value its text reads as, in each number
+// format (grouped thousands, a decimal comma, other digits), for costs that round half a cent, for
+// large ones and for those past what the digits can say exactly.
+TEST(StopwatchRowValues, AShownCostsDigitsAreTheValueItsTextReadsAs) {
+  const QLocale before;
+  for (const char *name : {"en_US", "fr_FR", "de_DE", "C", "hi_IN", "ar_EG", "fa_IR"}) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    QList<double> costs{0, 0.005, 0.015, 0.125, 0.375, 1.005, 2.675, 1234567.895, 8670, 1e13 + 0.125, 1e15, 1e20};
+    for (const double price : {7.5, 33.33, 85.0, 1000000.0, 0.01})
+      for (int seconds = 0; seconds < 200000; seconds += 7)
+        costs << costOf(seconds, price);
+    for (const double cost : std::as_const(costs)) {
+      const QString shown = formatMoney(cost);
+      ASSERT_EQ(shownMoney(shown), readMoney(shown)) << name << " " << shown.toStdString();
+    }
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(StopwatchRowValues, CostsAndSecondsStayFiniteAndPositive) {
