@@ -4,10 +4,13 @@
 #include "support/Eventually.h"
 #include "support/FakeMprisPlayer.h"
 #include "support/FakeNotificationServer.h"
+#include "support/ProgramOnScreen.h"
 #include "support/ProgramSession.h"
 #include "support/Xvfb.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
+#include <QThread>
 
 using namespace testing_support;
 
@@ -100,4 +103,44 @@ TEST(PreferencesWindow, OpensOnTheTabLastShownTestsTheAlarmAndAppliesTransparenc
   const QMap<QString, QString> saved = readPrefs(program);
   EXPECT_EQ(saved.value("TocsinetTransparency"), "35");
   EXPECT_EQ(saved.value("PrefsTabPanelValue"), "0");
+}
+
+// Rows of the hourly-rate list dragged with the mouse move there whole: two rates dropped above the
+// first come first, in their order, and the first follows them; no rate is lost or emptied.
+class RatesOnScreen : public ProgramOnScreen {};
+
+TEST_F(RatesOnScreen, RatesDraggedAboveTheFirstMoveThereWhole) {
+  start({"HourlyRatesDescriptions = Alpha\tBravo\tCharlie", "HourlyRatesPrices = 1\t2\t3"});
+  run("xdotool", {"key", "ctrl+comma"});
+  const qulonglong prefs = waitForDialog(program, 10000);
+  ASSERT_NE(prefs, 0u) << program.output().toStdString();
+  QThread::msleep(500);
+  // The Stopwatch tab, third.
+  for (int i = 0; i < 2; ++i) {
+    run("xdotool", {"key", "ctrl+Tab"});
+    QThread::msleep(200);
+  }
+  QThread::msleep(300);
+  const QRect geo = program.windowGeometry(prefs);
+  auto at = [&geo](int x, int y) { return QStringList{QString::number(geo.left() + x), QString::number(geo.top() + y)}; };
+  // The list's rows are 18 pixels high from y 103: Bravo, then Charlie with Ctrl, selected; Charlie
+  // pressed and dragged up over the top half of Alpha.
+  run("xdotool", QStringList{"mousemove"} + at(90, 130) + QStringList{"click", "1"});
+  QThread::msleep(200);
+  run("xdotool", QStringList{"mousemove"} + at(90, 148) + QStringList{"keydown", "ctrl", "click", "1", "keyup", "ctrl"});
+  QThread::msleep(200);
+  run("xdotool", QStringList{"mousemove"} + at(90, 148) + QStringList{"mousedown", "1"});
+  for (int y = 146; y >= 106; y -= 4) {
+    run("xdotool", QStringList{"mousemove"} + at(90, y));
+    QThread::msleep(40);
+  }
+  QThread::msleep(200);
+  run("xdotool", {"mouseup", "1"});
+  QThread::msleep(500);
+  const QString shot = ProgramUnderTest::screenshot("rates-dragged");
+  QImage(shot).copy(geo).save(shot);
+  run("xdotool", {"key", "Return"});
+  EXPECT_TRUE(eventually([this] { return readPrefs(program).value("HourlyRatesDescriptions") == "Bravo\tCharlie\tAlpha"; }))
+      << readPrefs(program).value("HourlyRatesDescriptions").toStdString();
+  EXPECT_EQ(readPrefs(program).value("HourlyRatesPrices"), "2.00\t3.00\t1.00");
 }
