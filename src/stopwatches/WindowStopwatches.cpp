@@ -509,12 +509,14 @@ void WindowStopwatches::fillRow(int row, const QString &line, FillMemo &memo) {
   // line lacks is empty).
   std::array<QStringView, 6> fields;
   const QStringView whole(line);
-  for (qsizetype i = 0, from = 0; i < qsizetype(fields.size()) && from <= whole.size(); ++i) {
+  qsizetype end = 0; // just after the last field read
+  size_t count = 0;
+  for (qsizetype from = 0; count < fields.size() && from <= whole.size(); ++count) {
     qsizetype tab = whole.indexOf(u'\t', from);
     if (tab < 0)
       tab = whole.size();
-    fields[size_t(i)] = whole.sliced(from, tab - from);
-    from = tab + 1;
+    fields[count] = whole.sliced(from, tab - from);
+    from = end = tab + 1;
   }
   // Neighbouring lines mostly share their date and rate: those are read again only when they change,
   // and their texts are shared by the rows.
@@ -529,6 +531,10 @@ void WindowStopwatches::fillRow(int row, const QString &line, FillMemo &memo) {
     memo.rateRead = true;
   }
   const FillMemo::RateOfLine &rate = memo.rate;
+  // Whether the row, written back, gives this very line: six fields, the rate as the row keeps it,
+  // nothing a field may not hold.
+  memo.linesAsWritten = memo.linesAsWritten && count == fields.size() && end == whole.size() + 1 &&
+                        fields[5] == rate.number && !line.contains(u'\r') && !line.contains(u'\n');
   Globals.HRP = rate.price;
   if (!memo.dayRead || fields[0] != memo.dayText) {
     memo.dayText = fields[0].toString();
@@ -595,6 +601,8 @@ void WindowStopwatches::FillStopwatchesList() {
     filledSortOrder_ = sortOrder_;
     const std::vector<int> order = sortRows(sortColumn_);
     showSort(sortColumn_);
+    filledAsWritten_ = memo.linesAsWritten;
+    filledOrder_ = order;
     // The totals of the rows, summed in the order they stand in, as UpdateTotal sums them.
     totalSeconds_ = memo.seconds;
     totalCost_ = memo.cost;
@@ -622,9 +630,18 @@ void WindowStopwatches::FillStopwatchesList() {
 }
 
 bool WindowStopwatches::SaveStopwatchesListBox(const QString &file) {
-  const int rows = ListBoxStopwatches->rowCount();
-  QStringList lines;
-  lines.reserve(rows);
+  // Rows untouched since they were filled from lines that each read back as themselves are those
+  // lines, in the rows' order.
+  const bool asRead = rowsAsFilled_ && filledAsWritten_ && !openEditor(*ListBoxStopwatches);
+  const int rows = asRead ? 0 : ListBoxStopwatches->rowCount();
+  QStringList lines = asRead && filledOrder_.empty() ? filledFrom_ : QStringList();
+  if (asRead && !filledOrder_.empty()) {
+    lines.reserve(qsizetype(filledOrder_.size()));
+    for (const int line : filledOrder_)
+      lines.append(filledFrom_.at(line));
+  }
+  if (!asRead)
+    lines.reserve(rows);
   for (int row = 0; row < rows; ++row) {
     // The six fields, joined by Tabs into one text made at its size.
     std::array<QString, 6> fields;

@@ -183,6 +183,8 @@ private:
     double cost = 0;
     // Each line's seconds and cost, in the order of the lines.
     std::vector<double> lineSeconds, lineCosts;
+    // Whether every line is the line its row writes back.
+    bool linesAsWritten = true;
   };
   // Makes the cells of an existing empty row from a list line.
   void fillRow(int row, const QString &line, FillMemo &memo);
@@ -230,6 +232,10 @@ private:
   // since), from these lines and rates: filling them again from the same then keeps them as they are.
   bool rowsAsFilled_ = false;
   QStringList filledFrom_;
+  // Each line filled is what its row writes back; the rows' order after the fill (where each row's
+  // line stands in filledFrom_; none when the fill moved no row).
+  bool filledAsWritten_ = false;
+  std::vector<int> filledOrder_;
   QString filledRates_;
   double filledPrice_ = 0;
   int filledSortColumn_ = -1;

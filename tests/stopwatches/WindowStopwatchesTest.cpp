@@ -525,6 +525,35 @@ TEST_F(StopwatchWindow, CancelWritesTheListAsReadWhateverWasDone) {
   }
 }
 
+// Closing writes each row's own line, in the rows' order: a line that its row does not give back as
+// it is (no rate, a field too many, a rate past the table) is written as its row gives it, with
+// Cancel as with OK, on a list shown as read or sorted as the window opened; lines that their rows
+// give back are written as they were.
+TEST_F(StopwatchWindow, ClosingWritesEachRowsOwnLine) {
+  const QString plain = line(dateOf(2026, 12, 16), "09:05:07", "00:10:00", "Review", "600", "2");
+  const QString other = line(dateOf(2026, 12, 17), "10:00:00", "00:20:00", "Call", "1200", "1");
+  const struct {
+    QStringList read, written;
+  } cases[] = {
+      {{plain, other}, {plain, other}},
+      {{plain, other.section('\t', 0, 4)}, {plain, other}},
+      {{plain + "\textra", other}, {plain, other}},
+      {{plain, other.section('\t', 0, 4) + "\t7"}, {plain, other}},
+      {{plain.section('\t', 0, 4) + "\t0", other}, {plain.section('\t', 0, 4) + "\t1", other}},
+  };
+  for (const auto &c : cases)
+    for (const int sort : {-1, int(Description)}) // as read, or sorted as the window opens
+    for (const bool ok : {false, true}) {
+      Globals.StopwatchesListSortedColumn = sort;
+      Globals.StopwatchesListColumnSortDirection = 1;
+      Globals.StopwatchesLine = c.read;
+      run([ok](WindowStopwatches &w) { ok ? w.PushButtonOk_Action() : w.PushButtonAnnuler_Action(); });
+      // Sorted by description, Call comes before Review.
+      const QStringList written = sort < 0 ? c.written : QStringList{c.written[1], c.written[0]};
+      EXPECT_EQ(fileLines().mid(1), written) << c.read.join(" | ").toStdString() << (ok ? " OK" : " Cancel") << sort;
+    }
+}
+
 TEST_F(StopwatchWindow, CancelDropsTheEditsAndGivesTheRunItsSeconds) {
   run([](WindowStopwatches &w) {
     typeInCell(w, 0, Description, QStringLiteral("Changed"));
