@@ -23,6 +23,7 @@
 #include "platform/System.h"
 #include "preferences/RatesList.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,11 +53,58 @@ bool isChecked(QAction *a) { return a && a->isChecked(); }
 // A switch of the main window's menus, by name: the boxes show and set it.
 QAction *menuItem(const char *name) { return UpperLayers::menus().find(QLatin1String(name)); }
 
+// What a screen reader meets of a label that acts as a link: a link named by its text, with a press
+// that opens it as Return does.
+class LinkAccessible : public QAccessibleWidget {
+public:
+  explicit LinkAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+  QString text(QAccessible::Text t) const override {
+    const QString own = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && own.isEmpty())
+      return static_cast<const QLabel *>(widget())->text();
+    return own;
+  }
+  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+  void doAction(const QString &action) override {
+    if (action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    // Opened once the screen reader's call has its answer, as a key press on the label opens it.
+    QTimer::singleShot(0, widget(), [label = widget()] {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(label, &press);
+    });
+  }
+  QStringList keyBindingsForAction(const QString &action) const override {
+    return action == pressAction() ? QStringList{} : QAccessibleWidget::keyBindingsForAction(action);
+  }
+};
+
+const char *const kActsAsLink = "tocsinetActsAsLink";
+
+QAccessibleInterface *linkAccessible(const QString &, QObject *object) {
+  auto *label = qobject_cast<QLabel *>(object);
+  return label && label->property(kActsAsLink).toBool() ? new LinkAccessible(label) : nullptr;
+}
+
 // Makes a label act as a link: a press on it opens the address at the release, wherever the pointer
-// has gone meanwhile.
+// has gone meanwhile; Return, Enter and Space open it from the keyboard, and a screen reader meets it
+// as a link it can press.
 class LinkFilter : public QObject {
 public:
-  LinkFilter(QLabel *label, std::function<void()> open) : QObject(label), open_(std::move(open)) {}
+  LinkFilter(QLabel *label, std::function<void()> open) : QObject(label), open_(std::move(open)) {
+    static const bool installed = [] {
+      QAccessible::installFactory(linkAccessible);
+      return true;
+    }();
+    Q_UNUSED(installed);
+    label->setProperty(kActsAsLink, true);
+    // A label's texts, set before, may have made it an interface as a plain label already: that one
+    // goes, so that the next query makes the link.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label); made && made->role() != QAccessible::Link)
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
   bool eventFilter(QObject *, QEvent *event) override {
     switch (event->type()) {
     case QEvent::MouseButtonPress:

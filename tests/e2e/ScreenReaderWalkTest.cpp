@@ -4,6 +4,7 @@
 // caption, the labels that show a value say the value, and a table shows no column that is not on
 // screen.
 #include "foundations/Localizations.h"
+#include "preferences/WindowPrefs.h"
 #include "support/Accessibility.h"
 #include "support/ProgramOnScreen.h"
 
@@ -69,8 +70,8 @@ protected:
             << what << " has no caption that labels it";
       }
       // A control that is off offers nothing until it is on again.
-      const bool button =
-          role == "push button" || role == "toggle button" || role == "check box" || role == "radio button";
+      const bool button = role == "push button" || role == "toggle button" || role == "check box" ||
+                          role == "radio button" || role == "link";
       if (button && bus.hasState(a, AccessibilityBus::Enabled)) {
         EXPECT_FALSE(bus.actionNames(a).isEmpty()) << what << " offers no press";
       }
@@ -210,6 +211,12 @@ TEST_F(ScreenReaderWalk, EveryWindowNamesItsControlsAndValues) {
     if (tab > 0)
       keys({"ctrl+Next"});
     walk("preferences, " + tabs[tab], window(Localizations::Txt_Preferences()));
+  }
+  // The web links of the Speech tab are links a screen reader can press, named by their address.
+  for (const char *address : {WindowPrefs::kVoicesUrl, WindowPrefs::kSoundsUrl}) {
+    const Accessible link = bus.find("Tocsinet", QString::fromLatin1(address), "link", 3000);
+    ASSERT_TRUE(link.isValid()) << address << " is met as a link";
+    EXPECT_TRUE(bus.actionNames(link).contains("Press")) << address;
   }
   const QString hotKey =
       Localizations::captioned(Localizations::Txt_HK_StartCountdown(), Localizations::Txt_NotAssigned());

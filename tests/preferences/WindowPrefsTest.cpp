@@ -24,6 +24,7 @@
 #include <functional>
 #include <utility>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -501,6 +502,24 @@ TEST_F(PrefsWindow, ALinkOpensItsPageAtTheReleaseWhereverThePointerWent) {
   ASSERT_EQ(urls.opened.size(), 1);
   EXPECT_EQ(urls.opened[0], QUrl(QString::fromLatin1(WindowPrefs::kSoundsUrl)));
   EXPECT_EQ(w.LabelSoundsLink->text(), QString::fromLatin1(WindowPrefs::kSoundsUrl));
+}
+
+TEST_F(PrefsWindow, AScreenReaderMeetsEachLinkAsALinkAndItsPressOpensThePage) {
+  testing_support::UrlCapture urls;
+  WindowPrefs &w = open();
+  w.TabPanel1->setCurrentIndex(WindowPrefs::TabSpeech);
+  for (QLabel *label : {w.LabelVoicesLink, w.LabelSoundsLink}) {
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), label->text());
+    ASSERT_NE(link->actionInterface(), nullptr);
+    ASSERT_TRUE(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(urls.opened, (QList<QUrl>{QUrl(QString::fromLatin1(WindowPrefs::kVoicesUrl)),
+                                      QUrl(QString::fromLatin1(WindowPrefs::kSoundsUrl))}));
 }
 
 TEST_F(PrefsWindow, CheckNowThatCannotConnectSaysSoAndKeepsTheLastCheck) {
