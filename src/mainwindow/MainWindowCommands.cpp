@@ -76,10 +76,7 @@ quint64 RunGeneration() {
   return main ? main->RunGeneration : 0;
 }
 
-bool MusicVolumeReduced() {
-  const Tocsinet *main = Tocsinet::existing();
-  return main && main->MusicPlayerRuns() && main->iTunesVolumeReduced;
-}
+bool MusicVolumeReduced() { return MusicPlayerRuns() && MusicVolumeHeldLowered(); }
 
 bool MusicPlayerRuns() {
   const Tocsinet *main = Tocsinet::existing();

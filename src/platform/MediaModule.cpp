@@ -64,12 +64,7 @@ const MediaModule *loadMediaModule(const QString &file, QString *why) {
       openProgramModule(file, kMediaModuleEntryName, QStringLiteral("media module"), why));
   if (!entry)
     return nullptr;
-  const MediaModule *module = entry(&host);
-  if (!module || module->version != kMediaModuleVersion) {
-    *why = QStringLiteral("%1 belongs to another version of the program").arg(file);
-    return nullptr;
-  }
-  return module;
+  return moduleOfThisBuild(entry(&host), kMediaModuleVersion, file, why);
 }
 
 const MediaModule *mediaModule() {

@@ -11,12 +11,7 @@ const NetworkModule *loadNetworkModule(const QString &file, QString *why) {
       openProgramModule(file, kNetworkModuleEntryName, QStringLiteral("network module"), why));
   if (!entry)
     return nullptr;
-  const NetworkModule *module = entry();
-  if (!module || module->version != kNetworkModuleVersion) {
-    *why = QStringLiteral("%1 belongs to another version of the program").arg(file);
-    return nullptr;
-  }
-  return module;
+  return moduleOfThisBuild(entry(), kNetworkModuleVersion, file, why);
 }
 
 const NetworkModule *networkModule(QString *why) {

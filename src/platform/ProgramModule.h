@@ -18,4 +18,14 @@ QString programModulePath(const QString &fileName);
 // loaded until the process ends: its objects live as long as the program.
 void *openProgramModule(const QString &file, const char *entryName, const QString &what, QString *why);
 
+// The module that an entry point answered, when it is of this build of the program (its `version`
+// field is `version`); nullptr, with the reason in `why`, when it is not.
+template <typename Module>
+const Module *moduleOfThisBuild(const Module *module, int version, const QString &file, QString *why) {
+  if (module && module->version == version)
+    return module;
+  *why = QStringLiteral("%1 belongs to another version of the program").arg(file);
+  return nullptr;
+}
+
 } // namespace platform

@@ -168,6 +168,14 @@ void WindowPrefs::ConnectHandlers() {
   auto onToggle = [this](QAbstractButton *b, std::function<void()> f) {
     connect(b, &QAbstractButton::toggled, this, f);
   };
+  // A box of the main window's display: its setting follows the box at once, and the main window is
+  // told which setting changed.
+  auto displayBox = [&](QCheckBox *box, bool &setting, MainWindowCommands::Setting which) {
+    onToggle(box, guarded([box, &setting, which] {
+               setting = box->isChecked();
+               MainWindowCommands::SettingChanged(which);
+             }));
+  };
 
   // ---- Display and window
   connect(SliderTransparency, &QSlider::valueChanged, this, [this] { SliderTransparency_ValueChanged(); });
@@ -175,23 +183,11 @@ void WindowPrefs::ConnectHandlers() {
             Globals.Skin = qBound(0, PopupMenuSkin->currentIndex(), 2);
             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::Skin);
           }));
-  onToggle(CheckBoxShowLoudspeakerIcon, guarded([this] {
-             Globals.ShowLoudspeakerIcon = CheckBoxShowLoudspeakerIcon->isChecked();
-             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::LoudspeakerIcon);
-           }));
-  onToggle(CheckBoxShowSequencesIcon, guarded([this] {
-             Globals.ShowSequencesIcon = CheckBoxShowSequencesIcon->isChecked();
-             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::SequencesIcon);
-           }));
+  displayBox(CheckBoxShowLoudspeakerIcon, Globals.ShowLoudspeakerIcon, MainWindowCommands::Setting::LoudspeakerIcon);
+  displayBox(CheckBoxShowSequencesIcon, Globals.ShowSequencesIcon, MainWindowCommands::Setting::SequencesIcon);
   onToggle(CheckBoxShowStopwatchesListName, guarded([this] { CheckBoxShowStopwatchesListName_Action(); }));
-  onToggle(CheckBoxShowStopwatchesListCost, guarded([this] {
-             Globals.ShowStopwatchesListCost = CheckBoxShowStopwatchesListCost->isChecked();
-             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::StopwatchesListCost);
-           }));
-  onToggle(CheckBoxShowDateTime, guarded([this] {
-             Globals.ShowDateTime = CheckBoxShowDateTime->isChecked();
-             MainWindowCommands::SettingChanged(MainWindowCommands::Setting::DateTime);
-           }));
+  displayBox(CheckBoxShowStopwatchesListCost, Globals.ShowStopwatchesListCost, MainWindowCommands::Setting::StopwatchesListCost);
+  displayBox(CheckBoxShowDateTime, Globals.ShowDateTime, MainWindowCommands::Setting::DateTime);
   onToggle(CheckBoxShowBigCounter, guarded([this] {
              Globals.ShowBigCounter = CheckBoxShowBigCounter->isChecked();
              MainWindowCommands::Repaint();

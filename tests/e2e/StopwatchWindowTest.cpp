@@ -36,10 +36,8 @@ protected:
   // Ctrl+Shift+S to whatever has the focus, the main window that the window manager focused; the
   // stopwatch window that comes (0 when none).
   qulonglong openWithTheShortcut() {
-    QThread::msleep(300);
-    if (testing_support::run("xdotool", {"getwindowfocus"}).trimmed().toULongLong() != window)
+    if (!testing_support::typeKeys(window, {"ctrl+shift+s"}))
       return 0;
-    testing_support::pressKey("ctrl+shift+s");
     return testing_support::waitForDialog(program, 10000);
   }
   // The stopwatch window's screenshot, cut out of the screen.
